@@ -1,0 +1,95 @@
+#include "model/plan.h"
+
+#include "model/zahltext.h"
+
+#include <utility>
+
+namespace horalo {
+
+namespace {
+constexpr std::string_view tage[] = {"Mo", "Di", "Mi", "Do", "Fr"};
+}
+
+int tagindex(std::string_view tag)
+{
+    for (int i = 0; i < 5; ++i)
+        if (tag == tage[i])
+            return i;
+    return 0;
+}
+
+std::string_view tagname(std::string_view tag)
+{
+    return tage[tagindex(tag)];
+}
+
+// C++ integer division already truncates toward zero with the remainder
+// signed like the dividend.
+std::int64_t hhmm_zu_minuten(std::int64_t hhmm)
+{
+    return hhmm / 100 * 60 + hhmm % 100;
+}
+
+std::int64_t minuten_zu_hhmm(std::int64_t minuten)
+{
+    return minuten / 60 * 100 + minuten % 60;
+}
+
+std::int32_t sortwert(std::string_view tag, std::int32_t beginn)
+{
+    const std::uint32_t summe = static_cast<std::uint32_t>(tagindex(tag)) * 5000u
+                                + static_cast<std::uint32_t>(beginn);
+    return static_cast<std::int32_t>(summe);
+}
+
+std::optional<int> einsortieren(plantabelle& t, plantype eintrag)
+{
+    if (t.anzahl >= plangroesse)
+        return std::nullopt;
+    eintrag.Sortwert = sortwert(eintrag.Tag, eintrag.Beginn);
+    int i = t.anzahl - 1;
+    while (i >= 0 && t.plan[i].Sortwert > eintrag.Sortwert) {
+        t.plan[i + 1] = std::move(t.plan[i]);
+        --i;
+    }
+    t.plan[i + 1] = std::move(eintrag);
+    ++t.anzahl;
+    return i + 1;
+}
+
+std::optional<int> einfuegen(plantabelle& t, std::string_view tag, std::string_view beginText,
+                             std::string_view dauerText, std::int32_t farbe,
+                             std::string_view hoersaal, std::string_view trennzeichen,
+                             std::string_view typ, std::string_view vorlesung)
+{
+    if (t.anzahl >= plangroesse)
+        return std::nullopt;
+    plantype e;
+    e.Tag = std::string(tag);
+    // |hhmm| < 2^31 keeps the minutes inside 32 bits.
+    e.Beginn = static_cast<std::int32_t>(hhmm_zu_minuten(text_zu_zahl(beginText, 815)));
+    e.Dauer = text_zu_zahl(dauerText, 90);
+    e.Vorlesung = std::string(vorlesung);
+    e.Typ = std::string(typ);
+    e.Hoersaal = std::string(hoersaal);
+    e.Trennzeichen = std::string(trennzeichen);
+    e.Farbe = farbe;
+    return einsortieren(t, std::move(e));
+}
+
+void loeschen(plantabelle& t, int i)
+{
+    if (i < 0 || i >= t.anzahl)
+        return;
+    for (int k = i; k < t.anzahl - 1; ++k)
+        t.plan[k] = std::move(t.plan[k + 1]);
+    --t.anzahl;
+    t.plan[t.anzahl] = plantype{};
+}
+
+void zuruecksetzen(plantabelle& t)
+{
+    t.anzahl = 0;
+}
+
+}  // namespace horalo

@@ -1,0 +1,69 @@
+#pragma once
+// The timetable: a fixed table of entries, always sorted by weekday and begin.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace horalo {
+
+// Texts hold Windows-1252 bytes, as the timetable files do.
+struct plantype {
+    std::string Tag;              // "Mo" .. "Fr"; a file may bring any other text
+    std::int32_t Beginn = 0;      // minutes since midnight
+    std::int32_t Dauer = 0;       // minutes
+    std::int32_t Spaltenzahl = 0; // export layout only
+    std::int32_t Spalte = 0;      // export layout only
+    std::int32_t Sortwert = 0;    // tagindex(Tag) * 5000 + Beginn
+    std::string Vorlesung;
+    std::string Typ;
+    std::string Hoersaal;
+    std::string Trennzeichen;
+    std::int32_t Farbe = 0;       // 0x00BBGGRR, red in the lowest byte; 0 is black
+};
+
+inline constexpr int plangroesse = 101;
+
+struct plantabelle {
+    std::array<plantype, plangroesse> plan{};
+    int anzahl = 0;  // plan[0] .. plan[anzahl - 1] are in use, ascending Sortwert
+};
+
+// "Mo" -> 0 .. "Fr" -> 4, compared exactly; every other text gives 0.
+int tagindex(std::string_view tag);
+
+// The abbreviation that belongs to tagindex(tag): a text other than the five
+// days reads as "Mo", the day under which it sorts.
+std::string_view tagname(std::string_view tag);
+
+// Quotients truncate toward zero and remainders take the dividend's sign, so
+// the two are inverse for every value. 64 bits, because minutes near the end
+// of the 32-bit range give hhmm numbers beyond it.
+std::int64_t hhmm_zu_minuten(std::int64_t hhmm);
+std::int64_t minuten_zu_hhmm(std::int64_t minuten);
+
+// Key for the sort order. Wraps like 32-bit arithmetic for absurd begin times
+// from hand-edited files instead of overflowing.
+std::int32_t sortwert(std::string_view tag, std::int32_t beginn);
+
+// Sorts `eintrag` in behind every entry with a key less than or equal to its
+// own (so equal keys keep insertion order) and returns its index. Sortwert is
+// derived here. A full table is left as it is: nothing is returned.
+std::optional<int> einsortieren(plantabelle& t, plantype eintrag);
+
+// Builds an entry from the editor's texts (begin as hhmm, default 815; duration
+// in minutes, default 90) and sorts it in.
+std::optional<int> einfuegen(plantabelle& t, std::string_view tag, std::string_view beginText,
+                             std::string_view dauerText, std::int32_t farbe,
+                             std::string_view hoersaal, std::string_view trennzeichen,
+                             std::string_view typ, std::string_view vorlesung);
+
+// Removes plan[i]; an index outside 0 .. anzahl - 1 changes nothing.
+void loeschen(plantabelle& t, int i);
+
+// Empties the table before a file is loaded.
+void zuruecksetzen(plantabelle& t);
+
+}  // namespace horalo

@@ -1,0 +1,47 @@
+#include "model/zeile.h"
+
+#include "model/zahltext.h"
+
+namespace horalo {
+
+std::string zweistellig(std::int64_t n)
+{
+    std::string text = zahl_zu_text(n);
+    return n < 10 ? "0" + text : text;
+}
+
+std::string auffuellen(std::string text, std::size_t breite)
+{
+    if (text.size() < breite)
+        text.append(breite - text.size(), ' ');
+    return text;
+}
+
+std::string zeile(const plantype& e)
+{
+    // 64 bits: begin plus duration may leave the 32-bit range.
+    const std::int64_t beginn = e.Beginn;
+    const std::int64_t ende = beginn + e.Dauer;
+    std::string z = e.Tag;
+    z += ' ';
+    z += zweistellig(beginn / 60);
+    z += ':';
+    z += zweistellig(beginn % 60);
+    z += '-';
+    z += zweistellig(ende / 60);
+    z += ':';
+    z += zweistellig(ende % 60);
+    z += ' ';
+    z += auffuellen("(" + zahl_zu_text(e.Dauer) + " min)", 9);
+    z += ' ';
+    z += auffuellen(e.Vorlesung, 7);
+    z += ' ';
+    z += e.Typ;
+    z += ' ';
+    z += e.Trennzeichen;
+    z += ' ';
+    z += e.Hoersaal;
+    return z;
+}
+
+}  // namespace horalo

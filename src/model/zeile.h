@@ -1,0 +1,22 @@
+#pragma once
+// The text of one line of the entry list. The list uses a fixed-pitch font, so
+// the blanks that these functions add line the columns up.
+
+#include "model/plan.h"
+
+#include <cstdint>
+#include <string>
+
+namespace horalo {
+
+// Decimal text with a "0" in front when n < 10 (so -5 gives "0-5").
+std::string zweistellig(std::int64_t n);
+
+// Appends blanks up to `breite` characters; a longer text is never cut.
+std::string auffuellen(std::string text, std::size_t breite);
+
+// "Mo 08:15-09:45 (90 min)  Diffnum V / Audimax"; hours are not wrapped at
+// midnight. Windows-1252 bytes, like the entry's texts.
+std::string zeile(const plantype& eintrag);
+
+}  // namespace horalo
