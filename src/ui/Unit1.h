@@ -1,0 +1,60 @@
+#pragma once
+// The program's only window: the editor fields, the entry list and the menu.
+
+#include "model/plan.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QColorDialog;
+class QFileDialog;
+class QListView;
+
+namespace Ui {
+class TForm1;
+}
+
+namespace horalo {
+
+class Eintragsliste;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The one timetable of the window; line i of the entry list shows plan[i].
+    const plantabelle& tabelle() const { return tabelle_; }
+
+public slots:
+    void Button1Click();   // Hinzufügen
+    void Button2Click();   // Ändern
+    void deleteClick();    // Löschen
+    void Button3Click();   // Textfarbe
+    void CheckListBox1Click();  // show the selected entry in the fields
+    void laden1Click();    // Öffnen...
+    void speichern1Click();  // Speichern...
+    void portraitClick();  // both export items; sender() tells them apart
+
+private:
+    void FormCreate();
+    // Selects line i (or none for -1) without running CheckListBox1Click.
+    void auswaehlen(int i);
+    int auswahl() const;
+    void loeschen(int i);
+    // Refills the entry list from the table after it was replaced as a whole.
+    void listeNeuFuellen();
+
+    plantabelle tabelle_;
+    Ui::TForm1* ui;
+    Eintragsliste* liste_ = nullptr;
+
+    // One object each for the window's lifetime, so they keep the last name.
+    QFileDialog* SaveDialog1 = nullptr;
+    QFileDialog* OpenDialog1 = nullptr;
+    QColorDialog* ColorDialog1 = nullptr;
+};
+
+}  // namespace horalo

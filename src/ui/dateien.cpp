@@ -1,0 +1,32 @@
+#include "ui/dateien.h"
+
+#include <QSaveFile>
+
+namespace horalo {
+
+QString endung_ergaenzen(const QString& name, const QString& endung)
+{
+    qsizetype anfang = name.lastIndexOf(QLatin1Char('/'));
+#ifdef Q_OS_WIN
+    anfang = std::max(anfang, name.lastIndexOf(QLatin1Char('\\')));
+#endif
+    const QString letzter = name.mid(anfang + 1);
+    const qsizetype punkt = letzter.lastIndexOf(QLatin1Char('.'));
+    const QString vorhanden = punkt < 0 ? QString() : letzter.mid(punkt);
+    return vorhanden == endung ? name : name + endung;
+}
+
+bool sicher_schreiben(const QString& name, const std::string& bytes)
+{
+    QSaveFile datei(name);
+    if (!datei.open(QIODevice::WriteOnly))
+        return false;
+    const auto groesse = static_cast<qint64>(bytes.size());
+    if (datei.write(bytes.data(), groesse) != groesse) {
+        datei.cancelWriting();
+        return false;
+    }
+    return datei.commit();
+}
+
+}  // namespace horalo

@@ -1,0 +1,32 @@
+#include "ui/kodierung.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace horalo {
+
+QString von1252(const std::string& bytes)
+{
+    QStringDecoder dec("windows-1252");
+    return dec.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+std::string nach1252(const QString& text)
+{
+    QStringEncoder enc("windows-1252");
+    const QByteArray b = enc.encode(text);
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+
+bool in1252darstellbar(const QString& text)
+{
+    QStringEncoder enc("windows-1252", QStringConverter::Flag::Stateless);
+    (void)QByteArray(enc.encode(text));
+    if (enc.hasError())
+        return false;
+    // The five unassigned codes (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to C1
+    // controls; nobody types those on purpose.
+    return von1252(nach1252(text)) == text;
+}
+
+}  // namespace horalo
