@@ -1,0 +1,91 @@
+#include "storage/plandatei.h"
+
+#include "model/zahltext.h"
+
+#include <utility>
+
+namespace horalo {
+
+namespace {
+
+constexpr std::string_view titelabschnitt = "Titel";
+constexpr std::string_view titelschluessel = "Caption";
+constexpr std::string_view vorgabetitel = "Pers\xF6nlicher Stundenplan";
+
+}  // namespace
+
+planleser::planleser()
+{
+    profil_.merken(titelabschnitt, {titelschluessel});
+    const std::vector<std::string_view> schluessel = {
+        "Vorlesung", "Typ", "Trennzeichen", "Hoersaal", "Tag", "Farbe", "Beginn", "Dauer"};
+    for (int i = 0; i < plangroesse; ++i)
+        profil_.merken(zahl_zu_text(i), schluessel);
+    // Only whether it is there: it tells that entries were left out.
+    profil_.merken(zahl_zu_text(plangroesse), {});
+}
+
+void planleser::lesen(std::string_view stueck)
+{
+    profil_.lesen(stueck);
+}
+
+geladener_plan planleser::fertig()
+{
+    profil_.fertig();
+    geladener_plan g;
+    g.titel = profil_.text_lesen(titelabschnitt, titelschluessel, vorgabetitel);
+    // Up to the first missing number.
+    int i = 0;
+    for (; i < plangroesse; ++i) {
+        const std::string name = zahl_zu_text(i);
+        if (!profil_.abschnitt_vorhanden(name))
+            break;
+        plantype e;
+        e.Vorlesung = profil_.text_lesen(name, "Vorlesung", "Diffnum");
+        e.Typ = profil_.text_lesen(name, "Typ", "V");
+        e.Trennzeichen = profil_.text_lesen(name, "Trennzeichen", "/");
+        e.Hoersaal = profil_.text_lesen(name, "Hoersaal", "Audimax");
+        e.Farbe = profil_.zahl_lesen(name, "Farbe", 0);
+        e.Dauer = profil_.zahl_lesen(name, "Dauer", 90);
+        e.Beginn = profil_.zahl_lesen(name, "Beginn", 480);
+        e.Tag = profil_.text_lesen(name, "Tag", "Mo");
+        // The minutes go in as they are: a detour through an hhmm text would
+        // leave the 32-bit range for begin times beyond about 1.29e9 minutes.
+        einsortieren(g.tabelle, std::move(e));
+    }
+    g.mehr_als_101 = i == plangroesse && profil_.abschnitt_vorhanden(zahl_zu_text(plangroesse));
+    return g;
+}
+
+geladener_plan plan_lesen(std::string_view ganze_datei)
+{
+    planleser leser;
+    leser.lesen(ganze_datei);
+    return leser.fertig();
+}
+
+std::string plan_schreiben(std::string_view titel, const plantabelle& t)
+{
+    std::string out;
+    const auto zeile = [&out](std::string_view schluessel, std::string_view wert) {
+        out.append(schluessel).append("=").append(wert).append("\r\n");
+    };
+    out.append("[").append(titelabschnitt).append("]\r\n");
+    zeile(titelschluessel, titel);
+    for (int i = 0; i < t.anzahl; ++i) {
+        const plantype& e = t.plan[i];
+        out.append("[").append(zahl_zu_text(i)).append("]\r\n");
+        zeile("Vorlesung", e.Vorlesung);
+        zeile("Typ", e.Typ);
+        zeile("Trennzeichen", e.Trennzeichen);
+        zeile("Hoersaal", e.Hoersaal);
+        zeile("Tag", e.Tag);
+        zeile("Farbe", zahl_zu_text(e.Farbe));
+        zeile("Beginn", zahl_zu_text(e.Beginn));
+        zeile("Dauer", zahl_zu_text(e.Dauer));
+    }
+    return out;
+}
+
+}  // namespace horalo

@@ -1,0 +1,36 @@
+#pragma once
+// The timetable file: section "Titel" with "Caption", then one section per
+// entry, named by its index "0", "1", ... in table order.
+
+#include "model/plan.h"
+#include "storage/profil.h"
+
+#include <string>
+#include <string_view>
+
+namespace horalo {
+
+struct geladener_plan {
+    std::string titel;
+    plantabelle tabelle;
+    bool mehr_als_101 = false;  // the file held further entries that did not fit
+};
+
+// Reads a timetable file piece by piece. Anything that is no timetable file
+// reads as the default title and no entries.
+class planleser {
+public:
+    planleser();
+    void lesen(std::string_view stueck);
+    geladener_plan fertig();
+
+private:
+    ini_profil profil_;
+};
+
+geladener_plan plan_lesen(std::string_view ganze_datei);
+
+// The complete file as Save writes it, CR LF line ends.
+std::string plan_schreiben(std::string_view titel, const plantabelle& t);
+
+}  // namespace horalo

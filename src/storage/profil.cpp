@@ -1,0 +1,105 @@
+#include "storage/profil.h"
+
+#include "model/zahltext.h"
+
+namespace horalo {
+
+void ini_profil::merken(std::string_view abschnitt, const std::vector<std::string_view>& schluessel)
+{
+    std::size_t i;
+    const auto gefunden = index_.find(klein(abschnitt));
+    if (gefunden != index_.end()) {
+        i = gefunden->second;
+    } else {
+        i = abschnitte_.size();
+        abschnitte_.emplace_back();
+        index_.emplace(klein(abschnitt), i);
+    }
+    eintrag& e = abschnitte_[i];
+    for (const std::string_view s : schluessel) {
+        e.schluessel.emplace_back(s);
+        e.werte.emplace_back();
+    }
+}
+
+void ini_profil::lesen(std::string_view stueck)
+{
+    zerleger_.lesen(stueck);
+}
+
+void ini_profil::fertig()
+{
+    zerleger_.fertig();
+    aktuell_ = nullptr;
+}
+
+void ini_profil::abschnitt(std::optional<std::string_view> name)
+{
+    aktuell_ = nullptr;
+    if (!name)
+        return;
+    const auto gefunden = index_.find(klein(*name));
+    if (gefunden == index_.end())
+        return;
+    eintrag& e = abschnitte_[gefunden->second];
+    if (e.gesehen)
+        return;  // a later duplicate is not read
+    e.gesehen = true;
+    aktuell_ = &e;
+}
+
+void ini_profil::schluessel(std::optional<std::string_view> name, std::string_view wert)
+{
+    if (!aktuell_)
+        return;
+    aktuell_->vorhanden = true;
+    if (!name)
+        return;
+    for (std::size_t k = 0; k < aktuell_->schluessel.size(); ++k) {
+        if (gleich_ohne_gross(aktuell_->schluessel[k], *name)) {
+            if (!aktuell_->werte[k])
+                aktuell_->werte[k] = std::string(wert);
+            return;
+        }
+    }
+}
+
+const ini_profil::eintrag* ini_profil::finden(std::string_view abschnitt) const
+{
+    const auto gefunden = index_.find(klein(abschnitt));
+    return gefunden == index_.end() ? nullptr : &abschnitte_[gefunden->second];
+}
+
+bool ini_profil::abschnitt_vorhanden(std::string_view abschnitt) const
+{
+    const eintrag* e = finden(abschnitt);
+    return e && e->vorhanden;
+}
+
+std::optional<std::string> ini_profil::text(std::string_view abschnitt,
+                                            std::string_view schluessel) const
+{
+    const eintrag* e = finden(abschnitt);
+    if (!e)
+        return std::nullopt;
+    for (std::size_t k = 0; k < e->schluessel.size(); ++k)
+        if (gleich_ohne_gross(e->schluessel[k], schluessel))
+            return e->werte[k];
+    return std::nullopt;
+}
+
+std::string ini_profil::text_lesen(std::string_view abschnitt, std::string_view schluessel,
+                                   std::string_view vorgabe) const
+{
+    auto wert = text(abschnitt, schluessel);
+    return wert ? std::move(*wert) : std::string(vorgabe);
+}
+
+std::int32_t ini_profil::zahl_lesen(std::string_view abschnitt, std::string_view schluessel,
+                                    std::int32_t vorgabe) const
+{
+    const auto wert = text(abschnitt, schluessel);
+    return wert ? text_zu_zahl(*wert, vorgabe) : vorgabe;
+}
+
+}  // namespace horalo

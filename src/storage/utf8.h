@@ -1,0 +1,93 @@
+#pragma once
+// UTF-8 to Windows-1252, piece by piece, for files that announce UTF-8 with a
+// byte-order mark while everything inside the program is Windows-1252.
+
+#include <cstdint>
+#include <string_view>
+
+namespace horalo {
+
+// The Windows-1252 byte of a Unicode code point, or '?' when it has none.
+// The five codes Windows-1252 leaves unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D)
+// stand for the C1 controls of the same number, as on the platform, so that
+// they survive the round trip through Unicode.
+char unicode_nach1252(char32_t zeichen);
+
+// A sequence may be split across pieces. Every malformed sequence (each
+// maximal part of one that cannot go on) and every incomplete one at the end
+// becomes one '?'.
+class utf8_nach1252 {
+public:
+    template <class Ausgabe>
+    void lesen(std::string_view stueck, Ausgabe&& ausgabe)
+    {
+        for (const char c : stueck)
+            byte(static_cast<unsigned char>(c), ausgabe);
+    }
+
+    template <class Ausgabe>
+    void fertig(Ausgabe&& ausgabe)
+    {
+        if (fehlend_ > 0) {
+            neu_anfangen();
+            ausgabe('?');
+        }
+    }
+
+private:
+    template <class Ausgabe>
+    void byte(unsigned char b, Ausgabe& ausgabe)
+    {
+        if (fehlend_ > 0) {
+            if (b < unten_ || b > oben_) {
+                // The sequence ends here unfinished; b starts afresh.
+                neu_anfangen();
+                ausgabe('?');
+            } else {
+                unten_ = 0x80;
+                oben_ = 0xBF;
+                wert_ = (wert_ << 6) | (b & 0x3Fu);
+                if (--fehlend_ == 0)
+                    ausgabe(unicode_nach1252(wert_));
+                return;
+            }
+        }
+        if (b < 0x80) {
+            ausgabe(static_cast<char>(b));
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            fehlend_ = 1;
+            wert_ = b & 0x1Fu;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            fehlend_ = 2;
+            wert_ = b & 0x0Fu;
+            if (b == 0xE0)
+                unten_ = 0xA0;  // no overlong forms
+            if (b == 0xED)
+                oben_ = 0x9F;   // no surrogates
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            fehlend_ = 3;
+            wert_ = b & 0x07u;
+            if (b == 0xF0)
+                unten_ = 0x90;
+            if (b == 0xF4)
+                oben_ = 0x8F;   // nothing above U+10FFFF
+        } else {
+            ausgabe('?');
+        }
+    }
+
+    void neu_anfangen()
+    {
+        fehlend_ = 0;
+        wert_ = 0;
+        unten_ = 0x80;
+        oben_ = 0xBF;
+    }
+
+    int fehlend_ = 0;  // continuation bytes still to come
+    char32_t wert_ = 0;
+    unsigned char unten_ = 0x80;  // range of the next continuation byte
+    unsigned char oben_ = 0xBF;
+};
+
+}  // namespace horalo
