@@ -1,0 +1,137 @@
+#include "export/psdokument.h"
+
+#include "export/prolog.h"
+#include "export/spalten.h"
+#include "model/zahltext.h"
+
+#include <vector>
+
+namespace horalo {
+
+namespace {
+
+constexpr std::string_view version = HORALO_VERSION;
+
+// Integer arithmetic only: nothing here may depend on the numeric locale,
+// a decimal comma would break the page.
+std::string komponente(std::uint32_t byte)
+{
+    if (byte == 0)
+        return "0";
+    if (byte == 255)
+        return "1";
+    // byte / 255 rounded to millionths; 255 is odd, so there is no tie.
+    const std::uint32_t millionstel = (byte * 1000000u + 127u) / 255u;
+    std::string ziffern(6, '0');
+    std::uint32_t rest = millionstel;
+    for (int k = 5; k >= 0; --k) {
+        ziffern[static_cast<std::size_t>(k)] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+    ziffern.erase(ziffern.find_last_not_of('0') + 1);
+    return "0." + ziffern;
+}
+
+std::vector<std::string_view> zeilen_von(std::string_view text)
+{
+    std::vector<std::string_view> zeilen;
+    while (!text.empty()) {
+        const std::size_t ende = text.find('\n');
+        std::string_view zeile = text.substr(0, ende);
+        // A checkout with CR LF endings must not double them.
+        if (!zeile.empty() && zeile.back() == '\r')
+            zeile.remove_suffix(1);
+        zeilen.push_back(zeile);
+        if (ende == std::string_view::npos)
+            break;
+        text.remove_prefix(ende + 1);
+    }
+    return zeilen;
+}
+
+bool definiert_black(std::string_view zeile)
+{
+    constexpr std::string_view ende = "/black fed";
+    while (!zeile.empty() && (zeile.back() == ' ' || zeile.back() == '\t'))
+        zeile.remove_suffix(1);
+    return zeile.size() >= ende.size() && zeile.substr(zeile.size() - ende.size()) == ende;
+}
+
+}  // namespace
+
+std::string ps_text(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\\' || c == '(' || c == ')')
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+std::string farbzeile(std::int32_t farbe, int i)
+{
+    const auto f = static_cast<std::uint32_t>(farbe);
+    return "{ " + komponente(f & 0xFFu) + " " + komponente((f >> 8) & 0xFFu) + " "
+           + komponente((f >> 16) & 0xFFu) + " setrgbcolor } /color" + zahl_zu_text(i) + " fed";
+}
+
+std::string boxzeile(const plantype& e)
+{
+    std::string z = "(" + ps_text(e.Typ) + " " + ps_text(e.Trennzeichen) + " "
+                    + ps_text(e.Hoersaal) + ") (" + ps_text(e.Vorlesung) + ") 1 ";
+    z += zahl_zu_text(e.Spalte) + " " + zahl_zu_text(e.Spaltenzahl) + " " + zahl_zu_text(e.Dauer)
+         + " " + zahl_zu_text(e.Beginn) + " ";
+    z += tagname(e.Tag);
+    z += " plottermin";
+    return z;
+}
+
+std::string ps_dokument(plantabelle& t, std::string_view titel, std::string_view datum_kopf,
+                        std::string_view datum_raster, bool querformat)
+{
+    std::string out;
+    const auto zeile = [&out](std::string_view z) {
+        out += z;
+        out += "\r\n";
+    };
+
+    zeile("%!PS-Adobe-2.0");
+    zeile("%%Creator: Horalo v" + std::string(version));
+    zeile("%%Title: " + std::string(titel));
+    zeile("%%CreationDate: " + std::string(datum_kopf));
+    zeile("%%Pages: 1");
+    zeile("%%PageOrder: Ascend");
+    zeile("%%BoundingBox: (atend)");
+    zeile(querformat ? "%%Orientation: Landscape" : "%%Orientation: Portrait");
+
+    // The entry colours go directly behind the definition of black, the
+    // last entry's first, as if each were inserted at that same place.
+    bool eingefuegt = false;
+    for (const std::string_view z : zeilen_von(prolog_vorlage())) {
+        zeile(z);
+        if (!eingefuegt && definiert_black(z)) {
+            for (int i = t.anzahl - 1; i >= 0; --i)
+                zeile(farbzeile(t.plan[static_cast<std::size_t>(i)].Farbe, i));
+            eingefuegt = true;
+        }
+    }
+
+    zeile("(Erstellt am " + ps_text(datum_raster) + " von Horalo v" + std::string(version) + ") ("
+          + ps_text(titel) + ") strokeraster");
+
+    spalten_berechnen(t);
+    for (int i = 0; i < t.anzahl; ++i) {
+        zeile("color" + zahl_zu_text(i));
+        zeile(boxzeile(t.plan[static_cast<std::size_t>(i)]));
+    }
+
+    zeile("showpage");
+    zeile("%%Trailer");
+    zeile("%%EOF");
+    return out;
+}
+
+}  // namespace horalo
