@@ -1,0 +1,98 @@
+# Checks of an installed tree, shared by the install and the package test.
+# Source it; call pruefe_baum ROOT PREFIX WITH_BINARY (WITH_BINARY: 1 or 0).
+
+id=de.horalo.Horalo
+icon_sizes=(16 24 32 48 64 128 256)
+fehler=0
+
+melde() {
+  echo "FAIL: $*" >&2
+  fehler=1
+}
+
+# desktop-file-validate exits 0 on warnings; a warning here is a fault too.
+pruefe_desktop_datei() {
+  local out
+  if ! out=$(desktop-file-validate "$1" 2>&1); then
+    melde "desktop-file-validate rejects $1: $out"
+  elif grep -qiE 'error|warning' <<<"$out"; then
+    melde "desktop-file-validate complains about $1: $out"
+  fi
+  [ -n "$out" ] && echo "$out"
+  return 0
+}
+
+pruefe_baum() {
+  local root=$1 prefix=$2 with_binary=$3
+  local p=$root$prefix
+
+  # Exactly these files and no others (no stray headers, sources or libraries).
+  local expected=(
+    "$prefix/share/applications/$id.desktop"
+    "$prefix/share/metainfo/$id.metainfo.xml"
+    "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
+    "$prefix/share/doc/horalo/copyright"
+    "$prefix/share/doc/horalo/changelog.Debian.gz"
+    "$prefix/share/man/man1/horalo.1.gz"
+  )
+  local s
+  for s in "${icon_sizes[@]}"; do
+    expected+=("$prefix/share/icons/hicolor/${s}x${s}/apps/$id.png")
+  done
+  [ "$with_binary" = 1 ] && expected+=("$prefix/bin/horalo")
+
+  local found want
+  found=$(cd "$root" && find . -type f -o -type l | sed 's|^\.||' | sort)
+  want=$(printf '%s\n' "${expected[@]}" | sort)
+  if [ "$found" != "$want" ]; then
+    melde "installed files differ from the expected layout:"
+    diff <(echo "$want") <(echo "$found") >&2 || true
+  fi
+
+  if [ "$with_binary" = 1 ] && [ ! -x "$p/bin/horalo" ]; then
+    melde "$prefix/bin/horalo is not executable"
+  fi
+
+  # Each PNG must really have the size its folder promises, or the theme
+  # lookup scales the wrong picture.
+  local png info
+  for s in "${icon_sizes[@]}"; do
+    png=$p/share/icons/hicolor/${s}x${s}/apps/$id.png
+    [ -f "$png" ] || continue
+    info=$(file -b "$png")
+    case $info in
+      "PNG image data, $s x $s,"*) ;;
+      *) melde "$png is not a ${s}x${s} PNG: $info" ;;
+    esac
+  done
+  local svg=$p/share/icons/hicolor/scalable/apps/$id.svg
+  if [ -f "$svg" ] && ! file -b "$svg" | grep -q '^SVG'; then
+    melde "$svg is not an SVG file"
+  fi
+
+  # The names that tie the files together: the menu entry's icon and command,
+  # and the metainfo's launchable.
+  local desktop=$p/share/applications/$id.desktop
+  if [ -f "$desktop" ]; then
+    pruefe_desktop_datei "$desktop"
+    grep -qx "Icon=$id" "$desktop" || melde "desktop entry does not name the icon $id"
+    local exec
+    exec=$(sed -n 's/^Exec=//p' "$desktop")
+    if [ "$with_binary" = 1 ] && [ ! -x "$p/bin/${exec%% *}" ]; then
+      melde "desktop entry runs '$exec', which is not in $prefix/bin"
+    fi
+  fi
+
+  local metainfo=$p/share/metainfo/$id.metainfo.xml
+  if [ -f "$metainfo" ]; then
+    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
+      || melde "metainfo does not launch $id.desktop"
+    # validate-tree also checks that the launchable desktop entry is installed.
+    appstreamcli validate-tree --no-net --strict "$p" || melde "appstreamcli validate-tree fails on $p"
+  fi
+
+  if [ -f "$p/share/man/man1/horalo.1.gz" ] && ! gzip -t "$p/share/man/man1/horalo.1.gz"; then
+    melde "the man page is not valid gzip"
+  fi
+  return 0
+}
