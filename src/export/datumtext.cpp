@@ -23,6 +23,16 @@ std::string formatieren(const std::tm& zeit, const std::string& format)
 
 }  // namespace
 
+datumsformate formate_fuer(std::string_view lc_time, std::string_view datumsformat,
+                           std::string_view zeitformat)
+{
+    const bool ohne_locale = lc_time.empty() || lc_time == "C" || lc_time == "POSIX"
+                             || lc_time.substr(0, 2) == "C." || lc_time.substr(0, 6) == "POSIX.";
+    if (ohne_locale || datumsformat.empty() || zeitformat.empty())
+        return {deutsches_datumsformat, deutsches_zeitformat};
+    return {std::string(datumsformat), std::string(zeitformat)};
+}
+
 std::string datum_text(const std::tm& zeit, const std::string& datumsformat,
                        const std::string& zeitformat)
 {

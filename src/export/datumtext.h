@@ -3,6 +3,7 @@
 
 #include <ctime>
 #include <string>
+#include <string_view>
 
 namespace horalo {
 
@@ -10,6 +11,17 @@ namespace horalo {
 // "22.12.2026 14:05:09".
 inline constexpr char deutsches_datumsformat[] = "%d.%m.%Y";
 inline constexpr char deutsches_zeitformat[] = "%H:%M:%S";
+
+struct datumsformate {
+    std::string datum;
+    std::string zeit;
+};
+
+// The formats of the locale named `lc_time` (as setlocale reports LC_TIME), or
+// the German ones where that names no locale of the user's: "C", "POSIX" and
+// their character set variants such as "C.UTF-8", or no formats at all.
+datumsformate formate_fuer(std::string_view lc_time, std::string_view datumsformat,
+                           std::string_view zeitformat);
 
 // `zeit` written with the strftime formats for the date and the time, joined
 // by a blank; at exactly midnight (00:00:00) the time part is left out.

@@ -1,0 +1,4 @@
+horalo_test(test_export test_export.cpp)
+
+find_package(Qt6 REQUIRED COMPONENTS Gui)
+horalo_test(test_exportbild test_exportbild.cpp LIBS Qt6::Gui)
