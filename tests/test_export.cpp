@@ -310,6 +310,10 @@ void TestExport::boxzeile_data()
         << QByteArray("Fr") << 600 << 60 << QByteArray("\xDC" "bung \x80") << QByteArray("\xDC")
         << QByteArray("\x96") << QByteArray("Geb\xE4ude")
         << QByteArray("(\xDC \x96 Geb\xE4ude) (\xDC" "bung \x80) 1 0 1 60 600 Fr plottermin");
+    QTest::newRow("line break as escape")
+        << QByteArray("Mo") << 600 << 60 << QByteArray("A\nB") << QByteArray("V")
+        << QByteArray("/") << QByteArray("R\r")
+        << QByteArray("(V / R\\r) (A\\nB) 1 0 1 60 600 Mo plottermin");
     QTest::newRow("empty texts") << QByteArray("Mo") << 600 << 60 << QByteArray()
                                  << QByteArray() << QByteArray() << QByteArray()
                                  << QByteArray("(  ) () 1 0 1 60 600 Mo plottermin");
@@ -469,6 +473,10 @@ void TestExport::titelUndDatum_data()
     QTest::newRow("umlauts and euro") << QByteArray("\xDC" "bung \x80") << QByteArray("x")
                                       << QByteArray("%%Title: \xDC" "bung \x80")
                                       << QByteArray("(Erstellt am x von Horalo v0.3) (\xDC" "bung \x80) strokeraster");
+    // Pasted into the title field; in the comment it would start a line of code.
+    QTest::newRow("line breaks") << QByteArray("Plan\r\nWS\n26") << QByteArray("x")
+                                 << QByteArray("%%Title: Plan  WS 26")
+                                 << QByteArray("(Erstellt am x von Horalo v0.3) (Plan\\r\\nWS\\n26) strokeraster");
     QTest::newRow("empty") << QByteArray() << QByteArray() << QByteArray("%%Title: ")
                            << QByteArray("(Erstellt am  von Horalo v0.3) () strokeraster");
 }

@@ -187,6 +187,7 @@ private slots:
     void ausserhalbZeichnetNichts_data();
     void ausserhalbZeichnetNichts();
     void hochUndQuerformatGleichesBild();
+    void zeilenumbruchImTitel();
     void leererPlanOhneEintraege();
     void zeichenDruckenTinte_data();
     void zeichenDruckenTinte();
@@ -361,6 +362,18 @@ void TestExportBild::hochUndQuerformatGleichesBild()
                                 QStringLiteral("quer.ps"));
     QVERIFY(!hoch.isNull() && !quer.isNull());
     QVERIFY(hoch == quer);
+}
+
+// A title pasted with a line break still gives a page (no stray code).
+void TestExportBild::zeilenumbruchImTitel()
+{
+    plantabelle t;
+    einfuegen(t, "Mo", "1000", "60", exportbeispiel::rot, "R", "/", "V", "Zwei\nZeilen");
+    const QImage bild = rendern(
+        QByteArray::fromStdString(ps_dokument(t, "Plan\r\nshowpage WS", "d", "d", true)),
+        QStringLiteral("umbruch.ps"));
+    QVERIFY(!bild.isNull());
+    QVERIFY(!farbflaeche(bild, farbe(exportbeispiel::rot)).isEmpty());
 }
 
 void TestExportBild::leererPlanOhneEintraege()

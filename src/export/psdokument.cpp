@@ -4,6 +4,7 @@
 #include "export/spalten.h"
 #include "model/zahltext.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace horalo {
@@ -64,6 +65,16 @@ std::string ps_text(std::string_view text)
     std::string out;
     out.reserve(text.size());
     for (const char c : text) {
+        // Line breaks as escapes: the string stays the same and every line of
+        // the file still ends in CR LF.
+        if (c == '\n') {
+            out += "\\n";
+            continue;
+        }
+        if (c == '\r') {
+            out += "\\r";
+            continue;
+        }
         if (c == '\\' || c == '(' || c == ')')
             out += '\\';
         out += c;
@@ -100,7 +111,12 @@ std::string ps_dokument(plantabelle& t, std::string_view titel, std::string_view
 
     zeile("%!PS-Adobe-2.0");
     zeile("%%Creator: Horalo v" + std::string(version));
-    zeile("%%Title: " + std::string(titel));
+    // A title pasted with line breaks would end the comment and leave the
+    // rest as PostScript code; the comment gets blanks instead.
+    std::string kommentar(titel);
+    std::replace(kommentar.begin(), kommentar.end(), '\r', ' ');
+    std::replace(kommentar.begin(), kommentar.end(), '\n', ' ');
+    zeile("%%Title: " + kommentar);
     zeile("%%CreationDate: " + std::string(datum_kopf));
     zeile("%%Pages: 1");
     zeile("%%PageOrder: Ascend");

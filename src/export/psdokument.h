@@ -11,7 +11,8 @@
 namespace horalo {
 
 // `text` as the inside of a PostScript string literal: "\", "(" and ")" get a
-// "\" in front, so any text keeps the literal balanced.
+// "\" in front, so any text keeps the literal balanced; line breaks are
+// written as the escapes "\r" and "\n".
 std::string ps_text(std::string_view text);
 
 // "{ R G B setrgbcolor } /colorI fed" for a colour laid out as 0x00BBGGRR.
@@ -25,7 +26,8 @@ std::string boxzeile(const plantype& eintrag);
 
 // The whole file: every line ends in CR LF, texts stay Windows-1252 bytes.
 // Runs spalten_berechnen on `t`, which is all it changes. `titel` goes
-// unchanged into the "%%Title: " comment and escaped into the grid call;
+// unchanged into the "%%Title: " comment (line breaks there become blanks)
+// and escaped into the grid call;
 // the two date texts are those of the header and of the creation note.
 std::string ps_dokument(plantabelle& t, std::string_view titel, std::string_view datum_kopf,
                         std::string_view datum_raster, bool querformat);

@@ -1,0 +1,62 @@
+#include "ui/zeitstempel.h"
+
+#include "export/datumtext.h"
+#include "ui/kodierung.h"
+
+#include <QString>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <clocale>
+#include <langinfo.h>
+#endif
+
+namespace horalo {
+
+#ifdef Q_OS_WIN
+
+std::string zeitstempel(std::time_t zeit)
+{
+    std::tm lokal{};
+    localtime_s(&lokal, &zeit);
+    SYSTEMTIME st{};
+    st.wYear = static_cast<WORD>(lokal.tm_year + 1900);
+    st.wMonth = static_cast<WORD>(lokal.tm_mon + 1);
+    st.wDay = static_cast<WORD>(lokal.tm_mday);
+    st.wDayOfWeek = static_cast<WORD>(lokal.tm_wday);
+    st.wHour = static_cast<WORD>(lokal.tm_hour);
+    st.wMinute = static_cast<WORD>(lokal.tm_min);
+    st.wSecond = static_cast<WORD>(lokal.tm_sec);
+    // The user's short date and long time (LOCALE_SSHORTDATE, LOCALE_STIMEFORMAT).
+    wchar_t datum[128] = {};
+    wchar_t uhrzeit[128] = {};
+    GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &st, nullptr, datum, 128);
+    GetTimeFormatW(LOCALE_USER_DEFAULT, 0, &st, nullptr, uhrzeit, 128);
+    QString text = QString::fromWCharArray(datum);
+    if (lokal.tm_hour != 0 || lokal.tm_min != 0 || lokal.tm_sec != 0)
+        text += QLatin1Char(' ') + QString::fromWCharArray(uhrzeit);
+    return nach1252(text);
+}
+
+#else
+
+std::string zeitstempel(std::time_t zeit)
+{
+    std::tm lokal{};
+    localtime_r(&zeit, &lokal);
+    const char* name = std::setlocale(LC_TIME, nullptr);
+    const datumsformate f =
+        formate_fuer(name ? name : "", nl_langinfo(D_FMT), nl_langinfo(T_FMT));
+    // strftime writes in the locale's character set; Qt reads local 8-bit as UTF-8.
+    return nach1252(QString::fromLocal8Bit(datum_text(lokal, f.datum, f.zeit)));
+}
+
+#endif
+
+std::string zeitstempel()
+{
+    return zeitstempel(std::time(nullptr));
+}
+
+}  // namespace horalo
