@@ -28,6 +28,11 @@ public:
     // The one timetable of the window; line i of the entry list shows plan[i].
     const plantabelle& tabelle() const { return tabelle_; }
 
+    // Replaces the timetable as a whole (Open): sets the title field, refills
+    // the list, selects line 0 (none when empty) and shows it in the fields.
+    void tabelleErsetzen(const QString& titel, const plantabelle& neu);
+    QString titelText() const;
+
 public slots:
     void Button1Click();   // Hinzufügen
     void Button2Click();   // Ändern
@@ -36,20 +41,35 @@ public slots:
     void CheckListBox1Click();  // show the selected entry in the fields
     void laden1Click();    // Öffnen...
     void speichern1Click();  // Speichern...
-    void portraitClick();  // both export items; sender() tells them apart
+    void portraitClick();  // both export items; sender() == landscape_ for the landscape one
+
+signals:
+    // Show selection has written plan[zeile] into the fields.
+    void auswahlGezeigt(int zeile);
 
 private:
     void FormCreate();
     // Selects line i (or none for -1) without running CheckListBox1Click.
     void auswaehlen(int i);
     int auswahl() const;
+    // Removes plan[i] and line i of the list together.
     void loeschen(int i);
     // Refills the entry list from the table after it was replaced as a whole.
     void listeNeuFuellen();
+    // Steps 1 to 4 of Add; false when the table is full (after saying so).
+    bool hinzufuegen();
+    void einrichten();
 
     plantabelle tabelle_;
     Ui::TForm1* ui;
     Eintragsliste* liste_ = nullptr;
+    // Set while the program itself changes the list's lines or selection.
+    bool programmwahl_ = false;
+
+    // The menu's two export items, so portraitClick can tell them apart by
+    // sender(). Object names "portrait" and "landscape".
+    QAction* portrait_ = nullptr;
+    QAction* landscape_ = nullptr;
 
     // One object each for the window's lifetime, so they keep the last name.
     QFileDialog* SaveDialog1 = nullptr;

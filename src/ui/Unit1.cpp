@@ -1,0 +1,271 @@
+#include "ui/Unit1.h"
+#include "ui_Unit1.h"
+
+#include "model/zahltext.h"
+#include "ui/anker.h"
+#include "ui/eingabefilter.h"
+#include "ui/eintragsliste.h"
+#include "ui/farbfeld.h"
+#include "ui/kodierung.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QScopedValueRollback>
+
+namespace horalo {
+
+namespace {
+
+// The client area the form was laid out for, in 96-dpi pixels.
+constexpr QSize entwurf(505, 389);
+constexpr QSize kleinsteGroesse(470, 200);
+
+constexpr int hoechstlaenge = 2047;  // what a timetable file reads back of a value
+
+std::string text1252(const QLineEdit* feld)
+{
+    return nach1252(feld->text());
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
+{
+    setObjectName(QStringLiteral("Form1"));
+    ui->setupUi(this);
+    einrichten();
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    delete ui;
+}
+
+void TForm1::einrichten()
+{
+    // "delete" is a C++ keyword, so the form names the member delete_.
+    ui->delete_->setObjectName(QStringLiteral("delete"));
+
+    QFont fensterschrift;
+    fensterschrift.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                                QStringLiteral("DejaVu Sans")});
+    fensterschrift.setStyleHint(QFont::SansSerif);
+    fensterschrift.setPixelSize(11);
+    setFont(fensterschrift);
+    // The menu keeps the system's menu font, as menus do.
+    menuBar()->setFont(QApplication::font(menuBar()));
+
+    QFont listenschrift;
+    listenschrift.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
+    listenschrift.setStyleHint(QFont::Monospace);
+    listenschrift.setFixedPitch(true);
+    listenschrift.setPixelSize(13);
+    ui->ListBox1->setFont(listenschrift);
+
+    QPalette aqua = ui->Button3->palette();
+    aqua.setColor(QPalette::ButtonText, QColor(0x00, 0xFF, 0xFF));
+    ui->Button3->setPalette(aqua);
+
+    liste_ = new Eintragsliste(tabelle_, this);
+    ui->ListBox1->setModel(liste_);
+    ui->ListBox1->setItemDelegate(new Zeilenmaler(ui->ListBox1));
+    connect(ui->ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!programmwahl_)
+            CheckListBox1Click();
+    });
+
+    for (QLineEdit* feld : {ui->titel, ui->Edit4, ui->Edit5, ui->Edit1, ui->Edit2, ui->Edit6,
+                            ui->Edit3}) {
+        feld->setMaxLength(hoechstlaenge);
+        new Eingabefilter(feld);
+    }
+
+    // Labels size themselves to their text, as the form's labels always did.
+    for (QLabel* beschriftung : {ui->Label1, ui->Label2})
+        beschriftung->resize(beschriftung->size().expandedTo(beschriftung->sizeHint()));
+
+    auto* anker = new Ankerlayout(ui->centralwidget, entwurf);
+    const Qt::Edges links = Qt::LeftEdge, oben = Qt::TopEdge, rechts = Qt::RightEdge,
+                    unten = Qt::BottomEdge;
+    anker->verankern(ui->titel, links | oben | rechts);
+    anker->verankern(ui->ListBox1, links | oben | rechts | unten);
+    anker->verankern(ui->ComboBox1, links | unten);
+    anker->verankern(ui->Edit4, links | unten);
+    anker->verankern(ui->Edit5, links | unten);
+    anker->verankern(ui->Edit1, links | rechts | unten);
+    anker->verankern(ui->Edit2, rechts | unten);
+    anker->verankern(ui->Edit6, rechts | unten);
+    anker->verankern(ui->Edit3, rechts | unten);
+    anker->verankern(ui->Button3, links | unten);
+    anker->verankern(ui->delete_, rechts | unten);
+    anker->verankern(ui->Button2, rechts | unten);
+    anker->verankern(ui->Button1, rechts | unten);
+    anker->verankern(ui->Label1, links | unten);
+    anker->verankern(ui->Label2, links | unten);
+    anker->verankern(ui->Shape1, links | unten);
+
+    // The separator is no action of the form file; it gets its name here.
+    QAction* n1 = ui->Datei->insertSeparator(ui->portrait);
+    n1->setObjectName(QStringLiteral("N1"));
+    portrait_ = ui->portrait;
+    landscape_ = ui->landscape;
+
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(ui->delete_, &QPushButton::clicked, this, &TForm1::deleteClick);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(ui->laden1, &QAction::triggered, this, &TForm1::laden1Click);
+    connect(ui->speichern1, &QAction::triggered, this, &TForm1::speichern1Click);
+    connect(portrait_, &QAction::triggered, this, &TForm1::portraitClick);
+    connect(landscape_, &QAction::triggered, this, &TForm1::portraitClick);
+
+    SaveDialog1 = new QFileDialog(this);
+    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+    SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog1->setFileMode(QFileDialog::AnyFile);
+    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+
+    OpenDialog1 = new QFileDialog(this);
+    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    // Open accepts the name of a file that does not exist.
+    OpenDialog1->setFileMode(QFileDialog::AnyFile);
+
+    ColorDialog1 = new QColorDialog(this);
+    ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
+    ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
+
+    // The client area below the menu bar gets the designed size.
+    setMinimumSize(kleinsteGroesse);
+    resize(entwurf.width(), entwurf.height() + menuBar()->sizeHint().height());
+    move(290, 173);
+}
+
+void TForm1::FormCreate()
+{
+    zuruecksetzen(tabelle_);
+    listeNeuFuellen();
+    ui->ComboBox1->setCurrentIndex(0);
+    setWindowTitle(QStringLiteral("Horalo v0.3"));
+}
+
+QString TForm1::titelText() const
+{
+    return ui->titel->text();
+}
+
+void TForm1::tabelleErsetzen(const QString& titel, const plantabelle& neu)
+{
+    tabelle_ = neu;
+    ui->titel->setText(titel);
+    listeNeuFuellen();
+    auswaehlen(tabelle_.anzahl > 0 ? 0 : -1);
+    CheckListBox1Click();
+}
+
+int TForm1::auswahl() const
+{
+    const QModelIndexList zeilen = ui->ListBox1->selectionModel()->selectedIndexes();
+    return zeilen.isEmpty() ? -1 : zeilen.first().row();
+}
+
+void TForm1::auswaehlen(int i)
+{
+    QScopedValueRollback<bool> programm(programmwahl_, true);
+    QItemSelectionModel* wahl = ui->ListBox1->selectionModel();
+    if (i < 0 || i >= liste_->rowCount()) {
+        wahl->clear();
+        return;
+    }
+    const QModelIndex zeile = liste_->index(i);
+    wahl->setCurrentIndex(zeile, QItemSelectionModel::ClearAndSelect);
+    ui->ListBox1->scrollTo(zeile);
+}
+
+void TForm1::loeschen(int i)
+{
+    QScopedValueRollback<bool> programm(programmwahl_, true);
+    horalo::loeschen(tabelle_, i);
+    liste_->zeileEntfernen(i);
+}
+
+void TForm1::listeNeuFuellen()
+{
+    QScopedValueRollback<bool> programm(programmwahl_, true);
+    liste_->neuFuellen();
+}
+
+bool TForm1::hinzufuegen()
+{
+    const std::optional<int> i =
+        einfuegen(tabelle_, nach1252(ui->ComboBox1->currentText()), text1252(ui->Edit4),
+                  text1252(ui->Edit5), ui->Shape1->farbe(), text1252(ui->Edit3),
+                  text1252(ui->Edit6), text1252(ui->Edit2), text1252(ui->Edit1));
+    if (!i) {
+        QMessageBox::critical(this, QStringLiteral("Horalo"),
+                              QStringLiteral("Der Stundenplan ist voll: er fasst höchstens 101 Einträge."));
+        return false;
+    }
+    {
+        QScopedValueRollback<bool> programm(programmwahl_, true);
+        liste_->zeileEinfuegen(*i);
+    }
+    auswaehlen(*i);
+    CheckListBox1Click();
+    return true;
+}
+
+void TForm1::Button1Click()
+{
+    hinzufuegen();
+}
+
+void TForm1::Button2Click()
+{
+    const int i = auswahl();
+    if (i < 0)
+        return;
+    // Never full here: the old entry has just made room.
+    loeschen(i);
+    hinzufuegen();
+}
+
+void TForm1::deleteClick()
+{
+    const int i = auswahl();
+    if (i < 0)
+        return;
+    loeschen(i);
+    auswaehlen(i < liste_->rowCount() ? i : i - 1);
+    CheckListBox1Click();
+}
+
+void TForm1::CheckListBox1Click()
+{
+    const int i = auswahl();
+    const plantype* e = liste_->eintrag(i);
+    if (!e)
+        return;
+    ui->ComboBox1->setCurrentIndex(tagindex(e->Tag));
+    ui->Shape1->setFarbe(e->Farbe);
+    ui->Edit4->setText(QString::fromStdString(zahl_zu_text(minuten_zu_hhmm(e->Beginn))));
+    ui->Edit5->setText(QString::fromStdString(zahl_zu_text(e->Dauer)));
+    ui->Edit6->setText(von1252(e->Trennzeichen));
+    ui->Edit1->setText(von1252(e->Vorlesung));
+    ui->Edit2->setText(von1252(e->Typ));
+    ui->Edit3->setText(von1252(e->Hoersaal));
+    emit auswahlGezeigt(i);
+}
+
+void TForm1::Button3Click()
+{
+    ColorDialog1->setCurrentColor(alsQColor(ui->Shape1->farbe()));
+    if (ColorDialog1->exec() == QDialog::Accepted)
+        ui->Shape1->setFarbe(alsFarbe(ColorDialog1->selectedColor()));
+}
+
+}  // namespace horalo

@@ -1,0 +1,60 @@
+#pragma once
+// The entry list: a model whose lines stand for the table's entries, and the
+// painter that draws each line from its entry.
+
+#include "model/plan.h"
+
+#include <QAbstractItemDelegate>
+#include <QAbstractListModel>
+
+class QPainter;
+
+namespace horalo {
+
+// Holds a line count of its own, which the window keeps equal to the table's
+// anzahl by announcing each inserted and removed line; line i shows plan[i].
+class Eintragsliste : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    explicit Eintragsliste(const plantabelle& tabelle, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // The entry behind line `zeile`, or nullptr outside the list.
+    const plantype* eintrag(int zeile) const;
+
+    // The table has just taken a new entry at index i.
+    void zeileEinfuegen(int i);
+    // The table has just lost the entry at index i.
+    void zeileEntfernen(int i);
+    // The table was replaced as a whole.
+    void neuFuellen();
+
+private:
+    const plantabelle& tabelle_;
+    int zeilen_ = 0;
+};
+
+// Paints one line on a surface already set to the list's font, with the
+// brush in the background colour and the pen in the text colour (normal or
+// highlighted): fills the rectangle, switches to the entry's own colour unless
+// that is black, and writes the line's text from the top left corner.
+void ListBox1DrawItem(QPainter& flaeche, const QRect& rechteck, const plantype& eintrag);
+
+inline constexpr int zeilenhoehe = 16;
+
+class Zeilenmaler : public QAbstractItemDelegate {
+    Q_OBJECT
+
+public:
+    using QAbstractItemDelegate::QAbstractItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+}  // namespace horalo

@@ -1,0 +1,945 @@
+// The main window, driven through its real widgets found by object name.
+#include "model/plan.h"
+#include "model/zeile.h"
+#include "ui/Unit1.h"
+#include "ui/eingabefilter.h"
+#include "ui/farbfeld.h"
+#include "ui/kodierung.h"
+#include "ui/sprache.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include <functional>
+#include <memory>
+
+using namespace horalo;
+
+namespace {
+
+const QString startzeile = QStringLiteral("Mo 08:15-09:45 (90 min)  Vorlesung Typ / Hörsaal");
+
+struct Felder {
+    QString tag, beginn, dauer, vorlesung, typ, trenn, saal;
+};
+
+bool operator==(const Felder& a, const Felder& b)
+{
+    return a.tag == b.tag && a.beginn == b.beginn && a.dauer == b.dauer
+           && a.vorlesung == b.vorlesung && a.typ == b.typ && a.trenn == b.trenn
+           && a.saal == b.saal;
+}
+
+plantype eintrag(const char* tag, int beginn, const char* vorlesung, std::int32_t farbe = 0,
+                 int dauer = 90)
+{
+    plantype e;
+    e.Tag = tag;
+    e.Beginn = beginn;
+    e.Dauer = dauer;
+    e.Vorlesung = vorlesung;
+    e.Typ = "V";
+    e.Trennzeichen = "/";
+    e.Hoersaal = "HS 1";
+    e.Farbe = farbe;
+    return e;
+}
+
+plantabelle tabelleAus(std::initializer_list<plantype> eintraege)
+{
+    plantabelle t;
+    for (const plantype& e : eintraege)
+        if (!einsortieren(t, e))
+            qFatal("table full");
+    return t;
+}
+
+// Runs `tun` on the next modal dialog of type T as soon as it is shown, so a
+// command that blocks in exec() can be driven from inside.
+template <class T>
+class Dialogfahrer {
+public:
+    explicit Dialogfahrer(std::function<void(T*)> tun) : tun_(std::move(tun))
+    {
+        QObject::connect(&takt_, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            takt_.stop();
+            gesehen_ = true;
+            tun_(dialog);
+        });
+        takt_.start(10);
+    }
+    bool gesehen() const { return gesehen_; }
+
+private:
+    std::function<void(T*)> tun_;
+    QTimer takt_;
+    bool gesehen_ = false;
+};
+
+}  // namespace
+
+class TestFenster : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startzustand();
+    void steuerelemente_data();
+    void steuerelemente();
+    void aussehen();
+    void menue();
+
+    void hinzufuegenMitStartwerten();
+    void hinzufuegenSchreibtZurueck_data();
+    void hinzufuegenSchreibtZurueck();
+    void aendernNachFreitag();
+    void loeschenWaehlt_data();
+    void loeschenWaehlt();
+    void ohneAuswahlNichts_data();
+    void ohneAuswahlNichts();
+    void benutzerwahlZeigt_data();
+    void benutzerwahlZeigt();
+    void befehlZeigtGenauEinmal_data();
+    void befehlZeigtGenauEinmal();
+    void tabelleErsetzen_data();
+    void tabelleErsetzen();
+
+    void farbdialog_data();
+    void farbdialog();
+
+    void tabulatorreihenfolge();
+    void anker_data();
+    void anker();
+    void kleinsteGroesse();
+
+    void malen_data();
+    void malen();
+
+    void zeichensatz_data();
+    void zeichensatz();
+    void volleTabelle();
+    void aendernInVollerTabelle();
+
+private:
+    template <class T = QWidget>
+    T* kind(const char* name) const
+    {
+        T* w = fenster->findChild<T*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QLineEdit* feld(const char* name) const { return kind<QLineEdit>(name); }
+    QListView* liste() const { return kind<QListView>("ListBox1"); }
+
+    QStringList zeilen() const;
+    int auswahl() const;
+    Felder felder() const;
+    void setzeFelder(const Felder& f);
+    void klick(const char* button);
+    void klickeZeile(int zeile, Qt::KeyboardModifiers mod = Qt::NoModifier);
+    void hinzu(const char* tag, const char* beginn, const char* vorlesung);
+    // The list shows the table: as many lines as entries, line i from plan[i].
+    bool listeStimmt() const;
+
+    std::unique_ptr<TForm1> fenster;
+};
+
+void TestFenster::initTestCase()
+{
+    QVERIFY2(deutsch_einrichten(*QCoreApplication::instance()),
+             "Qt's German translation (qt6-translations-l10n) is missing");
+}
+
+void TestFenster::init()
+{
+    fenster = std::make_unique<TForm1>();
+    fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+}
+
+void TestFenster::cleanup()
+{
+    QToolTip::hideText();
+    fenster.reset();
+}
+
+QStringList TestFenster::zeilen() const
+{
+    QStringList out;
+    const QAbstractItemModel* m = liste()->model();
+    for (int i = 0; i < m->rowCount(); ++i)
+        out << m->index(i, 0).data().toString();
+    return out;
+}
+
+int TestFenster::auswahl() const
+{
+    const QModelIndexList gewaehlt = liste()->selectionModel()->selectedIndexes();
+    return gewaehlt.isEmpty() ? -1 : gewaehlt.first().row();
+}
+
+Felder TestFenster::felder() const
+{
+    return {kind<QComboBox>("ComboBox1")->currentText(), feld("Edit4")->text(),
+            feld("Edit5")->text(), feld("Edit1")->text(), feld("Edit2")->text(),
+            feld("Edit6")->text(), feld("Edit3")->text()};
+}
+
+void TestFenster::setzeFelder(const Felder& f)
+{
+    auto* tag = kind<QComboBox>("ComboBox1");
+    tag->setCurrentIndex(tag->findText(f.tag));
+    feld("Edit4")->setText(f.beginn);
+    feld("Edit5")->setText(f.dauer);
+    feld("Edit1")->setText(f.vorlesung);
+    feld("Edit2")->setText(f.typ);
+    feld("Edit6")->setText(f.trenn);
+    feld("Edit3")->setText(f.saal);
+}
+
+void TestFenster::klick(const char* button)
+{
+    QTest::mouseClick(kind<QPushButton>(button), Qt::LeftButton);
+}
+
+void TestFenster::klickeZeile(int zeile, Qt::KeyboardModifiers mod)
+{
+    const QModelIndex index = liste()->model()->index(zeile, 0);
+    liste()->scrollTo(index);
+    QTest::mouseClick(liste()->viewport(), Qt::LeftButton, mod, liste()->visualRect(index).center());
+}
+
+void TestFenster::hinzu(const char* tag, const char* beginn, const char* vorlesung)
+{
+    setzeFelder({tag, beginn, "90", vorlesung, "V", "/", "HS"});
+    klick("Button1");
+}
+
+bool TestFenster::listeStimmt() const
+{
+    const plantabelle& t = fenster->tabelle();
+    const QStringList z = zeilen();
+    if (z.size() != t.anzahl)
+        return false;
+    for (int i = 0; i < t.anzahl; ++i)
+        if (z[i] != von1252(zeile(t.plan[static_cast<std::size_t>(i)])))
+            return false;
+    return true;
+}
+
+namespace QTest {
+template <>
+char* toString(const Felder& f)
+{
+    return qstrdup(QStringList{f.tag, f.beginn, f.dauer, f.vorlesung, f.typ, f.trenn, f.saal}
+                       .join(QStringLiteral(" | "))
+                       .toUtf8()
+                       .constData());
+}
+}  // namespace QTest
+
+void TestFenster::startzustand()
+{
+    QCOMPARE(fenster->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(fenster->windowTitle(), QStringLiteral("Horalo v0.3"));
+    QCOMPARE(fenster->tabelle().anzahl, 0);
+    QCOMPARE(zeilen(), QStringList());
+    QCOMPARE(auswahl(), -1);
+    QCOMPARE(felder(), (Felder{"Mo", "815", "90", "Vorlesung", "Typ", "/", "Hörsaal"}));
+    QCOMPARE(fenster->titelText(), QStringLiteral("Persönlicher Stundenplan"));
+    QCOMPARE(kind<Farbfeld>("Shape1")->farbe(), 0);
+
+    auto* tag = kind<QComboBox>("ComboBox1");
+    QVERIFY(!tag->isEditable());
+    QStringList tage;
+    for (int i = 0; i < tag->count(); ++i)
+        tage << tag->itemText(i);
+    QCOMPARE(tage, (QStringList{"Mo", "Di", "Mi", "Do", "Fr"}));
+
+    // Client area under the menu bar, at the designed place on the screen.
+    QCOMPARE(fenster->centralWidget()->size(), QSize(505, 389));
+    QCOMPARE(fenster->centralWidget()->mapTo(fenster.get(), QPoint(0, 0)),
+             QPoint(0, fenster->menuBar()->height()));
+    QCOMPARE(fenster->pos(), QPoint(290, 173));
+}
+
+void TestFenster::steuerelemente_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("ort");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("hinweis");
+
+    QTest::newRow("titel") << "titel" << QRect(16, 8, 473, 21) << "Persönlicher Stundenplan" << "";
+    QTest::newRow("ListBox1") << "ListBox1" << QRect(16, 40, 473, 265) << "" << "";
+    QTest::newRow("ComboBox1") << "ComboBox1" << QRect(16, 320, 41, 21) << "Mo" << "Tag";
+    QTest::newRow("Edit4") << "Edit4" << QRect(104, 320, 33, 21) << "815"
+                           << "von (hhmm z.B. 1315 anstatt 13:15)";
+    QTest::newRow("Edit5") << "Edit5" << QRect(176, 320, 33, 21) << "90" << "Dauer (min)";
+    QTest::newRow("Edit1") << "Edit1" << QRect(224, 320, 105, 21) << "Vorlesung" << "Vorlesung";
+    QTest::newRow("Edit2") << "Edit2" << QRect(336, 320, 49, 21) << "Typ" << "Typ (V, Ü, S, ...)";
+    QTest::newRow("Edit6") << "Edit6" << QRect(392, 320, 17, 21) << "/" << "Trennzeichen";
+    QTest::newRow("Edit3") << "Edit3" << QRect(416, 320, 73, 21) << "Hörsaal" << "Hörsaal";
+    QTest::newRow("Button3") << "Button3" << QRect(32, 352, 75, 25) << "Textfarbe" << "";
+    QTest::newRow("delete") << "delete" << QRect(224, 352, 75, 25) << "Löschen" << "";
+    QTest::newRow("Button2") << "Button2" << QRect(320, 352, 75, 25) << "Ändern" << "";
+    QTest::newRow("Button1") << "Button1" << QRect(416, 352, 75, 25) << "Hinzufügen" << "";
+    QTest::newRow("Shape1") << "Shape1" << QRect(16, 352, 65, 25) << "" << "";
+    // Labels size themselves to their text; only their place is fixed.
+    QTest::newRow("Label1") << "Label1" << QRect(64, 324, -1, -1) << "Beginn" << "";
+    QTest::newRow("Label2") << "Label2" << QRect(144, 324, -1, -1) << "Dauer" << "";
+}
+
+void TestFenster::steuerelemente()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, ort);
+    QFETCH(QString, text);
+    QFETCH(QString, hinweis);
+
+    QWidget* w = kind(name.toLatin1().constData());
+    if (ort.width() < 0) {
+        QCOMPARE(w->pos(), ort.topLeft());
+        QVERIFY2(w->width() >= w->sizeHint().width(), "label text cut off");
+    } else {
+        QCOMPARE(w->geometry(), ort);
+    }
+    QCOMPARE(w->toolTip(), hinweis);
+
+    QString istText;
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        istText = e->text();
+        QCOMPARE(e->maxLength(), 2047);
+        QVERIFY(e->validator());
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        istText = b->text();
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        istText = l->text();
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        istText = c->currentText();
+    }
+    QCOMPARE(istText, text);
+
+    // A screen reader names every field by its label or hint.
+    if (!qobject_cast<QLabel*>(w))
+        QVERIFY2(!w->accessibleName().isEmpty(), "no accessible name");
+}
+
+void TestFenster::aussehen()
+{
+    const QFontInfo liste(kind<QListView>("ListBox1")->font());
+    QVERIFY2(liste.family() == "Courier New" || liste.family() == "Liberation Mono",
+             qPrintable(liste.family()));
+    QVERIFY(liste.fixedPitch());
+    QCOMPARE(liste.pixelSize(), 13);
+
+    const QFontInfo schrift(feld("Edit1")->font());
+    QCOMPARE(schrift.pixelSize(), 11);
+    QVERIFY2(QStringList({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}).contains(schrift.family()),
+             qPrintable(schrift.family()));
+
+    auto* knopf = kind<QPushButton>("Button3");
+    QCOMPARE(knopf->palette().color(QPalette::ButtonText), QColor(0, 255, 255));
+
+    // The swatch shows to the left of the button and lies under it.
+    QWidget* mitte = fenster->centralWidget();
+    QCOMPARE(mitte->childAt(20, 364), kind("Shape1"));
+    QCOMPARE(mitte->childAt(40, 364), static_cast<QWidget*>(knopf));
+    const QImage bild = mitte->grab(QRect(16, 352, 65, 25)).toImage();
+    QCOMPARE(bild.pixelColor(8, 12), QColor(Qt::black));
+}
+
+void TestFenster::menue()
+{
+    const QList<QMenu*> menues = fenster->menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(menues.size(), 1);
+    QMenu* datei = menues.first();
+    QCOMPARE(datei->objectName(), QStringLiteral("Datei"));
+    QCOMPARE(datei->title(), QStringLiteral("&Stundenplan"));
+    QCOMPARE(fenster->menuBar()->actions(), QList<QAction*>{datei->menuAction()});
+
+    QStringList namen, texte;
+    for (QAction* a : datei->actions()) {
+        namen << a->objectName();
+        texte << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QVERIFY2(a->shortcut().isEmpty(), "no shortcut keys");
+    }
+    QCOMPARE(namen, (QStringList{"laden1", "speichern1", "N1", "portrait", "landscape"}));
+    QCOMPARE(texte, (QStringList{"Ö&ffnen...", "&Speichern...", "-",
+                                 "&Exportieren (ps, &Hochformat)...",
+                                 "&Exportieren (ps, &Querformat)..."}));
+}
+
+void TestFenster::hinzufuegenMitStartwerten()
+{
+    klick("Button1");
+    QCOMPARE(zeilen(), QStringList{startzeile});
+    QCOMPARE(auswahl(), 0);
+    const plantype& e = fenster->tabelle().plan[0];
+    QCOMPARE(fenster->tabelle().anzahl, 1);
+    QCOMPARE(e.Beginn, 495);
+    QCOMPARE(e.Dauer, 90);
+    QCOMPARE(e.Farbe, 0);
+    QCOMPARE(e.Hoersaal, std::string("H\xF6rsaal"));
+    QCOMPARE(felder(), (Felder{"Mo", "815", "90", "Vorlesung", "Typ", "/", "Hörsaal"}));
+}
+
+void TestFenster::hinzufuegenSchreibtZurueck_data()
+{
+    QTest::addColumn<QString>("beginn");
+    QTest::addColumn<QString>("dauer");
+    QTest::addColumn<QString>("beginnDanach");
+    QTest::addColumn<QString>("dauerDanach");
+    QTest::addColumn<QString>("zeile");
+
+    QTest::newRow("minutes past 59 carry") << "1375" << "90" << "1415" << "90"
+                                           << "Mo 14:15-15:45 (90 min)  X       V / HS";
+    QTest::newRow("letters give the defaults") << "abc" << "xyz" << "815" << "90"
+                                               << "Mo 08:15-09:45 (90 min)  X       V / HS";
+    QTest::newRow("blank in front is skipped") << " 900" << "" << "900" << "90"
+                                               << "Mo 09:00-10:30 (90 min)  X       V / HS";
+    QTest::newRow("blank behind is no number") << "900 " << "45" << "815" << "45"
+                                               << "Mo 08:15-09:00 (45 min)  X       V / HS";
+    QTest::newRow("hexadecimal") << "$3E8" << "0x78" << "1000" << "120"
+                                 << "Mo 10:00-12:00 (120 min) X       V / HS";
+    QTest::newRow("negative kept") << "-130" << "-5" << "-130" << "-5"
+                                   << "Mo 0-1:0-30-0-1:0-35 (-5 min)  X       V / HS";
+}
+
+void TestFenster::hinzufuegenSchreibtZurueck()
+{
+    QFETCH(QString, beginn);
+    QFETCH(QString, dauer);
+    QFETCH(QString, beginnDanach);
+    QFETCH(QString, dauerDanach);
+    QFETCH(QString, zeile);
+
+    setzeFelder({"Mo", beginn, dauer, "X", "V", "/", "HS"});
+    klick("Button1");
+    QCOMPARE(feld("Edit4")->text(), beginnDanach);
+    QCOMPARE(feld("Edit5")->text(), dauerDanach);
+    QCOMPARE(zeilen(), QStringList{zeile});
+    QCOMPARE(auswahl(), 0);
+}
+
+void TestFenster::aendernNachFreitag()
+{
+    hinzu("Fr", "1200", "Freitag");
+    hinzu("Do", "1400", "Donnerstag");
+    hinzu("Mo", "1000", "Wandert");
+    hinzu("Di", "900", "Dienstag");
+    hinzu("Mo", "815", "Montag");
+    QCOMPARE(fenster->tabelle().plan[1].Vorlesung, std::string("Wandert"));
+
+    klickeZeile(1);
+    QCOMPARE(feld("Edit1")->text(), QStringLiteral("Wandert"));
+    auto* tag = kind<QComboBox>("ComboBox1");
+    tag->setCurrentIndex(tag->findText("Fr"));
+    klick("Button2");
+
+    QStringList vorlesungen;
+    for (int i = 0; i < fenster->tabelle().anzahl; ++i)
+        vorlesungen << QString::fromStdString(fenster->tabelle().plan[i].Vorlesung);
+    QCOMPARE(vorlesungen, (QStringList{"Montag", "Dienstag", "Donnerstag", "Wandert", "Freitag"}));
+    QCOMPARE(auswahl(), 3);
+    QVERIFY(zeilen()[3].startsWith("Fr 10:00-11:30"));
+    QCOMPARE(felder(), (Felder{"Fr", "1000", "90", "Wandert", "V", "/", "HS"}));
+    QVERIFY(listeStimmt());
+}
+
+void TestFenster::loeschenWaehlt_data()
+{
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<int>("zeile");
+    QTest::addColumn<int>("danach");
+    QTest::addColumn<QString>("gezeigt");
+
+    QTest::newRow("middle: the follower") << 3 << 1 << 1 << "E2";
+    QTest::newRow("first: the follower") << 3 << 0 << 0 << "E1";
+    QTest::newRow("last: the new last") << 3 << 2 << 1 << "E1";
+    QTest::newRow("only: nothing, fields keep it") << 1 << 0 << -1 << "E0";
+}
+
+void TestFenster::loeschenWaehlt()
+{
+    QFETCH(int, anzahl);
+    QFETCH(int, zeile);
+    QFETCH(int, danach);
+    QFETCH(QString, gezeigt);
+
+    for (int i = 0; i < anzahl; ++i)
+        hinzu("Di", QByteArray::number(800 + 100 * i).constData(),
+              QByteArray("E" + QByteArray::number(i)).constData());
+    klickeZeile(zeile);
+    QCOMPARE(auswahl(), zeile);
+    const QString geloescht = zeilen()[zeile];
+    klick("delete");
+
+    QCOMPARE(fenster->tabelle().anzahl, anzahl - 1);
+    QVERIFY(listeStimmt());
+    QVERIFY(!zeilen().contains(geloescht));
+    QCOMPARE(auswahl(), danach);
+    QCOMPARE(feld("Edit1")->text(), gezeigt);
+    QCOMPARE(kind<QComboBox>("ComboBox1")->currentText(), QStringLiteral("Di"));
+}
+
+void TestFenster::ohneAuswahlNichts_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<bool>("leer");
+
+    QTest::newRow("Ändern, empty list") << "Button2" << true;
+    QTest::newRow("Löschen, empty list") << "delete" << true;
+    QTest::newRow("Ändern, line unselected by ctrl-click") << "Button2" << false;
+    QTest::newRow("Löschen, line unselected by ctrl-click") << "delete" << false;
+}
+
+void TestFenster::ohneAuswahlNichts()
+{
+    QFETCH(QString, knopf);
+    QFETCH(bool, leer);
+
+    if (!leer) {
+        hinzu("Mo", "800", "A");
+        hinzu("Mi", "800", "B");
+        klickeZeile(auswahl(), Qt::ControlModifier);
+        QCOMPARE(auswahl(), -1);
+    }
+    const Felder neu{"Fr", "1700", "30", "Neu", "S", "-", "Raum"};
+    setzeFelder(neu);
+    const QStringList vorher = zeilen();
+
+    klick(knopf.toLatin1().constData());
+    QCOMPARE(zeilen(), vorher);
+    QVERIFY(listeStimmt());
+    QCOMPARE(auswahl(), -1);
+    QCOMPARE(felder(), neu);
+}
+
+void TestFenster::benutzerwahlZeigt_data()
+{
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<int>("zeile");
+
+    QTest::newRow("mouse on line 2") << "maus" << 2;
+    QTest::newRow("key Down") << "runter" << 1;
+    QTest::newRow("key End") << "ende" << 2;
+    QTest::newRow("click on the selected line changes nothing") << "gleich" << -1;
+}
+
+void TestFenster::benutzerwahlZeigt()
+{
+    QFETCH(QString, weg);
+    QFETCH(int, zeile);
+
+    fenster->tabelleErsetzen("T", tabelleAus({eintrag("Mo", 480, "E0", 0, 45),
+                                              eintrag("Di", 600, "E1", 0xFF, 60),
+                                              eintrag("Mi", 700, "E2", 0xFF00, 75)}));
+    QCOMPARE(auswahl(), 0);
+    // Overwritten fields show whether Show selection ran.
+    feld("Edit1")->setText("verändert");
+    QSignalSpy gezeigt(fenster.get(), &TForm1::auswahlGezeigt);
+
+    if (weg == "maus") {
+        klickeZeile(2);
+    } else if (weg == "gleich") {
+        klickeZeile(0);
+    } else {
+        liste()->setFocus();
+        QTest::keyClick(liste(), weg == "runter" ? Qt::Key_Down : Qt::Key_End);
+    }
+
+    if (zeile < 0) {
+        QCOMPARE(auswahl(), 0);
+        QCOMPARE(gezeigt.count(), 0);
+        QCOMPARE(feld("Edit1")->text(), QStringLiteral("verändert"));
+        return;
+    }
+    QCOMPARE(auswahl(), zeile);
+    QCOMPARE(gezeigt.count(), 1);
+    QCOMPARE(gezeigt.first().first().toInt(), zeile);
+    const plantype& e = fenster->tabelle().plan[static_cast<std::size_t>(zeile)];
+    QCOMPARE(feld("Edit1")->text(), QString::fromStdString(e.Vorlesung));
+    QCOMPARE(feld("Edit5")->text(), QString::number(e.Dauer));
+    QCOMPARE(kind<Farbfeld>("Shape1")->farbe(), e.Farbe);
+}
+
+void TestFenster::befehlZeigtGenauEinmal_data()
+{
+    QTest::addColumn<QString>("befehl");
+    QTest::addColumn<int>("mal");
+
+    // Program-driven selection must not run Show selection on its own: each
+    // command shows the entry exactly once, itself, or not at all.
+    QTest::newRow("Hinzufügen") << "Button1" << 1;
+    QTest::newRow("Ändern") << "Button2" << 1;
+    QTest::newRow("Löschen with a follower") << "delete" << 1;
+    QTest::newRow("Löschen of the last line left") << "delete allein" << 0;
+    QTest::newRow("table replaced") << "ersetzen" << 1;
+    QTest::newRow("table replaced by an empty one") << "leeren" << 0;
+}
+
+void TestFenster::befehlZeigtGenauEinmal()
+{
+    QFETCH(QString, befehl);
+    QFETCH(int, mal);
+
+    hinzu("Mo", "800", "A");
+    if (befehl != "delete allein")
+        hinzu("Di", "800", "B");
+    klickeZeile(0);
+    QSignalSpy gezeigt(fenster.get(), &TForm1::auswahlGezeigt);
+
+    if (befehl == "ersetzen")
+        fenster->tabelleErsetzen("T", tabelleAus({eintrag("Mo", 480, "X"), eintrag("Di", 480, "Y")}));
+    else if (befehl == "leeren")
+        fenster->tabelleErsetzen("T", plantabelle{});
+    else
+        klick(befehl.section(' ', 0, 0).toLatin1().constData());
+    QCOMPARE(gezeigt.count(), mal);
+    QVERIFY(listeStimmt());
+}
+
+void TestFenster::tabelleErsetzen_data()
+{
+    QTest::addColumn<int>("eintraege");
+
+    QTest::newRow("three entries") << 3;
+    QTest::newRow("no entry") << 0;
+}
+
+void TestFenster::tabelleErsetzen()
+{
+    QFETCH(int, eintraege);
+
+    hinzu("Fr", "1000", "Alt");
+    hinzu("Fr", "1100", "Alt2");
+    plantabelle neu;
+    const char* namen[] = {"Zwei", "Eins", "Null"};
+    for (int i = 0; i < eintraege; ++i)
+        einsortieren(neu, eintrag("Do", 900 - 60 * i, namen[i], 0x123456 * i));
+
+    fenster->tabelleErsetzen(QString::fromLatin1("Sommer\xE4"), neu);
+    QCOMPARE(fenster->titelText(), QString::fromLatin1("Sommer\xE4"));
+    QCOMPARE(fenster->tabelle().anzahl, eintraege);
+    QVERIFY(listeStimmt());
+    if (eintraege == 0) {
+        QCOMPARE(auswahl(), -1);
+        QCOMPARE(feld("Edit1")->text(), QStringLiteral("Alt2"));
+        return;
+    }
+    QCOMPARE(auswahl(), 0);
+    QCOMPARE(felder(), (Felder{"Do", "1300", "90", "Null", "V", "/", "HS 1"}));
+    QCOMPARE(kind<Farbfeld>("Shape1")->farbe(), 0x123456 * 2);
+}
+
+void TestFenster::farbdialog_data()
+{
+    QTest::addColumn<bool>("bestaetigen");
+
+    QTest::newRow("cancel changes nothing") << false;
+    QTest::newRow("confirm changes only the swatch") << true;
+}
+
+void TestFenster::farbdialog()
+{
+    QFETCH(bool, bestaetigen);
+
+    const std::int32_t gruen = 0x0000C000;
+    fenster->tabelleErsetzen("T", tabelleAus({eintrag("Mo", 480, "Grün", gruen)}));
+    const QStringList vorher = zeilen();
+    QCOMPARE(kind<Farbfeld>("Shape1")->farbe(), gruen);
+
+    QColor vorgewaehlt;
+    QString abbrechenText;
+    Dialogfahrer<QColorDialog> fahrer([&](QColorDialog* d) {
+        vorgewaehlt = d->currentColor();
+        auto* knoepfe = d->findChild<QDialogButtonBox*>();
+        abbrechenText = knoepfe->button(QDialogButtonBox::Cancel)->text();
+        d->setCurrentColor(QColor(255, 0, 0));
+        QTest::mouseClick(knoepfe->button(bestaetigen ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
+                          Qt::LeftButton);
+    });
+    klick("Button3");
+
+    QVERIFY(fahrer.gesehen());
+    QCOMPARE(vorgewaehlt, alsQColor(gruen));
+    QCOMPARE(abbrechenText, QStringLiteral("Abbrechen"));
+    QCOMPARE(kind<Farbfeld>("Shape1")->farbe(), bestaetigen ? 0x000000FF : gruen);
+    QCOMPARE(fenster->tabelle().plan[0].Farbe, gruen);
+    QCOMPARE(zeilen(), vorher);
+    QCOMPARE(auswahl(), 0);
+}
+
+void TestFenster::tabulatorreihenfolge()
+{
+    fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    hinzu("Mo", "800", "A");
+    feld("titel")->setFocus();
+
+    QStringList reihe;
+    for (int i = 0; i < 14; ++i) {
+        QWidget* fokus = QApplication::focusWidget();
+        QVERIFY(fokus);
+        reihe << fokus->objectName();
+        QTest::keyClick(fokus, Qt::Key_Tab);
+    }
+    QCOMPARE(reihe, (QStringList{"titel", "ListBox1", "ComboBox1", "Edit4", "Edit5", "Edit1",
+                                 "Edit2", "Edit6", "Edit3", "Button3", "delete", "Button2",
+                                 "Button1", "titel"}));
+}
+
+void TestFenster::anker_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("ort");
+
+    // The window made 200 wider and 100 higher.
+    QTest::newRow("titel stretches") << "titel" << QRect(16, 8, 673, 21);
+    QTest::newRow("ListBox1 grows both ways") << "ListBox1" << QRect(16, 40, 673, 365);
+    QTest::newRow("ComboBox1 moves down") << "ComboBox1" << QRect(16, 420, 41, 21);
+    QTest::newRow("Edit4 moves down") << "Edit4" << QRect(104, 420, 33, 21);
+    QTest::newRow("Edit5 moves down") << "Edit5" << QRect(176, 420, 33, 21);
+    QTest::newRow("Edit1 stretches") << "Edit1" << QRect(224, 420, 305, 21);
+    QTest::newRow("Edit2 follows the corner") << "Edit2" << QRect(536, 420, 49, 21);
+    QTest::newRow("Edit6 follows the corner") << "Edit6" << QRect(592, 420, 17, 21);
+    QTest::newRow("Edit3 follows the corner") << "Edit3" << QRect(616, 420, 73, 21);
+    QTest::newRow("Button3 moves down") << "Button3" << QRect(32, 452, 75, 25);
+    QTest::newRow("delete follows the corner") << "delete" << QRect(424, 452, 75, 25);
+    QTest::newRow("Button2 follows the corner") << "Button2" << QRect(520, 452, 75, 25);
+    QTest::newRow("Button1 follows the corner") << "Button1" << QRect(616, 452, 75, 25);
+    QTest::newRow("Shape1 moves down") << "Shape1" << QRect(16, 452, 65, 25);
+    QTest::newRow("Label1 moves down") << "Label1" << QRect(64, 424, -1, -1);
+    QTest::newRow("Label2 moves down") << "Label2" << QRect(144, 424, -1, -1);
+}
+
+void TestFenster::anker()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, ort);
+
+    QWidget* w = kind(name.toLatin1().constData());
+    const QRect entwurf = w->geometry();
+    fenster->resize(fenster->size() + QSize(200, 100));
+    QTRY_COMPARE(fenster->centralWidget()->size(), QSize(705, 489));
+    if (ort.width() < 0) {
+        QCOMPARE(w->pos(), ort.topLeft());
+        QCOMPARE(w->size(), entwurf.size());
+    } else {
+        QCOMPARE(w->geometry(), ort);
+    }
+
+    // And back: the designed layout returns exactly.
+    fenster->resize(fenster->size() - QSize(200, 100));
+    QTRY_COMPARE(fenster->centralWidget()->size(), QSize(505, 389));
+    QCOMPARE(w->geometry(), entwurf);
+}
+
+void TestFenster::kleinsteGroesse()
+{
+    QCOMPARE(fenster->minimumSize(), QSize(470, 200));
+    fenster->resize(100, 50);
+    QTRY_COMPARE(fenster->size(), QSize(470, 200));
+
+    // Everything still keeps its distances to the edges it is anchored to.
+    const QSize mitte = fenster->centralWidget()->size();
+    QTRY_COMPARE(kind("Button1")->geometry().bottomRight(),
+                 QPoint(mitte.width() - 15, mitte.height() - 13));
+    QCOMPARE(kind("ListBox1")->geometry(),
+             QRect(16, 40, mitte.width() - 32, mitte.height() - 40 - 84));
+    QCOMPARE(kind("Edit1")->width(), 105 - 35);
+    QCOMPARE(kind("ComboBox1")->pos(), QPoint(16, mitte.height() - 69));
+}
+
+void TestFenster::malen_data()
+{
+    QTest::addColumn<int>("farbe");
+    QTest::addColumn<bool>("ausgewaehlt");
+    QTest::addColumn<QColor>("schrift");  // invalid: the palette's text colour
+
+    QTest::newRow("red, selected, stays red") << 0x000000FF << true << QColor(255, 0, 0);
+    QTest::newRow("black, selected, highlight text") << 0 << true << QColor();
+    QTest::newRow("red, not selected") << 0x000000FF << false << QColor(255, 0, 0);
+    QTest::newRow("black, not selected") << 0 << false << QColor();
+    QTest::newRow("blue lives in the third byte") << 0x00FF0000 << true << QColor(0, 0, 255);
+}
+
+void TestFenster::malen()
+{
+    QFETCH(int, farbe);
+    QFETCH(bool, ausgewaehlt);
+    QFETCH(QColor, schrift);
+
+    fenster->tabelleErsetzen("T", tabelleAus({eintrag("Mo", 480, "Anderer"),
+                                              eintrag("Di", 480, "Probe", farbe)}));
+    if (ausgewaehlt) {
+        klickeZeile(1);
+        QCOMPARE(auswahl(), 1);
+    }
+    // The focus frame is no part of the line's own painting.
+    feld("titel")->setFocus();
+
+    const QPalette pal = liste()->palette();
+    const QColor grund = pal.color(QPalette::Active, ausgewaehlt ? QPalette::Highlight : QPalette::Base);
+    if (!schrift.isValid())
+        schrift = pal.color(QPalette::Active, ausgewaehlt ? QPalette::HighlightedText : QPalette::Text);
+
+    const QRect zeile = liste()->visualRect(liste()->model()->index(1, 0));
+    QCOMPARE(zeile.height(), 16);
+    const QImage bild = liste()->viewport()->grab().toImage();
+    const qreal dpr = bild.devicePixelRatio();
+    auto pixel = [&](int x, int y) { return bild.pixelColor(int(x * dpr), int(y * dpr)); };
+
+    // The whole line is filled with the background, up to its right end.
+    QCOMPARE(pixel(zeile.right() - 1, zeile.top()), grund);
+    QCOMPARE(pixel(zeile.right() - 1, zeile.bottom()), grund);
+
+    // The text pixel farthest from the background has the text colour; the
+    // text starts at the line's left edge.
+    int abstandMax = 0, links = zeile.right();
+    QColor fernste;
+    for (int y = zeile.top(); y <= zeile.bottom(); ++y)
+        for (int x = zeile.left(); x <= zeile.right(); ++x) {
+            const QColor c = pixel(x, y);
+            const int abstand = std::abs(c.red() - grund.red()) + std::abs(c.green() - grund.green())
+                                + std::abs(c.blue() - grund.blue());
+            if (abstand > 0)
+                links = std::min(links, x);
+            if (abstand > abstandMax) {
+                abstandMax = abstand;
+                fernste = c;
+            }
+        }
+    QVERIFY2(abstandMax > 0, "no text painted");
+    const int fehler = std::abs(fernste.red() - schrift.red()) + std::abs(fernste.green() - schrift.green())
+                       + std::abs(fernste.blue() - schrift.blue());
+    QVERIFY2(fehler <= 60, qPrintable(QStringLiteral("text pixel %1, expected %2")
+                                          .arg(fernste.name(), schrift.name())));
+    QVERIFY2(links <= zeile.left() + 2, qPrintable(QString::number(links)));
+
+    // The other line is selected exactly when the probed one is not.
+    const QRect andere = liste()->visualRect(liste()->model()->index(0, 0));
+    QCOMPARE(pixel(andere.right() - 1, andere.top() + 8),
+             pal.color(QPalette::Active, ausgewaehlt ? QPalette::Base : QPalette::Highlight));
+}
+
+void TestFenster::zeichensatz_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<bool>("angenommen");
+
+    QTest::newRow("title, typed l with stroke") << "titel" << "tippen" << "ł" << false;
+    QTest::newRow("lecture, typed arrow") << "Edit1" << "tippen" << "→" << false;
+    QTest::newRow("room, typed emoji") << "Edit3" << "tippen" << "😀" << false;
+    QTest::newRow("type, pasted with one bad character") << "Edit2" << "einfuegen" << "aΩb" << false;
+    QTest::newRow("separator, inserted by the program path") << "Edit6" << "insert" << "→" << false;
+    QTest::newRow("begin, pasted") << "Edit4" << "einfuegen" << "١٢" << false;
+    QTest::newRow("lecture, typed Windows-1252 beyond Latin-1") << "Edit1" << "tippen" << "€„…Ÿ" << true;
+    QTest::newRow("room, pasted umlauts") << "Edit3" << "einfuegen" << "äöüß" << true;
+}
+
+void TestFenster::zeichensatz()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, weg);
+    QFETCH(QString, eingabe);
+    QFETCH(bool, angenommen);
+
+    fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    QLineEdit* e = feld(name.toLatin1().constData());
+    e->setFocus();
+    e->end(false);
+    const QString vorher = e->text();
+
+    if (weg == "tippen") {
+        // One key per character; keyClicks() would only pass Latin-1.
+        for (const char32_t c : eingabe.toUcs4())
+            QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString::fromUcs4(&c, 1),
+                                Qt::NoModifier);
+    } else if (weg == "einfuegen") {
+        QGuiApplication::clipboard()->setText(eingabe);
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        e->insert(eingabe);
+    }
+
+    if (angenommen) {
+        QCOMPARE(e->text(), vorher + eingabe);
+        QVERIFY(!QToolTip::isVisible());
+        // And it reaches the table whole.
+        klick("Button1");
+        QCOMPARE(e->text(), vorher + eingabe);
+    } else {
+        QCOMPARE(e->text(), vorher);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QString::fromUtf8(zeichenHinweis));
+    }
+}
+
+void TestFenster::volleTabelle()
+{
+    plantabelle voll;
+    for (int i = 0; i < plangroesse; ++i)
+        QVERIFY(einsortieren(voll, eintrag("Mi", 480 + i, "Voll", i)));
+    fenster->tabelleErsetzen("T", voll);
+    klickeZeile(5);
+    const Felder neu{"Do", "1200", "60", "Zuviel", "S", "|", "Aula"};
+    setzeFelder(neu);
+    const QStringList vorher = zeilen();
+
+    QString text, knopf;
+    QMessageBox::Icon symbol = QMessageBox::NoIcon;
+    Dialogfahrer<QMessageBox> fahrer([&](QMessageBox* box) {
+        text = box->text();
+        symbol = box->icon();
+        QAbstractButton* ok = box->buttons().value(0);
+        knopf = ok->text();
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    klick("Button1");
+
+    QVERIFY(fahrer.gesehen());
+    QCOMPARE(text, QStringLiteral("Der Stundenplan ist voll: er fasst höchstens 101 Einträge."));
+    QCOMPARE(symbol, QMessageBox::Critical);
+    QCOMPARE(knopf, QStringLiteral("OK"));
+    QCOMPARE(fenster->tabelle().anzahl, plangroesse);
+    QCOMPARE(zeilen(), vorher);
+    QVERIFY(listeStimmt());
+    QCOMPARE(auswahl(), 5);
+    QCOMPARE(felder(), neu);
+    for (int i = 0; i < plangroesse; ++i)
+        QCOMPARE(fenster->tabelle().plan[static_cast<std::size_t>(i)].Farbe, i);
+}
+
+void TestFenster::aendernInVollerTabelle()
+{
+    plantabelle voll;
+    for (int i = 0; i < plangroesse; ++i)
+        QVERIFY(einsortieren(voll, eintrag("Mi", 480 + i, "Voll")));
+    fenster->tabelleErsetzen("T", voll);
+    klickeZeile(0);
+    feld("Edit1")->setText("Geändert");
+    feld("Edit4")->setText("1000");
+    Dialogfahrer<QMessageBox> fahrer([](QMessageBox* box) { box->reject(); });
+    klick("Button2");
+
+    QVERIFY(!fahrer.gesehen());
+    QCOMPARE(fenster->tabelle().anzahl, plangroesse);
+    QVERIFY(listeStimmt());
+    QCOMPARE(auswahl(), plangroesse - 1);
+    QVERIFY(zeilen().last().contains("Geändert"));
+}
+
+QTEST_MAIN(TestFenster)
+#include "test_fenster.moc"

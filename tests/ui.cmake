@@ -1,0 +1,9 @@
+# Window tests (offscreen) and the smoke test of the real program under Xvfb.
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+
+horalo_test(test_fenster test_fenster.cpp LIBS horalo_ui Qt6::Widgets)
+
+# Needs xvfb-run, xdotool and python3 (scripts/install-deps); fails, rather
+# than skips, when they are missing.
+add_test(NAME smoke_xvfb COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/smoke_xvfb.sh $<TARGET_FILE:horalo>)
+set_tests_properties(smoke_xvfb PROPERTIES TIMEOUT 120)
