@@ -12,6 +12,28 @@ constexpr std::string_view titelabschnitt = "Titel";
 constexpr std::string_view titelschluessel = "Caption";
 constexpr std::string_view vorgabetitel = "Pers\xF6nlicher Stundenplan";
 
+bool leerzeichen(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Reading drops the blanks at the ends of a value and then one pair of
+// quotation marks around what is left. The blanks are meant to go; the marks
+// are the user's text, so a value that would lose them is written inside one
+// more pair and reads back as it was. Every other value is written as it is.
+std::string_view gerahmt(std::string_view wert, std::string& puffer)
+{
+    std::string_view kern = wert;
+    while (!kern.empty() && leerzeichen(kern.front()))
+        kern.remove_prefix(1);
+    while (!kern.empty() && leerzeichen(kern.back()))
+        kern.remove_suffix(1);
+    if (kern.size() < 2 || (kern.front() != '"' && kern.front() != '\'') || kern.back() != kern.front())
+        return wert;
+    puffer.assign("\"").append(kern).append("\"");
+    return puffer;
+}
+
 }  // namespace
 
 planleser::planleser()
@@ -68,8 +90,9 @@ geladener_plan plan_lesen(std::string_view ganze_datei)
 std::string plan_schreiben(std::string_view titel, const plantabelle& t)
 {
     std::string out;
-    const auto zeile = [&out](std::string_view schluessel, std::string_view wert) {
-        out.append(schluessel).append("=").append(wert).append("\r\n");
+    std::string puffer;
+    const auto zeile = [&out, &puffer](std::string_view schluessel, std::string_view wert) {
+        out.append(schluessel).append("=").append(gerahmt(wert, puffer)).append("\r\n");
     };
     out.append("[").append(titelabschnitt).append("]\r\n");
     zeile(titelschluessel, titel);

@@ -6,20 +6,18 @@ namespace horalo {
 
 void ini_profil::merken(std::string_view abschnitt, const std::vector<std::string_view>& schluessel)
 {
-    std::size_t i;
-    const auto gefunden = index_.find(klein(abschnitt));
-    if (gefunden != index_.end()) {
-        i = gefunden->second;
-    } else {
-        i = abschnitte_.size();
+    const auto [stelle, neu] = index_.try_emplace(klein(abschnitt), abschnitte_.size());
+    if (neu)
         abschnitte_.emplace_back();
-        index_.emplace(klein(abschnitt), i);
-    }
-    eintrag& e = abschnitte_[i];
-    for (const std::string_view s : schluessel) {
-        e.schluessel.emplace_back(s);
-        e.werte.emplace_back();
-    }
+    eintrag& e = abschnitte_[stelle->second];
+    std::vector<std::string> liste;
+    if (!neu)
+        liste = schluessellisten_[e.liste];
+    liste.insert(liste.end(), schluessel.begin(), schluessel.end());
+    if (schluessellisten_.empty() || schluessellisten_.back() != liste)
+        schluessellisten_.push_back(std::move(liste));
+    e.liste = schluessellisten_.size() - 1;
+    e.werte.resize(schluessellisten_.back().size());
 }
 
 void ini_profil::lesen(std::string_view stueck)
@@ -55,8 +53,9 @@ void ini_profil::schluessel(std::optional<std::string_view> name, std::string_vi
     aktuell_->vorhanden = true;
     if (!name)
         return;
-    for (std::size_t k = 0; k < aktuell_->schluessel.size(); ++k) {
-        if (gleich_ohne_gross(aktuell_->schluessel[k], *name)) {
+    const std::vector<std::string>& liste = schluessellisten_[aktuell_->liste];
+    for (std::size_t k = 0; k < liste.size(); ++k) {
+        if (gleich_ohne_gross(liste[k], *name)) {
             if (!aktuell_->werte[k])
                 aktuell_->werte[k] = std::string(wert);
             return;
@@ -82,8 +81,9 @@ std::optional<std::string> ini_profil::text(std::string_view abschnitt,
     const eintrag* e = finden(abschnitt);
     if (!e)
         return std::nullopt;
-    for (std::size_t k = 0; k < e->schluessel.size(); ++k)
-        if (gleich_ohne_gross(e->schluessel[k], schluessel))
+    const std::vector<std::string>& liste = schluessellisten_[e->liste];
+    for (std::size_t k = 0; k < liste.size(); ++k)
+        if (gleich_ohne_gross(liste[k], schluessel))
             return e->werte[k];
     return std::nullopt;
 }

@@ -42,7 +42,7 @@ public:
 
 private:
     struct eintrag {
-        std::vector<std::string> schluessel;
+        std::size_t liste = 0;  // its keys: schluessellisten_[liste]
         std::vector<std::optional<std::string>> werte;
         bool gesehen = false;    // its first header has been read
         bool vorhanden = false;  // that first one holds a key
@@ -54,6 +54,8 @@ private:
 
     ini_zerleger zerleger_{*this};
     std::vector<eintrag> abschnitte_;
+    // Sections asked for with the same keys share one list.
+    std::vector<std::vector<std::string>> schluessellisten_;
     std::unordered_map<std::string, std::size_t> index_;  // by lower-case name
     eintrag* aktuell_ = nullptr;  // the section the lines now belong to, if kept
 };
