@@ -18,6 +18,12 @@ add_test(NAME packaging_install
 set_tests_properties(packaging_desktop_entry packaging_metainfo packaging_install
   PROPERTIES LABELS packaging TIMEOUT 120)
 
+if(TARGET horalo)
+  add_test(NAME packaging_window_icon
+    COMMAND bash ${horalo_pkgtests}/fenster.sh $<TARGET_FILE:horalo> ${horalo_dist}/de.horalo.Horalo.desktop)
+  set_tests_properties(packaging_window_icon PROPERTIES LABELS packaging TIMEOUT 120)
+endif()
+
 # A package from a sanitizer build is no package anyone ships.
 if(NOT HORALO_SANITIZE)
   add_test(NAME packaging_deb
