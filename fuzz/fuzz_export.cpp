@@ -1,0 +1,225 @@
+// Export of whatever Open made of any bytes: the document's lines, its string
+// literals, its colours and its boxes, read back and compared with the table.
+#include "pruefen.h"
+
+#include "export/prolog.h"
+#include "export/psdokument.h"
+#include "model/plan.h"
+#include "model/zahltext.h"
+#include "storage/plandatei.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace horalo;
+
+namespace {
+
+std::vector<std::string_view> zeilen_crlf(std::string_view doc)
+{
+    fuzz::pruefen(doc.size() >= 2 && doc.substr(doc.size() - 2) == "\r\n",
+                  "document does not end in CR LF");
+    std::vector<std::string_view> out;
+    while (!doc.empty()) {
+        const std::size_t ende = doc.find("\r\n");
+        const std::string_view z = doc.substr(0, ende);
+        fuzz::pruefen(z.find_first_of("\r\n") == std::string_view::npos,
+                      "line end other than CR LF", std::string(z));
+        out.push_back(z);
+        doc.remove_prefix(ende + 2);
+    }
+    return out;
+}
+
+// The string literals of a line, decoded, and what stands outside them. A
+// literal must close on its own line and no ")" may stand outside one.
+struct zerlegt {
+    std::vector<std::string> literale;
+    std::string draussen;
+};
+
+zerlegt literale(std::string_view z)
+{
+    zerlegt out;
+    int tiefe = 0;
+    std::string aktuell;
+    for (std::size_t i = 0; i < z.size(); ++i) {
+        const char c = z[i];
+        if (tiefe == 0) {
+            fuzz::pruefen(c != ')' && c != '\\', "stray ) or \\ outside a literal", std::string(z));
+            if (c == '(') {
+                tiefe = 1;
+                aktuell.clear();
+                out.draussen += '@';
+            } else {
+                out.draussen += c;
+            }
+            continue;
+        }
+        if (c == '\\') {
+            fuzz::pruefen(i + 1 < z.size(), "escape at line end", std::string(z));
+            const char n = z[++i];
+            fuzz::pruefen(n == '\\' || n == '(' || n == ')' || n == 'n' || n == 'r',
+                          "unexpected escape", std::string(z));
+            aktuell += n == 'n' ? '\n' : n == 'r' ? '\r' : n;
+            continue;
+        }
+        // Our texts never hold an unescaped parenthesis.
+        fuzz::pruefen(c != '(', "unescaped ( inside a literal", std::string(z));
+        if (c == ')') {
+            tiefe = 0;
+            out.literale.push_back(aktuell);
+            continue;
+        }
+        aktuell += c;
+    }
+    fuzz::pruefen(tiefe == 0, "string literal left open", std::string(z));
+    return out;
+}
+
+// "0", "1" or "0." and up to six digits; back to the byte it came from.
+int komponente(std::string_view s)
+{
+    if (s == "0")
+        return 0;
+    if (s == "1")
+        return 255;
+    fuzz::pruefen(s.size() > 2 && s.size() <= 8 && s.substr(0, 2) == "0." && s.back() != '0'
+                      && s.find_first_not_of("0123456789", 2) == std::string_view::npos,
+                  "colour component malformed", std::string(s));
+    long millionstel = 0;
+    for (std::size_t i = 2; i < 8; ++i)
+        millionstel = millionstel * 10 + (i < s.size() ? s[i] - '0' : 0);
+    return static_cast<int>((millionstel * 255 + 500000) / 1000000);
+}
+
+std::vector<std::string_view> worte(std::string_view s)
+{
+    std::vector<std::string_view> out;
+    while (!s.empty()) {
+        const std::size_t b = s.find(' ');
+        if (b != 0)
+            out.push_back(s.substr(0, b));
+        if (b == std::string_view::npos)
+            break;
+        s.remove_prefix(b + 1);
+    }
+    return out;
+}
+
+// A run of consecutive entries, each overlapping its predecessor on the same
+// day text, shares the width: its length is the count, columns 0, 1, 2, ...
+void spalten_wie_laeufe(const plantabelle& t)
+{
+    int anfang = 0;
+    for (int i = 0; i <= t.anzahl; ++i) {
+        const bool weiter = i > 0 && i < t.anzahl && t.plan[i - 1].Tag == t.plan[i].Tag
+                            && std::int64_t{t.plan[i - 1].Beginn} + t.plan[i - 1].Dauer
+                                   > t.plan[i].Beginn;
+        if (i == t.anzahl || (i > 0 && !weiter)) {
+            for (int k = anfang; k < i; ++k) {
+                fuzz::pruefen(t.plan[k].Spaltenzahl == i - anfang, "column count is not the run length");
+                fuzz::pruefen(t.plan[k].Spalte == k - anfang, "column is not the place in the run");
+            }
+            anfang = i;
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
+{
+    const std::string_view text(reinterpret_cast<const char*>(daten), n);
+    geladener_plan g = plan_lesen(text);
+    plantabelle& t = g.tabelle;
+    const plantabelle vorher = t;
+    const bool quer = n % 2 == 1;
+    // Any bytes in the creation note too: the file's title stands in for it.
+    const std::string kopfdatum = "22.12.2026 14:05:09";
+    const std::string& rasterdatum = g.titel;
+
+    const std::string doc = ps_dokument(t, g.titel, kopfdatum, rasterdatum, quer);
+    const std::vector<std::string_view> z = zeilen_crlf(doc);
+
+    // Only the layout fields change.
+    for (int i = 0; i < t.anzahl; ++i) {
+        plantype a = vorher.plan[i];
+        a.Spalte = t.plan[i].Spalte;
+        a.Spaltenzahl = t.plan[i].Spaltenzahl;
+        fuzz::gleiche_eintraege(a, t.plan[i], i, "export");
+    }
+    spalten_wie_laeufe(t);
+
+    // Header.
+    fuzz::pruefen(z.size() > 8 && z[0] == "%!PS-Adobe-2.0", "first line");
+    fuzz::pruefen(z[2] == "%%Title: " + g.titel, "title comment");
+    fuzz::pruefen(z[3] == "%%CreationDate: " + kopfdatum, "creation date comment");
+    fuzz::pruefen(z[7] == (quer ? "%%Orientation: Landscape" : "%%Orientation: Portrait"),
+                  "orientation");
+
+    // The prolog, with the colours behind black, last entry first.
+    std::vector<std::string_view> vorlage;
+    for (std::string_view v = prolog_vorlage(); !v.empty();) {
+        const std::size_t e = v.find('\n');
+        std::string_view l = v.substr(0, e);
+        if (!l.empty() && l.back() == '\r')
+            l.remove_suffix(1);
+        vorlage.push_back(l);
+        if (e == std::string_view::npos)
+            break;
+        v.remove_prefix(e + 1);
+    }
+    const std::size_t a = static_cast<std::size_t>(t.anzahl);
+    fuzz::pruefen(z.size() == 8 + vorlage.size() + a + 1 + 2 * a + 3, "line count");
+    std::size_t k = 8;
+    std::size_t farbzeilen = 0;
+    bool hinter_black = false;
+    for (const std::string_view v : vorlage) {
+        fuzz::pruefen(z[k++] == v, "prolog line changed", std::string(v));
+        if (v.find("/black fed") != std::string_view::npos && !hinter_black) {
+            hinter_black = true;
+            for (int i = t.anzahl - 1; i >= 0; --i, ++farbzeilen) {
+                const std::vector<std::string_view> w = worte(z[k++]);
+                fuzz::pruefen(w.size() == 8 && w[0] == "{" && w[4] == "setrgbcolor" && w[5] == "}"
+                                  && w[6] == "/color" + zahl_zu_text(i) && w[7] == "fed",
+                              "colour line", std::string(z[k - 1]));
+                const auto f = static_cast<std::uint32_t>(t.plan[i].Farbe);
+                fuzz::pruefen(komponente(w[1]) == static_cast<int>(f & 0xFF)
+                                  && komponente(w[2]) == static_cast<int>((f >> 8) & 0xFF)
+                                  && komponente(w[3]) == static_cast<int>((f >> 16) & 0xFF),
+                              "colour components", std::string(z[k - 1]));
+            }
+        }
+    }
+    fuzz::pruefen(hinter_black && farbzeilen == a, "colour lines behind black != anzahl");
+    // Texts of the title or the boxes never make a line of their own.
+    std::size_t alle_farben = 0;
+    for (const std::string_view l : z)
+        alle_farben += l.substr(0, 2) == "{ " && l.find(" setrgbcolor } /color") != std::string_view::npos;
+    fuzz::pruefen(alle_farben == a, "colour definitions in the document != anzahl");
+
+    // The page body: every literal balanced and holding exactly our text.
+    const zerlegt raster = literale(z[k++]);
+    fuzz::pruefen(raster.literale.size() == 2 && raster.draussen == "@ @ strokeraster"
+                      && raster.literale[0] == "Erstellt am " + rasterdatum + " von Horalo v0.3"
+                      && raster.literale[1] == g.titel,
+                  "grid call");
+    for (int i = 0; i < t.anzahl; ++i) {
+        const plantype& e = t.plan[i];
+        fuzz::pruefen(z[k++] == "color" + zahl_zu_text(i), "colour call");
+        const zerlegt box = literale(z[k++]);
+        fuzz::pruefen(box.literale.size() == 2
+                          && box.literale[0] == e.Typ + " " + e.Trennzeichen + " " + e.Hoersaal
+                          && box.literale[1] == e.Vorlesung,
+                      "box texts", std::string(z[k - 1]));
+        const std::string zahlen = "@ @ 1 " + zahl_zu_text(e.Spalte) + " " + zahl_zu_text(e.Spaltenzahl)
+                                   + " " + zahl_zu_text(e.Dauer) + " " + zahl_zu_text(e.Beginn) + " "
+                                   + std::string(tagname(e.Tag)) + " plottermin";
+        fuzz::pruefen(box.draussen == zahlen, "box numbers", std::string(z[k - 1]));
+    }
+    fuzz::pruefen(z[k] == "showpage" && z[k + 1] == "%%Trailer" && z[k + 2] == "%%EOF", "trailer");
+    return 0;
+}
