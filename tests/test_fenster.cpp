@@ -345,6 +345,23 @@ void TestFenster::aussehen()
     QVERIFY2(QStringList({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}).contains(schrift.family()),
              qPrintable(schrift.family()));
 
+    // The narrow day choice still shows each day whole beside its arrow
+    // (the label is drawn one pixel inside the text field on each side).
+    auto* tag = kind<QComboBox>("ComboBox1");
+    QStyleOptionComboBox option;
+    option.initFrom(tag);
+    option.editable = false;
+    option.subControls = QStyle::SC_All;
+    const QRect textfeld =
+        tag->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, tag);
+    const QRect pfeil =
+        tag->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, tag);
+    QVERIFY(textfeld.right() < pfeil.left());
+    for (int i = 0; i < tag->count(); ++i) {
+        const qreal breite = QFontMetricsF(tag->font()).boundingRect(tag->itemText(i)).width();
+        QVERIFY2(textfeld.width() - 2 >= std::ceil(breite), qPrintable(tag->itemText(i)));
+    }
+
     auto* knopf = kind<QPushButton>("Button3");
     QCOMPARE(knopf->palette().color(QPalette::ButtonText), QColor(0, 255, 255));
 
@@ -567,6 +584,7 @@ void TestFenster::benutzerwahlZeigt()
     QCOMPARE(gezeigt.first().first().toInt(), zeile);
     const plantype& e = fenster->tabelle().plan[static_cast<std::size_t>(zeile)];
     QCOMPARE(feld("Edit1")->text(), QString::fromStdString(e.Vorlesung));
+    QCOMPARE(feld("Edit1")->cursorPosition(), 0);  // a long text shows from its start
     QCOMPARE(feld("Edit5")->text(), QString::number(e.Dauer));
     QCOMPARE(kind<Farbfeld>("Shape1")->farbe(), e.Farbe);
 }

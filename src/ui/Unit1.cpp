@@ -11,7 +11,10 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QScopedValueRollback>
+
+#include <algorithm>
 
 namespace horalo {
 
@@ -27,6 +30,30 @@ std::string text1252(const QLineEdit* feld)
 {
     return nach1252(feld->text());
 }
+
+// The day choice is only 41 pixels wide: with the style's wide arrow button
+// even "Mo" would be cut, so the arrow gets the narrow button of the classic
+// combo box and the text the rest.
+class Tagauswahlstil : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
+                         const QWidget* w) const override
+    {
+        QRect r = QProxyStyle::subControlRect(cc, opt, sc, w);
+        if (cc != CC_ComboBox || (sc != SC_ComboBoxArrow && sc != SC_ComboBoxEditField))
+            return r;
+        const QRect pfeil = QProxyStyle::subControlRect(cc, opt, SC_ComboBoxArrow, w);
+        const int gewinn = std::max(0, pfeil.width() - pfeilbreite);
+        if (sc == SC_ComboBoxArrow)
+            return r.adjusted(gewinn, 0, 0, 0);
+        return r.adjusted(0, 0, gewinn, 0);
+    }
+
+private:
+    static constexpr int pfeilbreite = 13;
+};
 
 }  // namespace
 
@@ -63,6 +90,11 @@ void TForm1::einrichten()
     listenschrift.setFixedPitch(true);
     listenschrift.setPixelSize(13);
     ui->ListBox1->setFont(listenschrift);
+
+    // Parented to the window, so it outlives the combo box.
+    auto* tagstil = new Tagauswahlstil();
+    tagstil->setParent(this);
+    ui->ComboBox1->setStyle(tagstil);
 
     QPalette aqua = ui->Button3->palette();
     aqua.setColor(QPalette::ButtonText, QColor(0x00, 0xFF, 0xFF));
@@ -258,6 +290,9 @@ void TForm1::CheckListBox1Click()
     ui->Edit1->setText(von1252(e->Vorlesung));
     ui->Edit2->setText(von1252(e->Typ));
     ui->Edit3->setText(von1252(e->Hoersaal));
+    // Long texts show from their start, not scrolled to their end.
+    for (QLineEdit* feld : {ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit1, ui->Edit2, ui->Edit3})
+        feld->setCursorPosition(0);
     emit auswahlGezeigt(i);
 }
 
