@@ -2,3 +2,8 @@ horalo_test(test_export test_export.cpp)
 
 find_package(Qt6 REQUIRED COMPONENTS Gui)
 horalo_test(test_exportbild test_exportbild.cpp LIBS Qt6::Gui)
+
+if(TARGET horalo_ui)
+  find_package(Qt6 REQUIRED COMPONENTS Widgets)
+  horalo_test(test_exportbefehl test_exportbefehl.cpp LIBS horalo_ui Qt6::Widgets)
+endif()
