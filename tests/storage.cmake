@@ -1,3 +1,7 @@
 horalo_test(test_storage test_storage.cpp)
 # Replaces the global allocation functions to measure the reader's memory.
 horalo_test(test_storage_grenzen test_storage_grenzen.cpp)
+
+# Save and Open in the window, through its real dialogs.
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+horalo_test(test_dateibefehle test_dateibefehle.cpp LIBS horalo_ui Qt6::Widgets)

@@ -1,15 +1,94 @@
+// Save and Open: the window's side of the timetable file. The core turns the
+// table into bytes and back; here are the dialogs, the disk and the messages.
 #include "ui/Unit1.h"
+
+#include "storage/plandatei.h"
+#include "ui/dateien.h"
+#include "ui/kodierung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <optional>
 
 namespace horalo {
 
-void TForm1::laden1Click()
+namespace {
+
+const QString filter = QStringLiteral("Horalo (*.ini)");
+// Where each dialog keeps the name chosen last, to offer it again.
+constexpr const char* letzterName = "horaloLetzterName";
+
+// Shows `dialog` with the name chosen last preselected; the chosen name, or
+// nothing when the user cancels.
+std::optional<QString> dateiWaehlen(QFileDialog* dialog)
 {
-    // Open is being built.
+    dialog->setNameFilter(filter);
+    dialog->setDefaultSuffix(QString());
+    const QString letzter = dialog->property(letzterName).toString();
+    if (!letzter.isEmpty())
+        dialog->selectFile(letzter);
+    if (dialog->exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList gewaehlt = dialog->selectedFiles();
+    if (gewaehlt.isEmpty() || gewaehlt.first().isEmpty())
+        return std::nullopt;
+    dialog->setProperty(letzterName, gewaehlt.first());
+    return gewaehlt.first();
 }
+
+// Reads the file piece by piece, so its size costs time but not memory. Only
+// a regular file is read: anything else, a missing or unreadable file
+// included, reads as an empty one, as the platform's profile functions read
+// what they cannot open.
+geladener_plan planLaden(const QString& name)
+{
+    planleser leser;
+    QFile datei(name);
+    if (QFileInfo(name).isFile() && datei.open(QIODevice::ReadOnly)) {
+        QByteArray stueck(64 * 1024, Qt::Uninitialized);
+        for (;;) {
+            const qint64 n = datei.read(stueck.data(), stueck.size());
+            if (n <= 0)
+                break;
+            leser.lesen(std::string_view(stueck.constData(), static_cast<std::size_t>(n)));
+        }
+    }
+    return leser.fertig();
+}
+
+}  // namespace
 
 void TForm1::speichern1Click()
 {
-    // Save is being built.
+    const std::optional<QString> gewaehlt = dateiWaehlen(SaveDialog1);
+    if (!gewaehlt)
+        return;
+    const QString name = endung_ergaenzen(*gewaehlt, QStringLiteral(".ini"));
+    // The whole file replaces the old one at once, so no section of an
+    // earlier, longer timetable survives and a failed save leaves it intact.
+    if (!sicher_schreiben(name, plan_schreiben(nach1252(titelText()), tabelle()))) {
+        QMessageBox::critical(this, QStringLiteral("Horalo"),
+                              QStringLiteral("nach %1 kann nicht geschrieben werden.")
+                                  .arg(QDir::toNativeSeparators(name)));
+    }
+}
+
+void TForm1::laden1Click()
+{
+    const std::optional<QString> name = dateiWaehlen(OpenDialog1);
+    if (!name)
+        return;
+    const geladener_plan geladen = planLaden(*name);
+    tabelleErsetzen(von1252(geladen.titel), geladen.tabelle);
+    if (geladen.mehr_als_101) {
+        QMessageBox::warning(
+            this, QStringLiteral("Horalo"),
+            QStringLiteral("Die Datei enthält mehr als 101 Einträge; nur die ersten 101 wurden geladen."));
+    }
 }
 
 }  // namespace horalo

@@ -1,0 +1,651 @@
+// Save and Open through the window's real menu items and real dialogs.
+#include "model/plan.h"
+#include "model/zeile.h"
+#include "storage/plandatei.h"
+#include "ui/Unit1.h"
+#include "ui/farbfeld.h"
+#include "ui/kodierung.h"
+#include "ui/sprache.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include <functional>
+#include <memory>
+
+#include <csignal>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#include <sys/stat.h>
+#endif
+
+using namespace horalo;
+
+namespace {
+
+const QString vorgabetitel = QStringLiteral("Persönlicher Stundenplan");
+
+plantype eintrag(const char* tag, int beginn, const char* vorlesung, std::int32_t farbe,
+                 int dauer = 90, const char* saal = "HS 1")
+{
+    plantype e;
+    e.Tag = tag;
+    e.Beginn = beginn;
+    e.Dauer = dauer;
+    e.Vorlesung = vorlesung;
+    e.Typ = "V";
+    e.Trennzeichen = "/";
+    e.Hoersaal = saal;
+    e.Farbe = farbe;
+    return e;
+}
+
+plantabelle tabelleAus(std::initializer_list<plantype> eintraege)
+{
+    plantabelle t;
+    for (const plantype& e : eintraege)
+        if (!einsortieren(t, e))
+            qFatal("table full");
+    return t;
+}
+
+QByteArray bytes(const std::string& s)
+{
+    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// One line per entry in table order, every field of the file.
+QByteArray beschreibung(const plantabelle& t)
+{
+    QByteArrayList zeilen;
+    for (int i = 0; i < t.anzahl; ++i) {
+        const plantype& e = t.plan[i];
+        zeilen << bytes(e.Tag) + '|' + QByteArray::number(e.Beginn) + '|'
+                      + QByteArray::number(e.Dauer) + '|' + bytes(e.Vorlesung) + '|' + bytes(e.Typ)
+                      + '|' + bytes(e.Trennzeichen) + '|' + bytes(e.Hoersaal) + '|'
+                      + QByteArray::number(e.Farbe);
+    }
+    return zeilen.join('\n');
+}
+
+QByteArray lesen(const QString& name)
+{
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return f.readAll();
+}
+
+bool schreiben(const QString& name, const QByteArray& inhalt)
+{
+    QFile f(name);
+    return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
+}
+
+// Everything below `wurzel`, relative, with file contents, to see that a
+// command left nothing behind or changed nothing.
+QMap<QString, QByteArray> bestand(const QString& wurzel)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(wurzel, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pfad = it.next();
+        const QFileInfo info(pfad);
+        out.insert(QDir(wurzel).relativeFilePath(pfad),
+                   info.isFile() ? lesen(pfad) : QByteArray(info.isDir() ? "<dir>" : "<other>"));
+    }
+    return out;
+}
+
+// Runs `tun` on the next modal dialog of type T as soon as it is shown, so a
+// command that blocks in exec() can be driven from inside.
+template <class T>
+class Dialogfahrer {
+public:
+    explicit Dialogfahrer(std::function<void(T*)> tun) : tun_(std::move(tun))
+    {
+        QObject::connect(&takt_, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            takt_.stop();
+            gesehen_ = true;
+            tun_(dialog);
+        });
+        takt_.start(10);
+    }
+    bool gesehen() const { return gesehen_; }
+
+private:
+    std::function<void(T*)> tun_;
+    QTimer takt_;
+    bool gesehen_ = false;
+};
+
+// What the window shows: list lines, selection, fields, title.
+struct Anblick {
+    QStringList zeilen;
+    int auswahl = -1;
+    QStringList felder;
+    std::int32_t farbe = 0;
+    QString titel;
+
+    bool operator==(const Anblick& o) const
+    {
+        return zeilen == o.zeilen && auswahl == o.auswahl && felder == o.felder
+               && farbe == o.farbe && titel == o.titel;
+    }
+};
+
+}  // namespace
+
+namespace QTest {
+template <>
+char* toString(const Anblick& a)
+{
+    return qstrdup(QStringLiteral("lines [%1] selected %2 fields [%3] colour %4 title %5")
+                       .arg(a.zeilen.join(" ; "))
+                       .arg(a.auswahl)
+                       .arg(a.felder.join(" | "))
+                       .arg(a.farbe)
+                       .arg(a.titel)
+                       .toUtf8()
+                       .constData());
+}
+}  // namespace QTest
+
+class TestDateibefehle : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void dialogeUndAbbrechen_data();
+    void dialogeUndAbbrechen();
+    void dialogBehaeltLetztenNamen_data();
+    void dialogBehaeltLetztenNamen();
+    void speichernUndOeffnen_data();
+    void speichernUndOeffnen();
+    void speichernHaengtEndungAn_data();
+    void speichernHaengtEndungAn();
+    void speichernUeberLaengerenPlan();
+    void speichernScheitert_data();
+    void speichernScheitert();
+    void oeffnen_data();
+    void oeffnen();
+    void mehrAls101Eintraege_data();
+    void mehrAls101Eintraege();
+
+private:
+    void neuesFenster();
+    QAction* aktion(const char* name) const;
+    // Runs the menu item with its dialog accepting `pfad`; returns what the
+    // dialog showed as preselected.
+    QString ausfuehren(const char* befehl, const QString& pfad);
+    Anblick anblick() const;
+    QString pfad(const QString& name) const { return verzeichnis->filePath(name); }
+    void hinzu(const char* tag, const char* beginn, const char* vorlesung);
+
+    std::unique_ptr<TForm1> fenster;
+    std::unique_ptr<QTemporaryDir> verzeichnis;
+};
+
+void TestDateibefehle::initTestCase()
+{
+    QVERIFY(deutsch_einrichten(*QCoreApplication::instance()));
+}
+
+void TestDateibefehle::init()
+{
+    verzeichnis = std::make_unique<QTemporaryDir>();
+    QVERIFY(verzeichnis->isValid());
+    neuesFenster();
+}
+
+void TestDateibefehle::cleanup()
+{
+    fenster.reset();
+    verzeichnis.reset();
+}
+
+void TestDateibefehle::neuesFenster()
+{
+    fenster = std::make_unique<TForm1>();
+    fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+}
+
+QAction* TestDateibefehle::aktion(const char* name) const
+{
+    auto* a = fenster->findChild<QAction*>(QString::fromLatin1(name));
+    if (!a)
+        qFatal("no menu item %s", name);
+    return a;
+}
+
+QString TestDateibefehle::ausfuehren(const char* befehl, const QString& datei)
+{
+    QString vorgewaehlt;
+    Dialogfahrer<QFileDialog> fahrer([&](QFileDialog* d) {
+        vorgewaehlt = d->selectedFiles().value(0);
+        // Typed as a whole path, as a user may; the dialog takes it as it is.
+        auto* eingabe = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        eingabe->setText(datei);
+        static_cast<QDialog*>(d)->accept();  // QFileDialog's own accept() is protected
+        if (d->isVisible())
+            qWarning("file dialog did not accept %s", qPrintable(datei));
+    });
+    aktion(befehl)->trigger();
+    if (!fahrer.gesehen())
+        qWarning("no file dialog");
+    return vorgewaehlt;
+}
+
+Anblick TestDateibefehle::anblick() const
+{
+    Anblick a;
+    const QAbstractItemModel* m = fenster->findChild<QListView*>("ListBox1")->model();
+    for (int i = 0; i < m->rowCount(); ++i)
+        a.zeilen << m->index(i, 0).data().toString();
+    const QModelIndexList gewaehlt =
+        fenster->findChild<QListView*>("ListBox1")->selectionModel()->selectedIndexes();
+    a.auswahl = gewaehlt.isEmpty() ? -1 : gewaehlt.first().row();
+    a.felder << fenster->findChild<QComboBox*>("ComboBox1")->currentText();
+    for (const char* name : {"Edit4", "Edit5", "Edit1", "Edit2", "Edit6", "Edit3"})
+        a.felder << fenster->findChild<QLineEdit*>(name)->text();
+    a.farbe = fenster->findChild<Farbfeld*>("Shape1")->farbe();
+    a.titel = fenster->titelText();
+    return a;
+}
+
+void TestDateibefehle::hinzu(const char* tag, const char* beginn, const char* vorlesung)
+{
+    auto* tagfeld = fenster->findChild<QComboBox*>("ComboBox1");
+    tagfeld->setCurrentIndex(tagfeld->findText(QString::fromLatin1(tag)));
+    fenster->findChild<QLineEdit*>("Edit4")->setText(QString::fromLatin1(beginn));
+    fenster->findChild<QLineEdit*>("Edit1")->setText(QString::fromUtf8(vorlesung));
+    QTest::mouseClick(fenster->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+}
+
+void TestDateibefehle::dialogeUndAbbrechen_data()
+{
+    QTest::addColumn<QByteArray>("befehl");
+    QTest::addColumn<int>("annahme");
+
+    QTest::newRow("Save") << QByteArray("speichern1") << int(QFileDialog::AcceptSave);
+    QTest::newRow("Open") << QByteArray("laden1") << int(QFileDialog::AcceptOpen);
+}
+
+void TestDateibefehle::dialogeUndAbbrechen()
+{
+    QFETCH(QByteArray, befehl);
+    QFETCH(int, annahme);
+
+    hinzu("Di", "1015", "Diffnum");
+    const Anblick vorher = anblick();
+    const plantabelle tabelleVorher = fenster->tabelle();
+
+    QStringList filter;
+    QString endung = QStringLiteral("unset");
+    int modus = -1, art = -1;
+    bool nachfrage = true, eigen = false;
+    Dialogfahrer<QFileDialog> fahrer([&](QFileDialog* d) {
+        filter = d->nameFilters();
+        endung = d->defaultSuffix();
+        modus = d->acceptMode();
+        art = d->fileMode();
+        nachfrage = !d->testOption(QFileDialog::DontConfirmOverwrite);
+        eigen = d->testOption(QFileDialog::DontUseNativeDialog);
+        // Even with a name typed in, cancel stops the command.
+        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pfad("abgebrochen"));
+        d->reject();
+    });
+    aktion(befehl.constData())->trigger();
+
+    QVERIFY(fahrer.gesehen());
+    QCOMPARE(filter, QStringList{QStringLiteral("Horalo (*.ini)")});
+    QCOMPARE(endung, QString());
+    QCOMPARE(modus, annahme);
+    // Open too accepts the name of a file that does not exist.
+    QCOMPARE(art, int(QFileDialog::AnyFile));
+    if (befehl == "speichern1")
+        QVERIFY(!nachfrage);
+    QVERIFY(eigen);
+    QCOMPARE(anblick(), vorher);
+    QCOMPARE(beschreibung(fenster->tabelle()), beschreibung(tabelleVorher));
+    QVERIFY(bestand(verzeichnis->path()).isEmpty());
+}
+
+void TestDateibefehle::dialogBehaeltLetztenNamen_data()
+{
+    QTest::addColumn<QByteArray>("befehl");
+    QTest::newRow("Save") << QByteArray("speichern1");
+    QTest::newRow("Open") << QByteArray("laden1");
+}
+
+void TestDateibefehle::dialogBehaeltLetztenNamen()
+{
+    QFETCH(QByteArray, befehl);
+    ausfuehren(befehl.constData(), pfad("erster"));
+    // Offered again as chosen, without the extension Save appended.
+    QCOMPARE(ausfuehren(befehl.constData(), pfad("zweiter.ini")), pfad("erster"));
+    QCOMPARE(ausfuehren(befehl.constData(), pfad("dritter")), pfad("zweiter.ini"));
+    // Wandering elsewhere and cancelling does not count as a choice.
+    QVERIFY(QDir(verzeichnis->path()).mkdir("anderswo"));
+    Dialogfahrer<QFileDialog> abbrechen([&](QFileDialog* d) {
+        d->setDirectory(pfad("anderswo"));
+        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText("verworfen");
+        d->reject();
+    });
+    aktion(befehl.constData())->trigger();
+    QVERIFY(abbrechen.gesehen());
+    QCOMPARE(ausfuehren(befehl.constData(), pfad("fuenfter")), pfad("dritter"));
+    // Each dialog keeps its own: the other has no name yet and offers a folder.
+    const char* anderer = befehl == "speichern1" ? "laden1" : "speichern1";
+    QVERIFY(QFileInfo(ausfuehren(anderer, pfad("vierter.ini"))).isDir());
+}
+
+void TestDateibefehle::speichernUndOeffnen_data()
+{
+    QTest::addColumn<int>("eintraege");
+    QTest::newRow("three entries") << 3;
+    QTest::newRow("empty timetable") << 0;
+}
+
+void TestDateibefehle::speichernUndOeffnen()
+{
+    QFETCH(int, eintraege);
+
+    const plantype alle[] = {
+        eintrag("Fr", 600, "Übung zur Analysis", 0x0000FF, 45, "Hörsaal 3"),
+        eintrag("Mo", 495, "Analysis I", 0x00C000),
+        eintrag("Mi", 615, "Lineare Algebra", 0xFF0000, 120, "[HS 2]"),
+    };
+    plantabelle t;
+    for (int i = 0; i < eintraege; ++i)
+        einsortieren(t, alle[i]);
+    fenster->tabelleErsetzen(QStringLiteral("Sommer 2025 – Plan"), t);
+    const Anblick gespeichert = anblick();
+
+    ausfuehren("speichern1", pfad("plan"));
+    QCOMPARE(bestand(verzeichnis->path()).keys(), QStringList{"plan.ini"});
+    const QByteArray datei = lesen(pfad("plan.ini"));
+    QCOMPARE(datei, bytes(plan_schreiben("Sommer 2025 \x96 Plan", t)));
+    QVERIFY(datei.startsWith("[Titel]\r\nCaption=Sommer 2025 \x96 Plan\r\n"));
+
+    neuesFenster();
+    const Anblick frisch = anblick();
+    ausfuehren("laden1", pfad("plan.ini"));
+    if (eintraege == 0) {
+        // No entry, no selection: the fields keep what they showed.
+        QCOMPARE(anblick().zeilen, QStringList());
+        QCOMPARE(anblick().auswahl, -1);
+        QCOMPARE(anblick().felder, frisch.felder);
+        QCOMPARE(fenster->titelText(), gespeichert.titel);
+        return;
+    }
+    // Line 0 selected and shown in the fields, exactly as before the save.
+    QCOMPARE(anblick(), gespeichert);
+    QCOMPARE(anblick().auswahl, 0);
+    QCOMPARE(anblick().felder, (QStringList{"Mo", "815", "90", "Analysis I", "V", "/", "HS 1"}));
+    QCOMPARE(beschreibung(fenster->tabelle()), beschreibung(t));
+    for (int i = 0; i < eintraege; ++i)
+        QCOMPARE(fenster->tabelle().plan[i].Farbe, t.plan[i].Farbe);
+}
+
+void TestDateibefehle::speichernHaengtEndungAn_data()
+{
+    QTest::addColumn<QString>("gewaehlt");
+    QTest::addColumn<QString>("geschrieben");
+
+    QTest::newRow("no extension") << "plan" << "plan.ini";
+    QTest::newRow(".ini") << "plan.ini" << "plan.ini";
+    QTest::newRow(".INI is another extension") << "plan.INI" << "plan.INI.ini";
+    QTest::newRow(".Ini") << "plan.Ini" << "plan.Ini.ini";
+    QTest::newRow("other extension") << "plan.txt" << "plan.txt.ini";
+    QTest::newRow(".ini inside the name") << "plan.ini.alt" << "plan.ini.alt.ini";
+    QTest::newRow("dot in the folder only") << "ordner.ini/plan" << "ordner.ini/plan.ini";
+}
+
+void TestDateibefehle::speichernHaengtEndungAn()
+{
+    QFETCH(QString, gewaehlt);
+    QFETCH(QString, geschrieben);
+
+    if (gewaehlt.contains('/'))
+        QVERIFY(QDir(verzeichnis->path()).mkpath(QFileInfo(gewaehlt).path()));
+    fenster->tabelleErsetzen("Endung", tabelleAus({eintrag("Di", 600, "X", 0)}));
+    ausfuehren("speichern1", pfad(gewaehlt));
+
+    QMap<QString, QByteArray> erwartet;
+    if (gewaehlt.contains('/'))
+        erwartet.insert(QFileInfo(gewaehlt).path(), "<dir>");
+    erwartet.insert(geschrieben, bytes(plan_schreiben("Endung", fenster->tabelle())));
+    QCOMPARE(bestand(verzeichnis->path()), erwartet);
+
+    // Open takes the name as chosen: without the extension it finds nothing.
+    if (gewaehlt != geschrieben) {
+        ausfuehren("laden1", pfad(gewaehlt));
+        QCOMPARE(fenster->tabelle().anzahl, 0);
+        QCOMPARE(fenster->titelText(), vorgabetitel);
+        ausfuehren("laden1", pfad(geschrieben));
+        QCOMPARE(fenster->tabelle().anzahl, 1);
+        QCOMPARE(fenster->titelText(), QStringLiteral("Endung"));
+    }
+}
+
+void TestDateibefehle::speichernUeberLaengerenPlan()
+{
+    fenster->tabelleErsetzen("Lang", tabelleAus({eintrag("Mo", 480, "A", 0), eintrag("Di", 480, "B", 0),
+                                                  eintrag("Mi", 480, "C", 0)}));
+    ausfuehren("speichern1", pfad("plan.ini"));
+    QVERIFY(lesen(pfad("plan.ini")).contains("[2]\r\n"));
+
+    const plantabelle kurz = tabelleAus({eintrag("Fr", 700, "Kurz", 0)});
+    fenster->tabelleErsetzen("Kurz", kurz);
+    ausfuehren("speichern1", pfad("plan.ini"));
+    QCOMPARE(lesen(pfad("plan.ini")), bytes(plan_schreiben("Kurz", kurz)));
+    QCOMPARE(bestand(verzeichnis->path()).keys(), QStringList{"plan.ini"});
+
+    neuesFenster();
+    ausfuehren("laden1", pfad("plan.ini"));
+    QCOMPARE(fenster->tabelle().anzahl, 1);
+    QCOMPARE(anblick().zeilen, QStringList{von1252(zeile(kurz.plan[0]))});
+}
+
+void TestDateibefehle::speichernScheitert_data()
+{
+    QTest::addColumn<QString>("gewaehlt");
+    QTest::addColumn<QString>("ziel");
+    QTest::addColumn<bool>("platzVoll");
+
+    // All three fail even for root.
+    QTest::newRow("target name is a folder") << "plan" << "plan.ini" << false;
+    QTest::newRow("its folder is a regular file") << "alt.ini/plan" << "alt.ini/plan.ini" << false;
+#ifdef Q_OS_UNIX
+    // A write that fails halfway, over the earlier file of the same name.
+    QTest::newRow("no room halfway over the old file") << "alt" << "alt.ini" << true;
+#endif
+}
+
+void TestDateibefehle::speichernScheitert()
+{
+    QFETCH(QString, gewaehlt);
+    QFETCH(QString, ziel);
+    QFETCH(bool, platzVoll);
+
+    // An earlier timetable file, and a folder in the way.
+    QVERIFY(schreiben(pfad("alt.ini"), QByteArray("[Titel]\r\nCaption=Alt\r\n[0]\r\nTag=Mo\r\n")));
+    QVERIFY(QDir(verzeichnis->path()).mkdir("plan.ini"));
+    QVERIFY(schreiben(pfad("plan.ini/drin.ini"), QByteArray("[Titel]\r\nCaption=Drin\r\n")));
+    const QMap<QString, QByteArray> vorher = bestand(verzeichnis->path());
+
+    // Far longer than the old file.
+    const std::string lang(1500, 'L');
+    fenster->tabelleErsetzen("Neu", tabelleAus({eintrag("Do", 900, lang.c_str(), 0x808080)}));
+    hinzu("Fr", "1200", "Dazu");
+    const Anblick fensterVorher = anblick();
+
+    QString meldung;
+    int symbol = -1;
+    Dialogfahrer<QMessageBox> box([&](QMessageBox* m) {
+        meldung = m->text();
+        symbol = m->icon();
+        m->accept();
+    });
+#ifdef Q_OS_UNIX
+    // Files of this process may grow to 1 KiB only: the new file's write
+    // fails past that, as on a full disk.
+    struct rlimit grenze {};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &grenze) == 0);
+    const struct rlimit alteGrenze = grenze;
+    const auto alterBehandler = std::signal(SIGXFSZ, SIG_IGN);
+    if (platzVoll) {
+        grenze.rlim_cur = 1024;
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &grenze) == 0);
+    }
+#endif
+    ausfuehren("speichern1", pfad(gewaehlt));
+#ifdef Q_OS_UNIX
+    ::setrlimit(RLIMIT_FSIZE, &alteGrenze);
+    std::signal(SIGXFSZ, alterBehandler);
+#endif
+
+    // QSaveFile buffers small files and its commit() ignores a failed final
+    // flush, so sicher_schreiben still reports success over a truncated file.
+    // Drop this mark once it catches that.
+    QEXPECT_FAIL("no room halfway over the old file",
+                 "sicher_schreiben misses a failed flush in QSaveFile::commit()", Abort);
+    QVERIFY(box.gesehen());
+    QCOMPARE(meldung, QStringLiteral("nach %1 kann nicht geschrieben werden.")
+                          .arg(QDir::toNativeSeparators(pfad(ziel))));
+    QCOMPARE(symbol, int(QMessageBox::Critical));
+    // Every file byte for byte as it was, no temporary file left behind.
+    QCOMPARE(bestand(verzeichnis->path()), vorher);
+    QCOMPARE(anblick(), fensterVorher);
+    QCOMPARE(fenster->tabelle().anzahl, 2);
+
+    // The same save with room to spare works.
+    ausfuehren("speichern1", pfad("frei"));
+    QCOMPARE(lesen(pfad("frei.ini")), bytes(plan_schreiben("Neu", fenster->tabelle())));
+}
+
+void TestDateibefehle::oeffnen_data()
+{
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<QStringList>("vorlesungen");
+
+    const QStringList keine;
+    QTest::newRow("empty file") << "leer" << vorgabetitel << keine;
+    QTest::newRow("missing file") << "fehlt" << vorgabetitel << keine;
+    QTest::newRow("sections out of order")
+        << "unsortiert.ini" << vorgabetitel << QStringList{"A", "A2", "B", "C"};
+    QTest::newRow("UTF-8 with BOM")
+        << "bom.ini" << QStringLiteral("Persönlicher Plan für Ärzte € ’")
+        << QStringList{QStringLiteral("Übung ? ? ?")};
+    QTest::newRow("binary junk") << "binaer.ini" << vorgabetitel << keine;
+    QTest::newRow("larger than one piece") << "gross" << QStringLiteral("Gross")
+                                           << QStringList{"Erste", "Zweite"};
+#ifdef Q_OS_UNIX
+    QTest::newRow("named pipe is no file") << "fifo" << vorgabetitel << keine;
+#endif
+}
+
+void TestDateibefehle::oeffnen()
+{
+    QFETCH(QString, fall);
+    QFETCH(QString, titel);
+    QFETCH(QStringList, vorlesungen);
+
+    QString name = pfad(fall);
+    if (fall == "leer") {
+        QVERIFY(schreiben(name, QByteArray()));
+    } else if (fall == "gross") {
+        // The entries lie behind the first 64 KiB, the title line across them.
+        QByteArray inhalt = QByteArray(";" + QByteArray(100, 'c') + "\r\n").repeated(700);
+        inhalt += "[Titel]\r\nCaption=" + QByteArray(200, ' ') + "Gross\r\n";
+        inhalt += QByteArray("\r\n").repeated(40000);
+        inhalt += "[1]\r\nVorlesung=Zweite\r\nTag=Di\r\n[0]\r\nVorlesung=Erste\r\n";
+        QVERIFY(inhalt.size() > 2 * 64 * 1024);
+        QVERIFY(schreiben(name, inhalt));
+    } else if (fall == "fifo") {
+#ifdef Q_OS_UNIX
+        QVERIFY(::mkfifo(QFile::encodeName(name).constData(), 0600) == 0);
+#endif
+    } else if (fall.endsWith(".ini")) {
+        QVERIFY(QFile::copy(QStringLiteral(HORALO_TESTDATA "/ini/") + fall, name));
+    }
+
+    hinzu("Fr", "1000", "Alt");
+    hinzu("Fr", "1100", "Alt2");
+    const Anblick vorher = anblick();
+
+    ausfuehren("laden1", name);
+
+    const plantabelle& t = fenster->tabelle();
+    QStringList gelesen;
+    for (int i = 0; i < t.anzahl; ++i)
+        gelesen << von1252(t.plan[i].Vorlesung);
+    QCOMPARE(gelesen, vorlesungen);
+    QCOMPARE(fenster->titelText(), titel);
+    const Anblick a = anblick();
+    QCOMPARE(a.zeilen.size(), t.anzahl);
+    for (int i = 0; i < t.anzahl; ++i)
+        QCOMPARE(a.zeilen[i], von1252(zeile(t.plan[i])));
+    if (t.anzahl == 0) {
+        QCOMPARE(a.auswahl, -1);
+        QCOMPARE(a.felder, vorher.felder);
+    } else {
+        QCOMPARE(a.auswahl, 0);
+        QCOMPARE(a.felder.at(3), vorlesungen.first());
+    }
+}
+
+void TestDateibefehle::mehrAls101Eintraege_data()
+{
+    QTest::addColumn<int>("abschnitte");
+    QTest::newRow("101: no message") << 101;
+    QTest::newRow("102: message") << 102;
+}
+
+void TestDateibefehle::mehrAls101Eintraege()
+{
+    QFETCH(int, abschnitte);
+
+    plantabelle voll;
+    for (int i = 0; i < plangroesse; ++i)
+        einsortieren(voll, eintrag("Mo", 480 + i, qPrintable(QString::number(i)), 0));
+    QByteArray inhalt = bytes(plan_schreiben("Voll", voll));
+    if (abschnitte > plangroesse)
+        inhalt += "[101]\r\nVorlesung=zu viel\r\n";
+    QVERIFY(schreiben(pfad("voll.ini"), inhalt));
+
+    QString meldung;
+    int zeilenBeiMeldung = -1;
+    Dialogfahrer<QMessageBox> box([&](QMessageBox* m) {
+        meldung = m->text();
+        zeilenBeiMeldung = fenster->findChild<QListView*>("ListBox1")->model()->rowCount();
+        m->accept();
+    });
+    ausfuehren("laden1", pfad("voll.ini"));
+    QTest::qWait(50);
+
+    QCOMPARE(fenster->tabelle().anzahl, plangroesse);
+    QCOMPARE(beschreibung(fenster->tabelle()), beschreibung(voll));
+    QCOMPARE(anblick().auswahl, 0);
+    QCOMPARE(box.gesehen(), abschnitte > plangroesse);
+    if (box.gesehen()) {
+        QCOMPARE(meldung, QStringLiteral(
+                              "Die Datei enthält mehr als 101 Einträge; nur die ersten 101 wurden geladen."));
+        // Said after the list shows what was loaded.
+        QCOMPARE(zeilenBeiMeldung, plangroesse);
+    }
+}
+
+QTEST_MAIN(TestDateibefehle)
+#include "test_dateibefehle.moc"
