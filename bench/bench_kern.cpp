@@ -1,0 +1,141 @@
+// The core's costs: editing a nearly full table, Open, Save and Export of a
+// full one, the column layout, and Open of large files to show that reading
+// costs in proportion to the bytes.
+#include "export/psdokument.h"
+#include "export/spalten.h"
+#include "model/plan.h"
+#include "model/zahltext.h"
+#include "storage/plandatei.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <string_view>
+
+using namespace horalo;
+
+namespace {
+
+const char* const tage[] = {"Mo", "Di", "Mi", "Do", "Fr"};
+
+// A realistic full week: 101 entries, runs of overlapping ones on each day,
+// German texts with umlauts and a few characters the export escapes.
+plantabelle voller_plan(int n = plangroesse)
+{
+    plantabelle t;
+    for (int i = 0; i < n; ++i) {
+        const std::string beginn = zahl_zu_text(800 + (i / 5 % 10) * 100 + (i % 3) * 15);
+        const std::string vorlesung = "Analysis (Teil " + zahl_zu_text(i) + ") f\xFCr H\xF6rer";
+        einfuegen(t, tage[i % 5], beginn, "90", i * 40503, "H\xF6rsaal " + zahl_zu_text(i % 7),
+                  "/", i % 2 ? "\xDC" : "V", vorlesung);
+    }
+    return t;
+}
+
+const std::string& volle_datei()
+{
+    static const std::string datei = plan_schreiben("Pers\xF6nlicher Stundenplan WS", voller_plan());
+    return datei;
+}
+
+void einfuegen_fast_voll(benchmark::State& state)
+{
+    // 100 entries; the new one sorts in at the front, so every entry moves,
+    // and it is removed again to keep the table at 100.
+    plantabelle t = voller_plan(plangroesse - 1);
+    for (auto _ : state) {
+        const auto i = einfuegen(t, "Mo", "700", "90", 255, "Audimax", "/", "V", "Fr\xFChvorlesung");
+        loeschen(t, *i);
+        benchmark::DoNotOptimize(t);
+    }
+}
+BENCHMARK(einfuegen_fast_voll);
+
+void oeffnen_voll(benchmark::State& state)
+{
+    const std::string& datei = volle_datei();
+    for (auto _ : state) {
+        geladener_plan g = plan_lesen(datei);
+        benchmark::DoNotOptimize(g);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(datei.size()));
+}
+BENCHMARK(oeffnen_voll);
+
+void speichern_voll(benchmark::State& state)
+{
+    const plantabelle t = voller_plan();
+    for (auto _ : state) {
+        std::string datei = plan_schreiben("Pers\xF6nlicher Stundenplan WS", t);
+        benchmark::DoNotOptimize(datei);
+    }
+}
+BENCHMARK(speichern_voll);
+
+void exportieren_voll(benchmark::State& state)
+{
+    plantabelle t = voller_plan();
+    for (auto _ : state) {
+        std::string doc = ps_dokument(t, "Pers\xF6nlicher Stundenplan WS", "22.12.2026 14:05:09",
+                                      "22.12.2026 14:05:09", true);
+        benchmark::DoNotOptimize(doc);
+    }
+}
+BENCHMARK(exportieren_voll);
+
+void spalten_voll(benchmark::State& state)
+{
+    plantabelle t = voller_plan();
+    for (auto _ : state) {
+        spalten_berechnen(t);
+        benchmark::DoNotOptimize(t);
+    }
+}
+BENCHMARK(spalten_voll);
+
+// A large file: the full timetable, then further sections of the same kind
+// ("101", "102", ...) up to the size asked for, read in 64 KiB pieces as the
+// window reads a file.
+std::string grosse_datei(std::size_t groesse)
+{
+    std::string datei = volle_datei();
+    datei.reserve(groesse + 512);
+    for (int i = plangroesse; datei.size() < groesse; ++i)
+        datei += "[" + zahl_zu_text(i) + "]\r\nVorlesung=Analysis f\xFCr H\xF6rer\r\nTyp=V\r\n"
+                 "Trennzeichen=/\r\nHoersaal=Audimax\r\nTag=Di\r\nFarbe=255\r\nBeginn=600\r\n"
+                 "Dauer=90\r\n";
+    datei.resize(groesse);
+    return datei;
+}
+
+void stueckweise_lesen(benchmark::State& state, const std::string& datei)
+{
+    constexpr std::size_t stueck = 64 * 1024;
+    for (auto _ : state) {
+        planleser leser;
+        for (std::size_t i = 0; i < datei.size(); i += stueck)
+            leser.lesen(std::string_view(datei).substr(i, stueck));
+        geladener_plan g = leser.fertig();
+        benchmark::DoNotOptimize(g);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(datei.size()));
+}
+
+void oeffnen_gross(benchmark::State& state)
+{
+    const std::string datei = grosse_datei(static_cast<std::size_t>(state.range(0)) << 20);
+    stueckweise_lesen(state, datei);
+}
+BENCHMARK(oeffnen_gross)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// One endless line of zeros, as a disk image chosen by mistake.
+void oeffnen_nullen(benchmark::State& state)
+{
+    const std::string datei(static_cast<std::size_t>(state.range(0)) << 20, '\0');
+    stueckweise_lesen(state, datei);
+}
+BENCHMARK(oeffnen_nullen)->Arg(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
