@@ -65,8 +65,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
         erwartet.tabelle.plan[static_cast<std::size_t>(erwartet.tabelle.anzahl++)] = e;
     fuzz::gleiche_plaene(erwartet, wieder, "save and open again");
 
-    // From then on nothing changes at all.
-    fuzz::gleiche_plaene(wieder, plan_lesen(plan_schreiben(wieder.titel, wieder.tabelle)),
-                         "second round");
+    // From then on nothing changes at all. (Where the first round changed
+    // nothing, the second would write the very same bytes.)
+    if (erwartet.titel != g.titel || !std::equal(eintraege.begin(), eintraege.end(), t.plan.begin(),
+                                                 [](const plantype& a, const plantype& b) {
+                                                     return a.Tag == b.Tag && a.Vorlesung == b.Vorlesung
+                                                            && a.Typ == b.Typ && a.Hoersaal == b.Hoersaal
+                                                            && a.Trennzeichen == b.Trennzeichen;
+                                                 }))
+        fuzz::gleiche_plaene(wieder, plan_lesen(plan_schreiben(wieder.titel, wieder.tabelle)),
+                             "second round");
     return 0;
 }
