@@ -330,12 +330,6 @@ void TestExportbefehl::fehlerBehaeltAlteDatei()
 #endif
 
     QVERIFY(m.dialog);
-    // Qt 6.4's QSaveFile::commit() loses an error of the final flush, and
-    // sicher_schreiben does not flush first: the cut file replaces the old
-    // one and counts as written. Remove this mark once sicher_schreiben checks
-    // flush() before commit().
-    QEXPECT_FAIL("write fails midway, old file stays",
-                 "sicher_schreiben commits a file whose last flush failed", Abort);
     QVERIFY(m.gezeigt);
     QCOMPARE(m.symbol, QMessageBox::Critical);
     QCOMPARE(m.text, QStringLiteral("Datei %1 kann nicht erstellt werden.").arg(QDir::toNativeSeparators(name)));

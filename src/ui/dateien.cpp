@@ -26,6 +26,12 @@ bool sicher_schreiben(const QString& name, const std::string& bytes)
         datei.cancelWriting();
         return false;
     }
+    // commit() does not report a failed flush of Qt's write buffer (a disk that
+    // fills up at the end), which would replace the old file with a cut one.
+    if (!datei.flush()) {
+        datei.cancelWriting();
+        return false;
+    }
     return datei.commit();
 }
 
