@@ -515,11 +515,6 @@ void TestDateibefehle::speichernScheitert()
     std::signal(SIGXFSZ, alterBehandler);
 #endif
 
-    // QSaveFile buffers small files and its commit() ignores a failed final
-    // flush, so sicher_schreiben still reports success over a truncated file.
-    // Drop this mark once it catches that.
-    QEXPECT_FAIL("no room halfway over the old file",
-                 "sicher_schreiben misses a failed flush in QSaveFile::commit()", Abort);
     QVERIFY(box.gesehen());
     QCOMPARE(meldung, QStringLiteral("nach %1 kann nicht geschrieben werden.")
                           .arg(QDir::toNativeSeparators(pfad(ziel))));
