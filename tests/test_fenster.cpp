@@ -862,6 +862,9 @@ void TestFenster::zeichensatz_data()
     QTest::newRow("type, pasted with one bad character") << "Edit2" << "einfuegen" << "aΩb" << false;
     QTest::newRow("separator, inserted by the program path") << "Edit6" << "insert" << "→" << false;
     QTest::newRow("begin, pasted") << "Edit4" << "einfuegen" << "١٢" << false;
+    QTest::newRow("title, pasted line break") << "titel" << "einfuegen" << "a\r\n[0]" << false;
+    QTest::newRow("lecture, pasted line feed") << "Edit1" << "einfuegen" << "x\nVorlesung=y" << false;
+    QTest::newRow("room, inserted tab") << "Edit3" << "insert" << "a\tb" << false;
     QTest::newRow("lecture, typed Windows-1252 beyond Latin-1") << "Edit1" << "tippen" << "€„…Ÿ" << true;
     QTest::newRow("room, pasted umlauts") << "Edit3" << "einfuegen" << "äöüß" << true;
 }

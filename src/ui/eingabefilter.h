@@ -1,7 +1,8 @@
 #pragma once
 // Refuses characters that a Windows-1252 timetable file cannot hold, where
 // they are typed, pasted or dropped, instead of letting them turn into "?" on
-// the way to the file.
+// the way to the file; line breaks and other control characters too, which
+// a file line cannot carry.
 
 #include <QValidator>
 
