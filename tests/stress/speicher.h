@@ -39,7 +39,11 @@ long long spitzenzuwachs(Arbeit&& arbeit)
     const long long vorher = kib("VmRSS");
     arbeit();
     const long long spitze = kib("VmHWM");
-    return vorher < 0 || spitze < 0 ? -1 : spitze - vorher;
+    if (vorher < 0 || spitze < 0)
+        return -1;
+    // The kernel syncs its counters lazily: a peak a little below the size
+    // read just before is no growth.
+    return spitze > vorher ? spitze - vorher : 0;
 }
 
 }  // namespace stress

@@ -1,0 +1,395 @@
+// Injected faults and bad input through the real window: Save and Export
+// that cannot write, and Open of files that are huge, broken or no files at
+// all. Each time the user's timetable in the window must stay as it was.
+#include "model/plan.h"
+#include "model/zeile.h"
+#include "storage/plandatei.h"
+#include "stress/speicher.h"
+#include "ui/Unit1.h"
+#include "ui/farbfeld.h"
+#include "ui/kodierung.h"
+#include "ui/sprache.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include <csignal>
+#include <functional>
+#include <memory>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace horalo;
+
+namespace {
+
+QByteArray lesen(const QString& name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+bool schreiben(const QString& name, const QByteArray& inhalt)
+{
+    QFile f(name);
+    return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
+}
+
+// Everything below `wurzel` with file contents: a failed command must leave
+// all of it as it was, with no temporary file beside it.
+QMap<QString, QByteArray> bestand(const QString& wurzel)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(wurzel, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pfad = it.next();
+        const QFileInfo info(pfad);
+        out.insert(QDir(wurzel).relativeFilePath(pfad),
+                   info.isFile() ? lesen(pfad) : QByteArray(info.isDir() ? "<dir>" : "<other>"));
+    }
+    return out;
+}
+
+// Polls for the next modal widget of type T and hands it to `tun`, so a
+// command blocked in exec() is driven from inside.
+template <class T>
+class Fahrer {
+public:
+    explicit Fahrer(std::function<void(T*)> tun) : tun_(std::move(tun))
+    {
+        QObject::connect(&takt_, &QTimer::timeout, [this] {
+            auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!w || !w->isVisible())
+                return;
+            takt_.stop();
+            gesehen_ = true;
+            tun_(w);
+        });
+        takt_.start(5);
+    }
+    bool gesehen() const { return gesehen_; }
+
+private:
+    std::function<void(T*)> tun_;
+    QTimer takt_;
+    bool gesehen_ = false;
+};
+
+struct Meldung {
+    bool gezeigt = false;
+    QString text;
+    int symbol = -1;
+};
+
+// Files of this process may grow to `bytes` only while it lives: a write
+// past that fails as on a full disk (SIGXFSZ ignored, so write() reports
+// EFBIG instead of ending the process).
+class Plattenplatz {
+public:
+    explicit Plattenplatz(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &alt_);
+        behandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit eng = alt_;
+        eng.rlim_cur = bytes;
+        ok_ = setrlimit(RLIMIT_FSIZE, &eng) == 0;
+    }
+    ~Plattenplatz()
+    {
+        setrlimit(RLIMIT_FSIZE, &alt_);
+        std::signal(SIGXFSZ, behandler_);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    rlimit alt_{};
+    void (*behandler_)(int) = nullptr;
+    bool ok_ = false;
+};
+
+plantabelle beispiel(int n, int laenge)
+{
+    plantabelle t;
+    const char* tage[] = {"Mo", "Di", "Mi", "Do", "Fr"};
+    for (int i = 0; i < n; ++i) {
+        const std::string vorlesung = "Vorlesung " + std::to_string(i) + std::string(laenge, 'x');
+        einfuegen(t, tage[i % 5], std::to_string(800 + i % 10 * 100), "90", i * 40503, "HS 1", "/",
+                  "V", vorlesung);
+    }
+    return t;
+}
+
+enum class fehler { keiner, zielIstOrdner, ordnerIstDatei, plattenVoll };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(fehler)
+
+class TestStressFenster : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void schreibfehler_data();
+    void schreibfehler();
+    void oeffnenSchlechterEingaben_data();
+    void oeffnenSchlechterEingaben();
+
+private:
+    // Runs a menu item; its file dialog gets `datei` typed in and accepted
+    // (or, where the dialog itself would refuse the name, closed as accepted
+    // with it). Any message box is read and closed.
+    Meldung ausfuehren(const char* befehl, const QString& datei, bool annehmenErzwingen = false);
+    // What the window shows: list lines, selection, fields, colour, title,
+    // and the whole table.
+    QString anblick() const;
+    QString pfad(const QString& name) const { return verzeichnis->filePath(name); }
+
+    std::unique_ptr<TForm1> fenster;
+    std::unique_ptr<QTemporaryDir> verzeichnis;
+};
+
+void TestStressFenster::initTestCase()
+{
+    QVERIFY(deutsch_einrichten(*QCoreApplication::instance()));
+}
+
+void TestStressFenster::init()
+{
+    verzeichnis = std::make_unique<QTemporaryDir>();
+    QVERIFY(verzeichnis->isValid());
+    fenster = std::make_unique<TForm1>();
+    fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+}
+
+void TestStressFenster::cleanup()
+{
+    fenster.reset();
+    verzeichnis.reset();
+}
+
+Meldung TestStressFenster::ausfuehren(const char* befehl, const QString& datei, bool annehmenErzwingen)
+{
+    Meldung m;
+    Fahrer<QMessageBox> box([&](QMessageBox* b) {
+        m.gezeigt = true;
+        m.text = b->text();
+        m.symbol = b->icon();
+        b->accept();
+    });
+    Fahrer<QFileDialog> dialog([&](QFileDialog* d) {
+        // Typed as a whole path, as a user may. (selectFile() leaves the name
+        // field alone while it has the focus.)
+        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(datei);
+        if (annehmenErzwingen)
+            static_cast<QDialog*>(d)->done(QDialog::Accepted);
+        else
+            static_cast<QDialog*>(d)->accept();  // QFileDialog::accept() is protected
+        if (d->isVisible()) {
+            qWarning("file dialog did not take %s", qPrintable(datei));
+            d->reject();
+        }
+    });
+    auto* aktion = fenster->findChild<QAction*>(QString::fromLatin1(befehl));
+    if (!aktion)
+        qFatal("no menu item %s", befehl);
+    aktion->trigger();
+    if (!dialog.gesehen())
+        qWarning("no file dialog for %s", befehl);
+    return m;
+}
+
+QString TestStressFenster::anblick() const
+{
+    QStringList a;
+    const auto* liste = fenster->findChild<QListView*>(QStringLiteral("ListBox1"));
+    for (int i = 0; i < liste->model()->rowCount(); ++i)
+        a << liste->model()->index(i, 0).data().toString();
+    const QModelIndexList gewaehlt = liste->selectionModel()->selectedIndexes();
+    a << QStringLiteral("selected %1").arg(gewaehlt.isEmpty() ? -1 : gewaehlt.first().row());
+    a << fenster->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->currentText();
+    for (const char* name : {"Edit4", "Edit5", "Edit1", "Edit2", "Edit6", "Edit3"})
+        a << fenster->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+    a << QString::number(fenster->findChild<Farbfeld*>(QStringLiteral("Shape1"))->farbe());
+    a << fenster->titelText();
+    a << von1252(plan_schreiben("", fenster->tabelle()));
+    return a.join(QLatin1Char('\n'));
+}
+
+void TestStressFenster::schreibfehler_data()
+{
+    QTest::addColumn<QByteArray>("befehl");
+    QTest::addColumn<QString>("endung");
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<fehler>("art");
+    QTest::addColumn<int>("eintraege");    // the table to write
+    QTest::addColumn<int>("laenge");       // and the length of its lecture titles
+    QTest::addColumn<int>("altgroesse");   // bytes of the file already there
+
+    struct befehl {
+        const char* name;
+        const char* aktion;
+        const char* endung;
+        const char* meldung;
+    };
+    const befehl befehle[] = {
+        {"Save", "speichern1", ".ini", "nach %1 kann nicht geschrieben werden."},
+        {"Export", "landscape", ".ps", "Datei %1 kann nicht erstellt werden."},
+    };
+    for (const befehl& b : befehle) {
+        const auto row = [&](const char* was, fehler art, int eintraege, int laenge, int altgroesse) {
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(b.name, was)))
+                << QByteArray(b.aktion) << QString::fromLatin1(b.endung)
+                << QString::fromLatin1(b.meldung) << art << eintraege << laenge << altgroesse;
+        };
+        row("target name is a folder", fehler::zielIstOrdner, 3, 40, 0);
+        row("its folder is a regular file", fehler::ordnerIstDatei, 3, 40, 0);
+        // Room for 1 KiB. Qt buffers up to 16 KiB before it writes: a file
+        // below that (2 to 14 KiB here) fails only when the buffer is
+        // flushed at the end, a larger one (30 to 45 KiB) on the way.
+        row("disk fills, file within the write buffer", fehler::plattenVoll, 3, 800, 40);
+        row("disk fills, file beyond the write buffer", fehler::plattenVoll, 101, 200, 40);
+        row("disk fills, old file larger", fehler::plattenVoll, 3, 800, 200000);
+        row("old file larger than the new one", fehler::keiner, 3, 40, 200000);
+    }
+}
+
+void TestStressFenster::schreibfehler()
+{
+    QFETCH(QByteArray, befehl);
+    QFETCH(QString, endung);
+    QFETCH(QString, meldung);
+    QFETCH(fehler, art);
+    QFETCH(int, eintraege);
+    QFETCH(int, laenge);
+    QFETCH(int, altgroesse);
+
+    const plantabelle t = beispiel(eintraege, laenge);
+    fenster->tabelleErsetzen(QStringLiteral("Wochenplan (Stress)"), t);
+    const QString vorher = anblick();
+
+    // What is in the way, and the file that must survive.
+    QString gewaehlt = pfad(QStringLiteral("plan"));
+    QString ziel = gewaehlt + endung;
+    if (art == fehler::zielIstOrdner) {
+        QVERIFY(QDir(verzeichnis->path()).mkdir(QStringLiteral("plan") + endung));
+        QVERIFY(schreiben(ziel + QStringLiteral("/drin"), "im Ordner"));
+    } else if (art == fehler::ordnerIstDatei) {
+        QVERIFY(schreiben(pfad(QStringLiteral("datei")), "eine Datei"));
+        gewaehlt = pfad(QStringLiteral("datei/plan"));
+        ziel = gewaehlt + endung;
+    }
+    if (altgroesse > 0)
+        QVERIFY(schreiben(ziel, QByteArray(altgroesse, 'A')));
+    const QMap<QString, QByteArray> dateienVorher = bestand(verzeichnis->path());
+
+    Meldung m;
+    {
+        // Below the size of any new file, above nothing else we write.
+        std::unique_ptr<Plattenplatz> platz;
+        if (art == fehler::plattenVoll) {
+            platz = std::make_unique<Plattenplatz>(1024);
+            QVERIFY(platz->ok());
+        }
+        m = ausfuehren(befehl.constData(), gewaehlt);
+    }
+
+    // The window and its timetable as they were, whatever happened.
+    QCOMPARE(anblick(), vorher);
+
+    // A whole file of the command's kind, and nothing of the old one.
+    const auto ganz = [&](const QString& datei) {
+        const QByteArray neu = lesen(datei);
+        if (endung == QLatin1String(".ini"))
+            return neu == QByteArray::fromStdString(plan_schreiben("Wochenplan (Stress)", t));
+        return neu.startsWith("%!PS-Adobe-2.0\r\n") && neu.endsWith("showpage\r\n%%Trailer\r\n%%EOF\r\n")
+               && neu.count("plottermin\r\n") == eintraege && !neu.contains("AAAA");
+    };
+    if (art == fehler::keiner) {
+        QVERIFY2(!m.gezeigt, qPrintable(m.text));
+        QVERIFY(QFileInfo(ziel).size() < altgroesse);
+        QVERIFY(ganz(ziel));
+        return;
+    }
+
+    QVERIFY(m.gezeigt);
+    QCOMPARE(m.text, meldung.arg(QDir::toNativeSeparators(ziel)));
+    QCOMPARE(m.symbol, int(QMessageBox::Critical));
+    QCOMPARE(bestand(verzeichnis->path()), dateienVorher);
+
+    // The next command works.
+    const Meldung danach = ausfuehren(befehl.constData(), pfad(QStringLiteral("frei")));
+    QVERIFY2(!danach.gezeigt, qPrintable(danach.text));
+    QVERIFY(ganz(pfad(QStringLiteral("frei") + endung)));
+    QCOMPARE(anblick(), vorher);
+}
+
+void TestStressFenster::oeffnenSchlechterEingaben_data()
+{
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<QString>("titel");
+
+    const QString vorgabe = QStringLiteral("Persönlicher Stundenplan");
+    // Open reads regular files only; anything else reads as a missing file.
+    QTest::newRow("a folder") << "ordner" << 0 << vorgabe;
+    QTest::newRow("a named pipe, nobody writing") << "fifo" << 0 << vorgabe;
+    QTest::newRow("/dev/zero") << "/dev/zero" << 0 << vorgabe;
+    QTest::newRow("1 GiB sparse file of zeros") << "nullen" << 0 << vorgabe;
+    QTest::newRow("NUL bytes and lone CRs") << "nul_und_cr" << 2 << QStringLiteral("Mit") + QChar(0)
+                                                                     + QStringLiteral("Null");
+}
+
+void TestStressFenster::oeffnenSchlechterEingaben()
+{
+    QFETCH(QString, fall);
+    QFETCH(int, anzahl);
+    QFETCH(QString, titel);
+
+    QString name = fall.startsWith(QLatin1Char('/')) ? fall : pfad(fall);
+    bool erzwingen = false;
+    if (fall == QLatin1String("ordner")) {
+        QVERIFY(QDir(verzeichnis->path()).mkdir(fall));
+        // The dialog itself would open the folder instead of taking it.
+        erzwingen = true;
+    } else if (fall == QLatin1String("fifo")) {
+        QVERIFY(::mkfifo(QFile::encodeName(name).constData(), 0600) == 0);
+    } else if (fall == QLatin1String("nullen")) {
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(qint64(1) << 30));
+    } else if (fall == QLatin1String("nul_und_cr")) {
+        QVERIFY(QFile::copy(QStringLiteral(HORALO_STRESSDATA "/nul_und_cr.ini"), name));
+    }
+
+    // Something to lose, and the Open dialog shown once before, so that
+    // what it costs the first time is not counted below.
+    fenster->tabelleErsetzen(QStringLiteral("Alt"), beispiel(3, 5));
+    QVERIFY(schreiben(pfad(QStringLiteral("leer.ini")), QByteArray()));
+    ausfuehren("laden1", pfad(QStringLiteral("leer.ini")));
+    fenster->tabelleErsetzen(QStringLiteral("Alt"), beispiel(3, 5));
+
+    Meldung m;
+    const long long zuwachs = stress::spitzenzuwachs([&] { m = ausfuehren("laden1", name, erzwingen); });
+    qInfo("resident peak grew by %lld KiB", zuwachs);
+    QVERIFY2(zuwachs >= 0, "no peak memory in /proc/self");
+    QVERIFY2(zuwachs < 4096, qPrintable(QString::number(zuwachs)));
+
+    QVERIFY2(!m.gezeigt, qPrintable(m.text));
+    QCOMPARE(fenster->titelText(), titel);
+    QCOMPARE(fenster->tabelle().anzahl, anzahl);
+    const auto* liste = fenster->findChild<QListView*>(QStringLiteral("ListBox1"));
+    QCOMPARE(liste->model()->rowCount(), anzahl);
+    for (int i = 0; i < anzahl; ++i)
+        QCOMPARE(liste->model()->index(i, 0).data().toString(), von1252(zeile(fenster->tabelle().plan[i])));
+    QCOMPARE(liste->selectionModel()->selectedIndexes().size(), anzahl > 0 ? 1 : 0);
+}
+
+QTEST_MAIN(TestStressFenster)
+#include "test_stress_fenster.moc"
