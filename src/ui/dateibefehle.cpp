@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -19,26 +18,6 @@ namespace horalo {
 namespace {
 
 const QString filter = QStringLiteral("Horalo (*.ini)");
-// Where each dialog keeps the name chosen last, to offer it again.
-constexpr const char* letzterName = "horaloLetzterName";
-
-// Shows `dialog` with the name chosen last preselected; the chosen name, or
-// nothing when the user cancels.
-std::optional<QString> dateiWaehlen(QFileDialog* dialog)
-{
-    dialog->setNameFilter(filter);
-    dialog->setDefaultSuffix(QString());
-    const QString letzter = dialog->property(letzterName).toString();
-    if (!letzter.isEmpty())
-        dialog->selectFile(letzter);
-    if (dialog->exec() != QDialog::Accepted)
-        return std::nullopt;
-    const QStringList gewaehlt = dialog->selectedFiles();
-    if (gewaehlt.isEmpty() || gewaehlt.first().isEmpty())
-        return std::nullopt;
-    dialog->setProperty(letzterName, gewaehlt.first());
-    return gewaehlt.first();
-}
 
 // Reads the file piece by piece, so its size costs time but not memory. Only
 // a regular file is read: anything else, a missing or unreadable file
@@ -64,7 +43,7 @@ geladener_plan planLaden(const QString& name)
 
 void TForm1::speichern1Click()
 {
-    const std::optional<QString> gewaehlt = dateiWaehlen(SaveDialog1);
+    const std::optional<QString> gewaehlt = datei_waehlen(SaveDialog1, filter);
     if (!gewaehlt)
         return;
     const QString name = endung_ergaenzen(*gewaehlt, QStringLiteral(".ini"));
@@ -79,7 +58,7 @@ void TForm1::speichern1Click()
 
 void TForm1::laden1Click()
 {
-    const std::optional<QString> name = dateiWaehlen(OpenDialog1);
+    const std::optional<QString> name = datei_waehlen(OpenDialog1, filter);
     if (!name)
         return;
     const geladener_plan geladen = planLaden(*name);

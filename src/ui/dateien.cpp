@@ -1,5 +1,6 @@
 #include "ui/dateien.h"
 
+#include <QFileDialog>
 #include <QSaveFile>
 
 namespace horalo {
@@ -33,6 +34,24 @@ bool sicher_schreiben(const QString& name, const std::string& bytes)
         return false;
     }
     return datei.commit();
+}
+
+std::optional<QString> datei_waehlen(QFileDialog* dialog, const QString& filter)
+{
+    // Where the dialog keeps the name chosen last, to offer it again.
+    static constexpr const char* letzterName = "horaloLetzterName";
+    dialog->setNameFilter(filter);
+    dialog->setDefaultSuffix(QString());
+    const QString letzter = dialog->property(letzterName).toString();
+    if (!letzter.isEmpty())
+        dialog->selectFile(letzter);
+    if (dialog->exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList gewaehlt = dialog->selectedFiles();
+    if (gewaehlt.isEmpty() || gewaehlt.first().isEmpty())
+        return std::nullopt;
+    dialog->setProperty(letzterName, gewaehlt.first());
+    return gewaehlt.first();
 }
 
 }  // namespace horalo

@@ -3,7 +3,10 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
+
+class QFileDialog;
 
 namespace horalo {
 
@@ -14,5 +17,10 @@ QString endung_ergaenzen(const QString& name, const QString& endung);
 // Writes `bytes` to a temporary file beside `name` that replaces it only when
 // complete, so a failed write leaves an existing file byte for byte as it was.
 bool sicher_schreiben(const QString& name, const std::string& bytes);
+
+// Shows `dialog` with `filter` and the name chosen last in it preselected; the
+// chosen name, or nothing when the user cancels. Save and Export share one
+// dialog and so offer each other's last name, as one dialog object does.
+std::optional<QString> datei_waehlen(QFileDialog* dialog, const QString& filter);
 
 }  // namespace horalo

@@ -8,35 +8,19 @@
 #include "ui/zeitstempel.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QMessageBox>
 
 namespace horalo {
-
-namespace {
-
-// The save dialog is shared with Save and, like one dialog, offers the name
-// chosen last by either command (the property Save keeps it under).
-constexpr const char* letzterName = "horaloLetzterName";
-
-}  // namespace
 
 void TForm1::portraitClick()
 {
     const bool querformat = sender() == landscape_;
 
-    SaveDialog1->setNameFilter(QStringLiteral("Postscript (*.ps)"));
-    SaveDialog1->setDefaultSuffix(QString());
-    const QString letzter = SaveDialog1->property(letzterName).toString();
-    if (!letzter.isEmpty())
-        SaveDialog1->selectFile(letzter);
-    if (SaveDialog1->exec() != QDialog::Accepted)
+    const std::optional<QString> gewaehlt =
+        datei_waehlen(SaveDialog1, QStringLiteral("Postscript (*.ps)"));
+    if (!gewaehlt)
         return;
-    const QStringList gewaehlt = SaveDialog1->selectedFiles();
-    if (gewaehlt.isEmpty() || gewaehlt.first().isEmpty())
-        return;
-    SaveDialog1->setProperty(letzterName, gewaehlt.first());
-    const QString name = endung_ergaenzen(gewaehlt.first(), QStringLiteral(".ps"));
+    const QString name = endung_ergaenzen(*gewaehlt, QStringLiteral(".ps"));
 
     // The clock is read for the header and once more for the creation note.
     const std::string kopf = zeitstempel();
