@@ -7,6 +7,8 @@
 #include "ui/kodierung.h"
 #include "ui/sprache.h"
 
+#include "fenstertest.h"
+
 #include <QtTest>
 #include <QtWidgets>
 
@@ -21,34 +23,11 @@
 #endif
 
 using namespace horalo;
+using namespace fenstertest;
 
 namespace {
 
 const QString vorgabetitel = QStringLiteral("Persönlicher Stundenplan");
-
-plantype eintrag(const char* tag, int beginn, const char* vorlesung, std::int32_t farbe,
-                 int dauer = 90, const char* saal = "HS 1")
-{
-    plantype e;
-    e.Tag = tag;
-    e.Beginn = beginn;
-    e.Dauer = dauer;
-    e.Vorlesung = vorlesung;
-    e.Typ = "V";
-    e.Trennzeichen = "/";
-    e.Hoersaal = saal;
-    e.Farbe = farbe;
-    return e;
-}
-
-plantabelle tabelleAus(std::initializer_list<plantype> eintraege)
-{
-    plantabelle t;
-    for (const plantype& e : eintraege)
-        if (!einsortieren(t, e))
-            qFatal("table full");
-    return t;
-}
 
 QByteArray bytes(const std::string& s)
 {
@@ -68,61 +47,6 @@ QByteArray beschreibung(const plantabelle& t)
     }
     return zeilen.join('\n');
 }
-
-QByteArray lesen(const QString& name)
-{
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return f.readAll();
-}
-
-bool schreiben(const QString& name, const QByteArray& inhalt)
-{
-    QFile f(name);
-    return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
-}
-
-// Everything below `wurzel`, relative, with file contents, to see that a
-// command left nothing behind or changed nothing.
-QMap<QString, QByteArray> bestand(const QString& wurzel)
-{
-    QMap<QString, QByteArray> out;
-    QDirIterator it(wurzel, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString pfad = it.next();
-        const QFileInfo info(pfad);
-        out.insert(QDir(wurzel).relativeFilePath(pfad),
-                   info.isFile() ? lesen(pfad) : QByteArray(info.isDir() ? "<dir>" : "<other>"));
-    }
-    return out;
-}
-
-// Runs `tun` on the next modal dialog of type T as soon as it is shown, so a
-// command that blocks in exec() can be driven from inside.
-template <class T>
-class Dialogfahrer {
-public:
-    explicit Dialogfahrer(std::function<void(T*)> tun) : tun_(std::move(tun))
-    {
-        QObject::connect(&takt_, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            takt_.stop();
-            gesehen_ = true;
-            tun_(dialog);
-        });
-        takt_.start(10);
-    }
-    bool gesehen() const { return gesehen_; }
-
-private:
-    std::function<void(T*)> tun_;
-    QTimer takt_;
-    bool gesehen_ = false;
-};
 
 // What the window shows: list lines, selection, fields, title.
 struct Anblick {

@@ -6,6 +6,8 @@
 #include "ui/kodierung.h"
 #include "ui/zeitstempel.h"
 
+#include "fenstertest.h"
+
 #include <QtTest>
 #include <QtWidgets>
 
@@ -19,33 +21,9 @@
 #endif
 
 using namespace horalo;
+using namespace fenstertest;
 
 namespace {
-
-// Runs `tun` on the next visible modal dialog of type T, so a command that
-// blocks in exec() can be driven from inside.
-template <class T>
-class Dialogfahrer {
-public:
-    explicit Dialogfahrer(std::function<void(T*)> tun) : tun_(std::move(tun))
-    {
-        QObject::connect(&takt_, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            takt_.stop();
-            gesehen_ = true;
-            tun_(dialog);
-        });
-        takt_.start(10);
-    }
-    bool gesehen() const { return gesehen_; }
-
-private:
-    std::function<void(T*)> tun_;
-    QTimer takt_;
-    bool gesehen_ = false;
-};
 
 struct Meldung {
     // The save dialog as the command set it up.
@@ -67,12 +45,6 @@ QList<QByteArray> zeilen(const QByteArray& datei)
     for (QByteArray& zeile : z)
         zeile.chop(zeile.endsWith('\r') ? 1 : 0);
     return z;
-}
-
-QByteArray lesen(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
 // What the clock text looks like where no locale is set: "22.12.2026 14:05:09",

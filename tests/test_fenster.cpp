@@ -7,6 +7,8 @@
 #include "ui/kodierung.h"
 #include "ui/sprache.h"
 
+#include "fenstertest.h"
+
 #include <QtTest>
 #include <QtWidgets>
 
@@ -14,6 +16,7 @@
 #include <memory>
 
 using namespace horalo;
+using namespace fenstertest;
 
 namespace {
 
@@ -29,55 +32,6 @@ bool operator==(const Felder& a, const Felder& b)
            && a.vorlesung == b.vorlesung && a.typ == b.typ && a.trenn == b.trenn
            && a.saal == b.saal;
 }
-
-plantype eintrag(const char* tag, int beginn, const char* vorlesung, std::int32_t farbe = 0,
-                 int dauer = 90)
-{
-    plantype e;
-    e.Tag = tag;
-    e.Beginn = beginn;
-    e.Dauer = dauer;
-    e.Vorlesung = vorlesung;
-    e.Typ = "V";
-    e.Trennzeichen = "/";
-    e.Hoersaal = "HS 1";
-    e.Farbe = farbe;
-    return e;
-}
-
-plantabelle tabelleAus(std::initializer_list<plantype> eintraege)
-{
-    plantabelle t;
-    for (const plantype& e : eintraege)
-        if (!einsortieren(t, e))
-            qFatal("table full");
-    return t;
-}
-
-// Runs `tun` on the next modal dialog of type T as soon as it is shown, so a
-// command that blocks in exec() can be driven from inside.
-template <class T>
-class Dialogfahrer {
-public:
-    explicit Dialogfahrer(std::function<void(T*)> tun) : tun_(std::move(tun))
-    {
-        QObject::connect(&takt_, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            takt_.stop();
-            gesehen_ = true;
-            tun_(dialog);
-        });
-        takt_.start(10);
-    }
-    bool gesehen() const { return gesehen_; }
-
-private:
-    std::function<void(T*)> tun_;
-    QTimer takt_;
-    bool gesehen_ = false;
-};
 
 }  // namespace
 
