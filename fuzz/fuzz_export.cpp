@@ -132,7 +132,8 @@ void spalten_wie_laeufe(const plantabelle& t)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
 {
-    const std::string_view text(reinterpret_cast<const char*>(daten), n);
+    const std::string ganz = fuzz::entfalten(daten, n);
+    const std::string_view text = ganz;
     geladener_plan g = plan_lesen(text);
     plantabelle& t = g.tabelle;
     const plantabelle vorher = t;

@@ -15,7 +15,8 @@ using namespace horalo;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
 {
-    const std::string_view text(reinterpret_cast<const char*>(daten), n);
+    const std::string ganz = fuzz::entfalten(daten, n);
+    const std::string_view text = ganz;
     const geladener_plan g = plan_lesen(text);
     const plantabelle& t = g.tabelle;
 

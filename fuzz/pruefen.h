@@ -49,6 +49,25 @@ inline void gleiche_plaene(const horalo::geladener_plan& a, const horalo::gelade
         gleiche_eintraege(a.tabelle.plan[i], b.tabelle.plan[i], i, wo);
 }
 
+// The text a fuzz input stands for: byte 0x01 followed by a count k stands for
+// k * 32 more copies of the byte before it. A few bytes of input so make the
+// lines longer than any limit of the reader (2047-character values, 64-
+// character names), which inputs of a few KiB could not reach otherwise.
+inline std::string entfalten(const unsigned char* daten, std::size_t n)
+{
+    std::string text;
+    text.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (daten[i] == 0x01 && i + 1 < n) {
+            const char vorher = text.empty() ? 'x' : text.back();
+            text.append(std::size_t{daten[++i]} * 32, vorher);
+            continue;
+        }
+        text.push_back(static_cast<char>(daten[i]));
+    }
+    return text;
+}
+
 // Cheap deterministic pieces for splitting an input: the same input is always
 // split the same way, so a finding reproduces.
 class teiler {
