@@ -8,6 +8,7 @@
 #include "ui/sprache.h"
 
 #include "fenstertest.h"
+#include "planhilfen.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -24,29 +25,11 @@
 
 using namespace horalo;
 using namespace fenstertest;
+using namespace planhilfen;
 
 namespace {
 
 const QString vorgabetitel = QStringLiteral("Persönlicher Stundenplan");
-
-QByteArray bytes(const std::string& s)
-{
-    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-// One line per entry in table order, every field of the file.
-QByteArray beschreibung(const plantabelle& t)
-{
-    QByteArrayList zeilen;
-    for (int i = 0; i < t.anzahl; ++i) {
-        const plantype& e = t.plan[i];
-        zeilen << bytes(e.Tag) + '|' + QByteArray::number(e.Beginn) + '|'
-                      + QByteArray::number(e.Dauer) + '|' + bytes(e.Vorlesung) + '|' + bytes(e.Typ)
-                      + '|' + bytes(e.Trennzeichen) + '|' + bytes(e.Hoersaal) + '|'
-                      + QByteArray::number(e.Farbe);
-    }
-    return zeilen.join('\n');
-}
 
 // What the window shows: list lines, selection, fields, title.
 struct Anblick {
@@ -240,7 +223,7 @@ void TestDateibefehle::dialogeUndAbbrechen()
         QVERIFY(!nachfrage);
     QVERIFY(eigen);
     QCOMPARE(anblick(), vorher);
-    QCOMPARE(beschreibung(fenster->tabelle()), beschreibung(tabelleVorher));
+    QCOMPARE(beschreiben(fenster->tabelle()), beschreiben(tabelleVorher));
     QVERIFY(bestand(verzeichnis->path()).isEmpty());
 }
 
@@ -316,7 +299,7 @@ void TestDateibefehle::speichernUndOeffnen()
     QCOMPARE(anblick(), gespeichert);
     QCOMPARE(anblick().auswahl, 0);
     QCOMPARE(anblick().felder, (QStringList{"Mo", "815", "90", "Analysis I", "V", "/", "HS 1"}));
-    QCOMPARE(beschreibung(fenster->tabelle()), beschreibung(t));
+    QCOMPARE(beschreiben(fenster->tabelle()), beschreiben(t));
     for (int i = 0; i < eintraege; ++i)
         QCOMPARE(fenster->tabelle().plan[i].Farbe, t.plan[i].Farbe);
 }
@@ -555,7 +538,7 @@ void TestDateibefehle::mehrAls101Eintraege()
     QTest::qWait(50);
 
     QCOMPARE(fenster->tabelle().anzahl, plangroesse);
-    QCOMPARE(beschreibung(fenster->tabelle()), beschreibung(voll));
+    QCOMPARE(beschreiben(fenster->tabelle()), beschreiben(voll));
     QCOMPARE(anblick().auswahl, 0);
     QCOMPARE(box.gesehen(), abschnitte > plangroesse);
     if (box.gesehen()) {

@@ -10,19 +10,12 @@
 
 #include <limits>
 
+#include "planhilfen.h"
+
 using namespace horalo;
+using namespace planhilfen;
 
 namespace {
-
-std::string_view ansicht(const QByteArray& b)
-{
-    return {b.constData(), static_cast<std::size_t>(b.size())};
-}
-
-QByteArray bytes(const std::string& s)
-{
-    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 QByteArray fixture(const QString& name)
 {
@@ -30,20 +23,6 @@ QByteArray fixture(const QString& name)
     if (!f.open(QIODevice::ReadOnly))
         qFatal("fixture %s missing", qPrintable(name));
     return f.readAll();
-}
-
-// One line per entry in table order: Tag|Beginn|Dauer|Vorlesung|Typ|Trennzeichen|Hoersaal|Farbe.
-QByteArray beschreiben(const plantabelle& t)
-{
-    QByteArrayList zeilen;
-    for (int i = 0; i < t.anzahl; ++i) {
-        const plantype& e = t.plan[i];
-        zeilen << bytes(e.Tag) + '|' + QByteArray::number(e.Beginn) + '|'
-                      + QByteArray::number(e.Dauer) + '|' + bytes(e.Vorlesung) + '|' + bytes(e.Typ)
-                      + '|' + bytes(e.Trennzeichen) + '|' + bytes(e.Hoersaal) + '|'
-                      + QByteArray::number(e.Farbe);
-    }
-    return zeilen.join('\n');
 }
 
 // A profile that keeps key "k" of section "S", fed with `text` in pieces of `stueck` bytes.

@@ -1,0 +1,39 @@
+#pragma once
+// Byte and table helpers shared by the tests of the timetable file.
+
+#include "model/plan.h"
+
+#include <QByteArray>
+#include <QByteArrayList>
+
+#include <string>
+#include <string_view>
+
+namespace planhilfen {
+
+inline std::string_view ansicht(const QByteArray& b)
+{
+    return {b.constData(), static_cast<std::size_t>(b.size())};
+}
+
+inline QByteArray bytes(const std::string& s)
+{
+    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// One line per entry in table order, every field of the file:
+// Tag|Beginn|Dauer|Vorlesung|Typ|Trennzeichen|Hoersaal|Farbe.
+inline QByteArray beschreiben(const horalo::plantabelle& t)
+{
+    QByteArrayList zeilen;
+    for (int i = 0; i < t.anzahl; ++i) {
+        const horalo::plantype& e = t.plan[static_cast<std::size_t>(i)];
+        zeilen << bytes(e.Tag) + '|' + QByteArray::number(e.Beginn) + '|'
+                      + QByteArray::number(e.Dauer) + '|' + bytes(e.Vorlesung) + '|' + bytes(e.Typ)
+                      + '|' + bytes(e.Trennzeichen) + '|' + bytes(e.Hoersaal) + '|'
+                      + QByteArray::number(e.Farbe);
+    }
+    return zeilen.join('\n');
+}
+
+}  // namespace planhilfen
