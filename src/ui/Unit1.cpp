@@ -153,24 +153,6 @@ void TForm1::einrichten()
     connect(portrait_, &QAction::triggered, this, &TForm1::portraitClick);
     connect(landscape_, &QAction::triggered, this, &TForm1::portraitClick);
 
-    SaveDialog1 = new QFileDialog(this);
-    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
-    SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog1->setFileMode(QFileDialog::AnyFile);
-    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
-
-    OpenDialog1 = new QFileDialog(this);
-    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    // Open accepts the name of a file that does not exist.
-    OpenDialog1->setFileMode(QFileDialog::AnyFile);
-
-    ColorDialog1 = new QColorDialog(this);
-    ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
-    ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
-
     // The client area below the menu bar gets the designed size.
     setMinimumSize(kleinsteGroesse);
     resize(entwurf.width(), entwurf.height() + menuBar()->sizeHint().height());
@@ -298,9 +280,46 @@ void TForm1::CheckListBox1Click()
 
 void TForm1::Button3Click()
 {
-    ColorDialog1->setCurrentColor(alsQColor(ui->Shape1->farbe()));
-    if (ColorDialog1->exec() == QDialog::Accepted)
-        ui->Shape1->setFarbe(alsFarbe(ColorDialog1->selectedColor()));
+    QColorDialog* dialog = colorDialog1();
+    dialog->setCurrentColor(alsQColor(ui->Shape1->farbe()));
+    if (dialog->exec() == QDialog::Accepted)
+        ui->Shape1->setFarbe(alsFarbe(dialog->selectedColor()));
+}
+
+QFileDialog* TForm1::saveDialog1()
+{
+    if (!SaveDialog1) {
+        SaveDialog1 = new QFileDialog(this);
+        SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+        SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
+        SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+        SaveDialog1->setFileMode(QFileDialog::AnyFile);
+        SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+    }
+    return SaveDialog1;
+}
+
+QFileDialog* TForm1::openDialog1()
+{
+    if (!OpenDialog1) {
+        OpenDialog1 = new QFileDialog(this);
+        OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+        OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+        OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+        // Open accepts the name of a file that does not exist.
+        OpenDialog1->setFileMode(QFileDialog::AnyFile);
+    }
+    return OpenDialog1;
+}
+
+QColorDialog* TForm1::colorDialog1()
+{
+    if (!ColorDialog1) {
+        ColorDialog1 = new QColorDialog(this);
+        ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
+        ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
+    }
+    return ColorDialog1;
 }
 
 }  // namespace horalo

@@ -71,7 +71,11 @@ private:
     QAction* portrait_ = nullptr;
     QAction* landscape_ = nullptr;
 
-    // One object each for the window's lifetime, so they keep the last name.
+    // One object each for the window's lifetime, so they keep the last name;
+    // made on first use, since building them is most of a cold start's work.
+    QFileDialog* saveDialog1();
+    QFileDialog* openDialog1();
+    QColorDialog* colorDialog1();
     QFileDialog* SaveDialog1 = nullptr;
     QFileDialog* OpenDialog1 = nullptr;
     QColorDialog* ColorDialog1 = nullptr;

@@ -43,7 +43,7 @@ geladener_plan planLaden(const QString& name)
 
 void TForm1::speichern1Click()
 {
-    const std::optional<QString> gewaehlt = datei_waehlen(SaveDialog1, filter);
+    const std::optional<QString> gewaehlt = datei_waehlen(saveDialog1(), filter);
     if (!gewaehlt)
         return;
     const QString name = endung_ergaenzen(*gewaehlt, QStringLiteral(".ini"));
@@ -58,7 +58,7 @@ void TForm1::speichern1Click()
 
 void TForm1::laden1Click()
 {
-    const std::optional<QString> name = datei_waehlen(OpenDialog1, filter);
+    const std::optional<QString> name = datei_waehlen(openDialog1(), filter);
     if (!name)
         return;
     const geladener_plan geladen = planLaden(*name);

@@ -17,7 +17,7 @@ void TForm1::portraitClick()
     const bool querformat = sender() == landscape_;
 
     const std::optional<QString> gewaehlt =
-        datei_waehlen(SaveDialog1, QStringLiteral("Postscript (*.ps)"));
+        datei_waehlen(saveDialog1(), QStringLiteral("Postscript (*.ps)"));
     if (!gewaehlt)
         return;
     const QString name = endung_ergaenzen(*gewaehlt, QStringLiteral(".ps"));
