@@ -10,6 +10,8 @@
 #include "ui/kodierung.h"
 #include "ui/sprache.h"
 
+#include "fenstertest.h"
+
 #include <QtTest>
 #include <QtWidgets>
 
@@ -21,61 +23,9 @@
 #include <sys/stat.h>
 
 using namespace horalo;
+using namespace fenstertest;
 
 namespace {
-
-QByteArray lesen(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-bool schreiben(const QString& name, const QByteArray& inhalt)
-{
-    QFile f(name);
-    return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
-}
-
-// Everything below `wurzel` with file contents: a failed command must leave
-// all of it as it was, with no temporary file beside it.
-QMap<QString, QByteArray> bestand(const QString& wurzel)
-{
-    QMap<QString, QByteArray> out;
-    QDirIterator it(wurzel, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString pfad = it.next();
-        const QFileInfo info(pfad);
-        out.insert(QDir(wurzel).relativeFilePath(pfad),
-                   info.isFile() ? lesen(pfad) : QByteArray(info.isDir() ? "<dir>" : "<other>"));
-    }
-    return out;
-}
-
-// Polls for the next modal widget of type T and hands it to `tun`, so a
-// command blocked in exec() is driven from inside.
-template <class T>
-class Fahrer {
-public:
-    explicit Fahrer(std::function<void(T*)> tun) : tun_(std::move(tun))
-    {
-        QObject::connect(&takt_, &QTimer::timeout, [this] {
-            auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (!w || !w->isVisible())
-                return;
-            takt_.stop();
-            gesehen_ = true;
-            tun_(w);
-        });
-        takt_.start(5);
-    }
-    bool gesehen() const { return gesehen_; }
-
-private:
-    std::function<void(T*)> tun_;
-    QTimer takt_;
-    bool gesehen_ = false;
-};
 
 struct Meldung {
     bool gezeigt = false;
@@ -177,13 +127,13 @@ void TestStressFenster::cleanup()
 Meldung TestStressFenster::ausfuehren(const char* befehl, const QString& datei, bool annehmenErzwingen)
 {
     Meldung m;
-    Fahrer<QMessageBox> box([&](QMessageBox* b) {
+    Dialogfahrer<QMessageBox> box([&](QMessageBox* b) {
         m.gezeigt = true;
         m.text = b->text();
         m.symbol = b->icon();
         b->accept();
     });
-    Fahrer<QFileDialog> dialog([&](QFileDialog* d) {
+    Dialogfahrer<QFileDialog> dialog([&](QFileDialog* d) {
         // Typed as a whole path, as a user may. (selectFile() leaves the name
         // field alone while it has the focus.)
         d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(datei);
