@@ -60,6 +60,7 @@ private:
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
 {
     setObjectName(QStringLiteral("Form1"));
+    schriftenSetzen();
     ui->setupUi(this);
     einrichten();
     FormCreate();
@@ -70,26 +71,46 @@ TForm1::~TForm1()
     delete ui;
 }
 
+// Set before the controls exist, so that each is laid out once, in its own
+// font: setting it afterwards made every field lay out its text again.
+void TForm1::schriftenSetzen()
+{
+    QFont fensterschrift;
+    // The form's fonts are Windows fonts. Elsewhere their metric twins come
+    // first: a family that is not installed costs a fontconfig search for its
+    // substitutes at every start.
+#ifdef Q_OS_WIN
+    fensterschrift.setFamilies({QStringLiteral("MS Sans Serif")});
+#else
+    fensterschrift.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+#endif
+    fensterschrift.setStyleHint(QFont::SansSerif);
+    fensterschrift.setPixelSize(11);
+    setFont(fensterschrift);
+}
+
+QFont TForm1::listenschrift()
+{
+    QFont schrift;
+#ifdef Q_OS_WIN
+    schrift.setFamilies({QStringLiteral("Courier New")});
+#else
+    schrift.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("Courier New")});
+#endif
+    schrift.setStyleHint(QFont::Monospace);
+    schrift.setFixedPitch(true);
+    schrift.setPixelSize(13);
+    return schrift;
+}
+
 void TForm1::einrichten()
 {
     // "delete" is a C++ keyword, so the form names the member delete_.
     ui->delete_->setObjectName(QStringLiteral("delete"));
 
-    QFont fensterschrift;
-    fensterschrift.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                                QStringLiteral("DejaVu Sans")});
-    fensterschrift.setStyleHint(QFont::SansSerif);
-    fensterschrift.setPixelSize(11);
-    setFont(fensterschrift);
     // The menu keeps the system's menu font, as menus do.
     menuBar()->setFont(QApplication::font(menuBar()));
-
-    QFont listenschrift;
-    listenschrift.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
-    listenschrift.setStyleHint(QFont::Monospace);
-    listenschrift.setFixedPitch(true);
-    listenschrift.setPixelSize(13);
-    ui->ListBox1->setFont(listenschrift);
+    ui->ListBox1->setFont(listenschrift());
 
     // Parented to the window, so it outlives the combo box.
     auto* tagstil = new Tagauswahlstil();

@@ -58,6 +58,8 @@ private:
     void listeNeuFuellen();
     // Steps 1 to 4 of Add; false when the table is full (after saying so).
     bool hinzufuegen();
+    void schriftenSetzen();
+    static QFont listenschrift();
     void einrichten();
 
     plantabelle tabelle_;

@@ -10,7 +10,7 @@ int main(int argc, char* argv[])
     // Ties the window to its desktop entry (Wayland app id, docks, task bars).
     QGuiApplication::setDesktopFileName(QStringLiteral("de.horalo.Horalo"));
     QIcon symbol;
-    for (int groesse : {16, 24, 32, 48, 64, 128, 256})
+    for (int groesse : {16, 24, 32, 48, 64})
         symbol.addFile(QStringLiteral(":/symbol/%1.png").arg(groesse), QSize(groesse, groesse));
     app.setWindowIcon(symbol);
     horalo::deutsch_einrichten(app);
