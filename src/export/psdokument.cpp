@@ -4,6 +4,8 @@
 #include "export/spalten.h"
 #include "model/zahltext.h"
 
+#include <horalo/version.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -11,7 +13,7 @@ namespace horalo {
 
 namespace {
 
-constexpr std::string_view version = HORALO_VERSION;
+constexpr std::string_view version = horalo_version;
 
 // Integer arithmetic only: nothing here may depend on the numeric locale,
 // a decimal comma would break the page.

@@ -8,6 +8,8 @@
 #include "ui/farbfeld.h"
 #include "ui/kodierung.h"
 
+#include <horalo/version.h>
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -103,7 +105,20 @@ QFont TForm1::listenschrift()
     return schrift;
 }
 
+// Set-up, in the order the constructor runs it; each step only needs the
+// ones before it.
 void TForm1::einrichten()
+{
+    steuerelementeEinrichten();
+    listeEinrichten();
+    eingabenBegrenzen();
+    ankerSetzen();
+    menueEinrichten();
+    befehleVerbinden();
+    groesseSetzen();
+}
+
+void TForm1::steuerelementeEinrichten()
 {
     // "delete" is a C++ keyword, so the form names the member delete_.
     ui->delete_->setObjectName(QStringLiteral("delete"));
@@ -121,6 +136,13 @@ void TForm1::einrichten()
     aqua.setColor(QPalette::ButtonText, QColor(0x00, 0xFF, 0xFF));
     ui->Button3->setPalette(aqua);
 
+    // Labels size themselves to their text, as the form's labels always did.
+    for (QLabel* beschriftung : {ui->Label1, ui->Label2})
+        beschriftung->resize(beschriftung->size().expandedTo(beschriftung->sizeHint()));
+}
+
+void TForm1::listeEinrichten()
+{
     liste_ = new Eintragsliste(tabelle_, this);
     ui->ListBox1->setModel(liste_);
     ui->ListBox1->setItemDelegate(new Zeilenmaler(ui->ListBox1));
@@ -128,17 +150,19 @@ void TForm1::einrichten()
         if (!programmwahl_)
             CheckListBox1Click();
     });
+}
 
+void TForm1::eingabenBegrenzen()
+{
     for (QLineEdit* feld : {ui->titel, ui->Edit4, ui->Edit5, ui->Edit1, ui->Edit2, ui->Edit6,
                             ui->Edit3}) {
         feld->setMaxLength(hoechstlaenge);
         new Eingabefilter(feld);
     }
+}
 
-    // Labels size themselves to their text, as the form's labels always did.
-    for (QLabel* beschriftung : {ui->Label1, ui->Label2})
-        beschriftung->resize(beschriftung->size().expandedTo(beschriftung->sizeHint()));
-
+void TForm1::ankerSetzen()
+{
     auto* anker = new Ankerlayout(ui->centralwidget, entwurf);
     const Qt::Edges links = Qt::LeftEdge, oben = Qt::TopEdge, rechts = Qt::RightEdge,
                     unten = Qt::BottomEdge;
@@ -158,13 +182,21 @@ void TForm1::einrichten()
     anker->verankern(ui->Label1, links | unten);
     anker->verankern(ui->Label2, links | unten);
     anker->verankern(ui->Shape1, links | unten);
+}
 
+// The form's own items (Öffnen, Speichern, the two exports) stay first, with
+// their texts and access keys; the program's further commands follow them.
+void TForm1::menueEinrichten()
+{
     // The separator is no action of the form file; it gets its name here.
     QAction* n1 = ui->Datei->insertSeparator(ui->portrait);
     n1->setObjectName(QStringLiteral("N1"));
     portrait_ = ui->portrait;
     landscape_ = ui->landscape;
+}
 
+void TForm1::befehleVerbinden()
+{
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(ui->delete_, &QPushButton::clicked, this, &TForm1::deleteClick);
@@ -173,7 +205,10 @@ void TForm1::einrichten()
     connect(ui->speichern1, &QAction::triggered, this, &TForm1::speichern1Click);
     connect(portrait_, &QAction::triggered, this, &TForm1::portraitClick);
     connect(landscape_, &QAction::triggered, this, &TForm1::portraitClick);
+}
 
+void TForm1::groesseSetzen()
+{
     // The client area below the menu bar gets the designed size.
     setMinimumSize(kleinsteGroesse);
     resize(entwurf.width(), entwurf.height() + menuBar()->sizeHint().height());
@@ -185,7 +220,7 @@ void TForm1::FormCreate()
     zuruecksetzen(tabelle_);
     listeNeuFuellen();
     ui->ComboBox1->setCurrentIndex(0);
-    setWindowTitle(QStringLiteral("Horalo v0.3"));
+    setWindowTitle(QStringLiteral("Horalo v") + QLatin1String(horalo_version));
 }
 
 QString TForm1::titelText() const

@@ -1,9 +1,20 @@
 #pragma once
-// The program's only window: the editor fields, the entry list and the menu.
+// The program's main window: the editor fields, the entry list and the menu.
+//
+// Where the handlers live:
+//   Unit1.cpp          set-up, FormCreate, the editing commands (Button1Click,
+//                      Button2Click, deleteClick, CheckListBox1Click,
+//                      Button3Click) and the dialogs
+//   dateibefehle.cpp   Save and Open (speichern1Click, laden1Click)
+//   exportbefehl.cpp   the PostScript export (portraitClick) and the choice
+//                      and safe writing of every export's target file
 
 #include "model/plan.h"
 
 #include <QMainWindow>
+
+#include <optional>
+#include <string>
 
 class QAction;
 class QColorDialog;
@@ -61,6 +72,19 @@ private:
     void schriftenSetzen();
     static QFont listenschrift();
     void einrichten();
+    void steuerelementeEinrichten();
+    void listeEinrichten();
+    void eingabenBegrenzen();
+    void ankerSetzen();
+    void menueEinrichten();
+    void befehleVerbinden();
+    void groesseSetzen();
+
+    // Every export: the save dialog with `filter`, the chosen name with
+    // `endung` appended by the exact rule; nothing when the user cancels.
+    std::optional<QString> exportzielWaehlen(const QString& filter, const QString& endung);
+    // Writes an export safely; on failure the German message, and false.
+    bool exportSchreiben(const QString& name, const std::string& bytes);
 
     plantabelle tabelle_;
     Ui::TForm1* ui;

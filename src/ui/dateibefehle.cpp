@@ -5,10 +5,9 @@
 #include "storage/plandatei.h"
 #include "ui/dateien.h"
 #include "ui/kodierung.h"
+#include "ui/planladen.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
 
 #include <optional>
@@ -18,26 +17,6 @@ namespace horalo {
 namespace {
 
 const QString filter = QStringLiteral("Horalo (*.ini)");
-
-// Reads the file piece by piece, so its size costs time but not memory. Only
-// a regular file is read: anything else, a missing or unreadable file
-// included, reads as an empty one, as the platform's profile functions read
-// what they cannot open.
-geladener_plan planLaden(const QString& name)
-{
-    planleser leser;
-    QFile datei(name);
-    if (QFileInfo(name).isFile() && datei.open(QIODevice::ReadOnly)) {
-        QByteArray stueck(64 * 1024, Qt::Uninitialized);
-        for (;;) {
-            const qint64 n = datei.read(stueck.data(), stueck.size());
-            if (n <= 0)
-                break;
-            leser.lesen(std::string_view(stueck.constData(), static_cast<std::size_t>(n)));
-        }
-    }
-    return leser.fertig();
-}
 
 }  // namespace
 
@@ -61,7 +40,7 @@ void TForm1::laden1Click()
     const std::optional<QString> name = datei_waehlen(openDialog1(), filter);
     if (!name)
         return;
-    const geladener_plan geladen = planLaden(*name);
+    const geladener_plan geladen = plan_laden(*name);
     tabelleErsetzen(von1252(geladen.titel), geladen.tabelle);
     if (geladen.mehr_als_101) {
         QMessageBox::warning(

@@ -1,36 +1,41 @@
-// Export: the window's side of the PostScript file. The core builds the
-// document; here are the dialog, the clock, the locale and the disk.
+// Export: the window's side of the exported files. The core builds the
+// documents; here are the dialog, the disk and the messages.
 #include "ui/Unit1.h"
 
-#include "export/psdokument.h"
+#include "ui/ausgaben.h"
 #include "ui/dateien.h"
-#include "ui/kodierung.h"
-#include "ui/zeitstempel.h"
 
 #include <QDir>
 #include <QMessageBox>
 
 namespace horalo {
 
+std::optional<QString> TForm1::exportzielWaehlen(const QString& filter, const QString& endung)
+{
+    const std::optional<QString> gewaehlt = datei_waehlen(saveDialog1(), filter);
+    if (!gewaehlt)
+        return std::nullopt;
+    return endung_ergaenzen(*gewaehlt, endung);
+}
+
+bool TForm1::exportSchreiben(const QString& name, const std::string& bytes)
+{
+    if (sicher_schreiben(name, bytes))
+        return true;
+    QMessageBox::critical(this, QStringLiteral("Horalo"),
+                          QStringLiteral("Datei %1 kann nicht erstellt werden.")
+                              .arg(QDir::toNativeSeparators(name)));
+    return false;
+}
+
 void TForm1::portraitClick()
 {
     const bool querformat = sender() == landscape_;
-
-    const std::optional<QString> gewaehlt =
-        datei_waehlen(saveDialog1(), QStringLiteral("Postscript (*.ps)"));
-    if (!gewaehlt)
+    const std::optional<QString> name =
+        exportzielWaehlen(QStringLiteral("Postscript (*.ps)"), QStringLiteral(".ps"));
+    if (!name)
         return;
-    const QString name = endung_ergaenzen(*gewaehlt, QStringLiteral(".ps"));
-
-    // The clock is read for the header and once more for the creation note.
-    const std::string kopf = zeitstempel();
-    const std::string raster = zeitstempel();
-    const std::string dokument = ps_dokument(tabelle_, nach1252(titelText()), kopf, raster, querformat);
-    if (!sicher_schreiben(name, dokument)) {
-        QMessageBox::critical(this, QStringLiteral("Horalo"),
-                              QStringLiteral("Datei %1 kann nicht erstellt werden.")
-                                  .arg(QDir::toNativeSeparators(name)));
-    }
+    exportSchreiben(*name, postscript_export(tabelle_, titelText(), querformat));
 }
 
 }  // namespace horalo
