@@ -642,7 +642,7 @@ void TestFenster::farbdialog()
     klick("Button3");
 
     QVERIFY(fahrer.gesehen());
-    QCOMPARE(vorgewaehlt, alsQColor(gruen));
+    QCOMPARE(vorgewaehlt, als_qcolor(gruen));
     QCOMPARE(abbrechenText, QStringLiteral("Abbrechen"));
     QCOMPARE(kind<Farbfeld>("Shape1")->farbe(), bestaetigen ? 0x000000FF : gruen);
     QCOMPARE(fenster->tabelle().plan[0].Farbe, gruen);
@@ -858,7 +858,7 @@ void TestFenster::zeichensatz()
     } else {
         QCOMPARE(e->text(), vorher);
         QVERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), QString::fromUtf8(zeichenHinweis));
+        QCOMPARE(QToolTip::text(), QString::fromUtf8(zeichen_hinweis));
     }
 }
 

@@ -337,9 +337,9 @@ void TForm1::CheckListBox1Click()
 void TForm1::Button3Click()
 {
     QColorDialog* dialog = colorDialog1();
-    dialog->setCurrentColor(alsQColor(ui->Shape1->farbe()));
+    dialog->setCurrentColor(als_qcolor(ui->Shape1->farbe()));
     if (dialog->exec() == QDialog::Accepted)
-        ui->Shape1->setFarbe(alsFarbe(dialog->selectedColor()));
+        ui->Shape1->setFarbe(als_farbe(dialog->selectedColor()));
 }
 
 QFileDialog* TForm1::saveDialog1()

@@ -28,7 +28,7 @@ bool steuerzeichenfrei(const QString& text)
 
 QValidator::State Eingabefilter::validate(QString& text, int&) const
 {
-    if (steuerzeichenfrei(text) && in1252darstellbar(text))
+    if (steuerzeichenfrei(text) && in1252_darstellbar(text))
         return Acceptable;
     // The line edit undoes just this one edit and keeps its undo history.
     hinweisen();
@@ -38,7 +38,7 @@ QValidator::State Eingabefilter::validate(QString& text, int&) const
 void Eingabefilter::hinweisen() const
 {
     QToolTip::showText(feld_->mapToGlobal(QPoint(0, feld_->height())),
-                       QString::fromUtf8(zeichenHinweis), feld_);
+                       QString::fromUtf8(zeichen_hinweis), feld_);
 }
 
 }  // namespace horalo

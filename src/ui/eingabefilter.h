@@ -10,7 +10,7 @@ class QLineEdit;
 
 namespace horalo {
 
-inline constexpr const char* zeichenHinweis = "Dieses Zeichen kann Horalo nicht speichern.";
+inline constexpr const char* zeichen_hinweis = "Dieses Zeichen kann Horalo nicht speichern.";
 
 class Eingabefilter : public QValidator {
     Q_OBJECT

@@ -18,7 +18,7 @@ std::string nach1252(const QString& text)
     return std::string(b.constData(), static_cast<std::size_t>(b.size()));
 }
 
-bool in1252darstellbar(const QString& text)
+bool in1252_darstellbar(const QString& text)
 {
     QStringEncoder enc("windows-1252", QStringConverter::Flag::Stateless);
     (void)QByteArray(enc.encode(text));

@@ -12,6 +12,6 @@ QString von1252(const std::string& bytes);
 std::string nach1252(const QString& text);
 
 // True when every character of `text` has a Windows-1252 code.
-bool in1252darstellbar(const QString& text);
+bool in1252_darstellbar(const QString& text);
 
 }  // namespace horalo
