@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Renders the hicolor PNGs from the SVG drawings. The PNGs are committed, so a
 # build needs no SVG renderer; run this only after changing a drawing.
-# Needs rsvg-convert (Debian package librsvg2-bin).
+# Installs rsvg-convert (Debian package librsvg2-bin) when it is missing.
 set -euo pipefail
+bash "$(dirname "$0")/../scripts/install-deps" icons
 cd "$(dirname "$0")/icons"
 
 id=de.horalo.Horalo
