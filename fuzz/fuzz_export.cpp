@@ -128,6 +128,32 @@ void spalten_wie_laeufe(const plantabelle& t)
     }
 }
 
+// A comment runs from a "%" outside any string literal to the end of its
+// line, and in PostScript a line also ends at a bare CR or a form feed: the
+// rest of a comment holding one would run as code. zeilen_crlf has split at
+// CR LF and found no other CR or LF; no comment may hold a form feed either.
+void kommentare_bis_crlf(std::string_view z)
+{
+    int tiefe = 0;
+    for (std::size_t i = 0; i < z.size(); ++i) {
+        const char c = z[i];
+        if (tiefe > 0) {
+            if (c == '\\')
+                ++i;
+            else if (c == '(')
+                ++tiefe;
+            else if (c == ')')
+                --tiefe;
+        } else if (c == '(') {
+            tiefe = 1;
+        } else if (c == '%') {
+            fuzz::pruefen(z.find_first_of("\r\n\f", i) == std::string_view::npos,
+                          "comment ended before its CR LF", std::string(z));
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
@@ -156,7 +182,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
 
     // Header.
     fuzz::pruefen(z.size() > 8 && z[0] == "%!PS-Adobe-2.0", "first line");
-    fuzz::pruefen(z[2] == "%%Title: " + g.titel, "title comment");
+    for (const std::string_view l : z)
+        kommentare_bis_crlf(l);
+    std::string titelkommentar = g.titel;
+    for (char& c : titelkommentar)
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = ' ';
+    fuzz::pruefen(z[2] == "%%Title: " + titelkommentar, "title comment");
     fuzz::pruefen(z[3] == "%%CreationDate: " + kopfdatum, "creation date comment");
     fuzz::pruefen(z[7] == (quer ? "%%Orientation: Landscape" : "%%Orientation: Portrait"),
                   "orientation");

@@ -477,6 +477,17 @@ void TestExport::titelUndDatum_data()
     QTest::newRow("line breaks") << QByteArray("Plan\r\nWS\n26") << QByteArray("x")
                                  << QByteArray("%%Title: Plan  WS 26")
                                  << QByteArray("(Erstellt am x von Horalo v0.3) (Plan\\r\\nWS\\n26) strokeraster");
+    // A form feed ends a comment too: "print" would run in every viewer.
+    QTest::newRow("form feed") << QByteArray("Plan\f(INJIZIERT) print") << QByteArray("x")
+                               << QByteArray("%%Title: Plan (INJIZIERT) print")
+                               << QByteArray("(Erstellt am x von Horalo v0.3) (Plan\f\\(INJIZIERT\\) print) strokeraster");
+    QTest::newRow("every control character becomes a blank")
+        << QByteArray("a\tb\vc\x01" "d\x1F" "e\x1B" "f\x7F" "g") << QByteArray("x")
+        << QByteArray("%%Title: a b c d e f\x7F" "g")
+        << QByteArray("(Erstellt am x von Horalo v0.3) (a\tb\vc\x01" "d\x1F" "e\x1B" "f\x7F" "g) strokeraster");
+    QTest::newRow("NUL in the title") << QByteArray("a\0b", 3) << QByteArray("x")
+                                      << QByteArray("%%Title: a b")
+                                      << QByteArray("(Erstellt am x von Horalo v0.3) (a") + '\0' + QByteArray("b) strokeraster");
     QTest::newRow("empty") << QByteArray() << QByteArray() << QByteArray("%%Title: ")
                            << QByteArray("(Erstellt am  von Horalo v0.3) () strokeraster");
 }

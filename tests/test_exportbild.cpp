@@ -3,9 +3,11 @@
 #include "export/prolog.h"
 #include "export/psdokument.h"
 #include "export_beispiel.h"
+#include "storage/plandatei.h"
 
 #include <QtTest>
 
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -192,6 +194,8 @@ private slots:
     void zeichenDruckenTinte_data();
     void zeichenDruckenTinte();
     void schriftkodierung();
+    void dateienOhneAusgabe_data();
+    void dateienOhneAusgabe();
 
 private:
     // Renders `dokument` and returns the page, or fails the test.
@@ -463,6 +467,50 @@ void TestExportBild::schriftkodierung()
     const Lauf l = ghostscript({"-sDEVICE=nullpage", f.fileName()});
     QVERIFY2(l.ok, l.ausgabe.constData());
     QCOMPARE(l.ausgabe, QByteArray("OK\n"));
+}
+
+// Whatever a timetable file holds, its export runs as the page and nothing
+// else: Ghostscript prints nothing, so no text of the file ran as code.
+void TestExportBild::dateienOhneAusgabe_data()
+{
+    QTest::addColumn<QByteArray>("datei");
+
+    const QDir ini(QStringLiteral(HORALO_TESTDATA "/ini"));
+    const QStringList namen = ini.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
+    QVERIFY(namen.size() > 20);
+    for (const QString& name : namen) {
+        QFile f(ini.filePath(name));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QTest::newRow(qPrintable(name)) << f.readAll();
+    }
+    // A comment ends at a form feed: the rest of the title would run.
+    QTest::newRow("form feed in the title")
+        << QByteArray("[Titel]\r\nCaption=Plan\f(INJIZIERT) print\r\n");
+    QTest::newRow("form feed before a redefinition of show")
+        << QByteArray("[Titel]\r\nCaption=P\f/show { (GEKAPERT) print pop } def\r\n"
+                      "[0]\r\nVorlesung=\f(INJIZIERT) print\r\n");
+    QTest::newRow("vertical tab and other controls")
+        << QByteArray("[Titel]\r\nCaption=a\v\x01\x1B(INJIZIERT) print\r\n");
+}
+
+void TestExportBild::dateienOhneAusgabe()
+{
+    QFETCH(QByteArray, datei);
+
+    geladener_plan g = plan_lesen(std::string_view(datei.constData(), static_cast<std::size_t>(datei.size())));
+    // Both orientations in one run of Ghostscript, which reads one file after the other.
+    QStringList dateien;
+    for (const bool quer : {false, true}) {
+        const QByteArray dokument = QByteArray::fromStdString(
+            ps_dokument(g.tabelle, g.titel, "22.12.2026 14:05:09", "22.12.2026 14:05:09", quer));
+        QFile f(tmp_.filePath(quer ? QStringLiteral("quer.ps") : QStringLiteral("hoch.ps")));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(dokument), dokument.size());
+        dateien << f.fileName();
+    }
+    const Lauf l = ghostscript(QStringList{"-sDEVICE=nullpage"} + dateien);
+    QVERIFY2(l.ok, l.ausgabe.constData());
+    QCOMPARE(l.ausgabe, QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TestExportBild)

@@ -6,7 +6,6 @@
 
 #include <horalo/version.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace horalo {
@@ -113,11 +112,14 @@ std::string ps_dokument(plantabelle& t, std::string_view titel, std::string_view
 
     zeile("%!PS-Adobe-2.0");
     zeile("%%Creator: Horalo v" + std::string(version));
-    // A title pasted with line breaks would end the comment and leave the
-    // rest as PostScript code; the comment gets blanks instead.
+    // A comment ends at CR, LF and FF, so a title holding one would leave
+    // its rest as PostScript code for every viewer and printer. Every
+    // control character becomes a blank there; the string on the page
+    // escapes what it must.
     std::string kommentar(titel);
-    std::replace(kommentar.begin(), kommentar.end(), '\r', ' ');
-    std::replace(kommentar.begin(), kommentar.end(), '\n', ' ');
+    for (char& c : kommentar)
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = ' ';
     zeile("%%Title: " + kommentar);
     zeile("%%CreationDate: " + std::string(datum_kopf));
     zeile("%%Pages: 1");
