@@ -331,6 +331,17 @@ void TestExportbefehl::zeitstempelLocale_data()
     QTest::newRow("midnight, German") << QByteArray("de_DE.UTF-8") << 0
                                       << QStringLiteral("22.12.2026");
     QTest::newRow("midnight, C") << QByteArray("C") << 0 << QStringLiteral("22.12.2026");
+    // Letters and digits Windows-1252 has not: the German form, not gaps.
+    QTest::newRow("Japanese locale") << QByteArray("ja_JP.UTF-8") << 14
+                                     << QStringLiteral("22.12.2026 14:05:09");
+    QTest::newRow("Arabic locale of Egypt") << QByteArray("ar_EG.UTF-8") << 14
+                                            << QStringLiteral("22.12.2026 14:05:09");
+    QTest::newRow("Persian locale") << QByteArray("fa_IR.UTF-8") << 14
+                                    << QStringLiteral("22.12.2026 14:05:09");
+    QTest::newRow("Burmese locale") << QByteArray("my_MM.UTF-8") << 14
+                                    << QStringLiteral("22.12.2026 14:05:09");
+    QTest::newRow("midnight, Japanese") << QByteArray("ja_JP.UTF-8") << 0
+                                        << QStringLiteral("22.12.2026");
 }
 
 void TestExportbefehl::zeitstempelLocale()
@@ -351,7 +362,7 @@ void TestExportbefehl::zeitstempelLocale()
 
     const std::string vorher = std::setlocale(LC_TIME, nullptr);
     if (!std::setlocale(LC_TIME, locale.constData()))
-        QSKIP("locale not installed (scripts/install-deps generates de_DE and en_US)");
+        QSKIP("locale not installed (scripts/install-deps generates it)");
     const std::string ist = zeitstempel(zeit);
     std::setlocale(LC_TIME, vorher.c_str());
     QCOMPARE(von1252(ist), text);

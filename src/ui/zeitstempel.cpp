@@ -14,6 +14,26 @@
 
 namespace horalo {
 
+namespace {
+
+// The export is Windows-1252: a date in Japanese, Arabic, Persian or Burmese
+// letters or digits would print as gaps. The German form says the same in
+// characters that are there.
+std::string darstellbar(const QString& text, std::time_t zeit)
+{
+    if (in1252_darstellbar(text))
+        return nach1252(text);
+    std::tm lokal{};
+#ifdef Q_OS_WIN
+    localtime_s(&lokal, &zeit);
+#else
+    localtime_r(&zeit, &lokal);
+#endif
+    return datum_text(lokal, deutsches_datumsformat, deutsches_zeitformat);
+}
+
+}  // namespace
+
 #ifdef Q_OS_WIN
 
 std::string zeitstempel(std::time_t zeit)
@@ -36,7 +56,7 @@ std::string zeitstempel(std::time_t zeit)
     QString text = QString::fromWCharArray(datum);
     if (lokal.tm_hour != 0 || lokal.tm_min != 0 || lokal.tm_sec != 0)
         text += QLatin1Char(' ') + QString::fromWCharArray(uhrzeit);
-    return nach1252(text);
+    return darstellbar(text, zeit);
 }
 
 #else
@@ -49,7 +69,7 @@ std::string zeitstempel(std::time_t zeit)
     const datumsformate f =
         formate_fuer(name ? name : "", nl_langinfo(D_FMT), nl_langinfo(T_FMT));
     // strftime writes in the locale's character set; Qt reads local 8-bit as UTF-8.
-    return nach1252(QString::fromLocal8Bit(datum_text(lokal, f.datum, f.zeit)));
+    return darstellbar(QString::fromLocal8Bit(datum_text(lokal, f.datum, f.zeit)), zeit);
 }
 
 #endif
