@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree, unpacks it into a temporary
 # root and checks its layout, its control fields and lintian's verdict.
-# Usage: deb.sh BUILD_DIR VERSION WITH_BINARY
+# Usage: deb.sh BUILD_DIR VERSION
 set -euo pipefail
-build=$1 version=$2 with_binary=$3
+build=$1 version=$2
 . "$(dirname "$0")/layout.sh"
 
 tmp=$(mktemp -d)
@@ -33,15 +33,15 @@ names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/[[:space:]]//g' | sort -
 # Loaded at run time, so dpkg-shlibdeps cannot see them.
 wanted=(qt6-translations-l10n fonts-liberation qt6-qpa-plugins)
 # Found by dpkg-shlibdeps, proof that it ran over the program.
-[ "$with_binary" = 1 ] && wanted+=(libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6)
+wanted+=(libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6)
 for d in "${wanted[@]}"; do
   grep -qx "$d" <<<"$names" || melde "Depends lacks $d"
 done
 
 dpkg-deb -x "$deb" "$tmp/root"
-pruefe_baum "$tmp/root" /usr "$with_binary"
+pruefe_baum "$tmp/root" /usr
 
-if [ "$with_binary" = 1 ] && [ -f "$tmp/root/usr/bin/horalo" ]; then
+if [ -f "$tmp/root/usr/bin/horalo" ]; then
   info=$(file -b "$tmp/root/usr/bin/horalo")
   case $info in
     *", stripped"*) ;;

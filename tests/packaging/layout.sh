@@ -1,5 +1,5 @@
 # Checks of an installed tree, shared by the install and the package test.
-# Source it; call pruefe_baum ROOT PREFIX WITH_BINARY (WITH_BINARY: 1 or 0).
+# Source it; call pruefe_baum ROOT PREFIX.
 
 id=de.horalo.Horalo
 icon_sizes=(16 24 32 48 64 128 256)
@@ -23,7 +23,7 @@ pruefe_desktop_datei() {
 }
 
 pruefe_baum() {
-  local root=$1 prefix=$2 with_binary=$3
+  local root=$1 prefix=$2
   local p=$root$prefix
 
   # Exactly these files and no others (no stray headers, sources or libraries).
@@ -34,12 +34,12 @@ pruefe_baum() {
     "$prefix/share/doc/horalo/copyright"
     "$prefix/share/doc/horalo/changelog.Debian.gz"
     "$prefix/share/man/man1/horalo.1.gz"
+    "$prefix/bin/horalo"
   )
   local s
   for s in "${icon_sizes[@]}"; do
     expected+=("$prefix/share/icons/hicolor/${s}x${s}/apps/$id.png")
   done
-  [ "$with_binary" = 1 ] && expected+=("$prefix/bin/horalo")
 
   local found want
   found=$(cd "$root" && find . -type f -o -type l | sed 's|^\.||' | sort)
@@ -49,7 +49,7 @@ pruefe_baum() {
     diff <(echo "$want") <(echo "$found") >&2 || true
   fi
 
-  if [ "$with_binary" = 1 ] && [ ! -x "$p/bin/horalo" ]; then
+  if [ ! -x "$p/bin/horalo" ]; then
     melde "$prefix/bin/horalo is not executable"
   fi
 
@@ -78,7 +78,7 @@ pruefe_baum() {
     grep -qx "Icon=$id" "$desktop" || melde "desktop entry does not name the icon $id"
     local exec
     exec=$(sed -n 's/^Exec=//p' "$desktop")
-    if [ "$with_binary" = 1 ] && [ ! -x "$p/bin/${exec%% *}" ]; then
+    if [ ! -x "$p/bin/${exec%% *}" ]; then
       melde "desktop entry runs '$exec', which is not in $prefix/bin"
     fi
   fi
