@@ -1,20 +1,40 @@
 #pragma once
-// Helpers shared by the tests that drive the real window and its dialogs.
+// The harness of the tests that drive the real window and its dialogs: the
+// window fixture, the command driver, the disk-full helper, what the window
+// shows, and file helpers.
 
 #include "model/plan.h"
+#include "storage/plandatei.h"
+#include "ui/Unit1.h"
+#include "ui/farbfeld.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QByteArray>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QListView>
 #include <QMap>
+#include <QMessageBox>
+#include <QObject>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest>
 
+#include <csignal>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 namespace fenstertest {
 
@@ -80,7 +100,8 @@ inline bool schreiben(const QString& name, const QByteArray& inhalt)
 }
 
 // Everything below `wurzel`, relative, with file contents: a failed command
-// must leave all of it as it was, with no temporary file beside it.
+// must leave all of it as it was, with no temporary file beside it. Links
+// are listed as links (with their target), never followed.
 inline QMap<QString, QByteArray> bestand(const QString& wurzel)
 {
     QMap<QString, QByteArray> out;
@@ -89,10 +110,217 @@ inline QMap<QString, QByteArray> bestand(const QString& wurzel)
     while (it.hasNext()) {
         const QString pfad = it.next();
         const QFileInfo info(pfad);
-        out.insert(QDir(wurzel).relativeFilePath(pfad),
-                   info.isFile() ? lesen(pfad) : QByteArray(info.isDir() ? "<dir>" : "<other>"));
+        QByteArray was;
+        if (info.isSymLink())
+            was = "<link to " + QFile::encodeName(info.symLinkTarget()) + '>';
+        else if (info.isDir())
+            was = "<dir>";
+        else if (info.isFile())
+            was = lesen(pfad);
+        else
+            was = "<other>";
+        out.insert(QDir(wurzel).relativeFilePath(pfad), was);
     }
     return out;
 }
 
+// What the window shows: list lines, selection, fields, colour, title, and
+// the whole table as Save would write it.
+struct Anblick {
+    QStringList zeilen;
+    int auswahl = -1;
+    QStringList felder;  // day, then Edit4, Edit5, Edit1, Edit2, Edit6, Edit3
+    std::int32_t farbe = 0;
+    QString titel;
+    QByteArray tabelle;
+
+    bool operator==(const Anblick& o) const
+    {
+        return zeilen == o.zeilen && auswahl == o.auswahl && felder == o.felder
+               && farbe == o.farbe && titel == o.titel && tabelle == o.tabelle;
+    }
+};
+
+inline Anblick anblick(const horalo::TForm1& fenster)
+{
+    Anblick a;
+    const auto* liste = fenster.findChild<QListView*>(QStringLiteral("ListBox1"));
+    for (int i = 0; i < liste->model()->rowCount(); ++i)
+        a.zeilen << liste->model()->index(i, 0).data().toString();
+    const QModelIndexList gewaehlt = liste->selectionModel()->selectedIndexes();
+    a.auswahl = gewaehlt.isEmpty() ? -1 : gewaehlt.first().row();
+    a.felder << fenster.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->currentText();
+    for (const char* name : {"Edit4", "Edit5", "Edit1", "Edit2", "Edit6", "Edit3"})
+        a.felder << fenster.findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+    a.farbe = fenster.findChild<horalo::Farbfeld*>(QStringLiteral("Shape1"))->farbe();
+    a.titel = fenster.titelText();
+    a.tabelle = QByteArray::fromStdString(horalo::plan_schreiben("", fenster.tabelle()));
+    return a;
+}
+
+// What one command showed: its file dialog as the command set it up, whether
+// the dialog took the name, and the message box, if one came.
+struct Ausgang {
+    bool dialog = false;
+    bool genommen = false;
+    QString dialogname;
+    QString vorgewaehlt;
+    QStringList filter;
+    QString endung = QStringLiteral("?");
+    int modus = -1;
+    int art = -1;
+    bool ohneRueckfrage = false;
+    bool eigenerDialog = false;
+
+    bool gezeigt = false;
+    int symbol = -1;
+    QString text;
+};
+
+// Triggers the menu item `befehl`; its file dialog gets `datei` typed in as a
+// whole path, as a user may, and accepted (an empty `datei` cancels). With
+// `erzwingen` the dialog is closed as accepted even where it would refuse the
+// name itself (a folder, which it would open instead). Any message box is read
+// and closed.
+inline Ausgang ausfuehren(horalo::TForm1& fenster, const char* befehl, const QString& datei,
+                          bool erzwingen = false)
+{
+    Ausgang a;
+    Dialogfahrer<QMessageBox> box([&](QMessageBox* b) {
+        a.gezeigt = true;
+        a.text = b->text();
+        a.symbol = b->icon();
+        b->accept();
+    });
+    Dialogfahrer<QFileDialog> dialog([&](QFileDialog* d) {
+        a.dialog = true;
+        a.dialogname = d->objectName();
+        a.vorgewaehlt = d->selectedFiles().value(0);
+        a.filter = d->nameFilters();
+        a.endung = d->defaultSuffix();
+        a.modus = d->acceptMode();
+        a.art = d->fileMode();
+        a.ohneRueckfrage = d->testOption(QFileDialog::DontConfirmOverwrite);
+        a.eigenerDialog = d->testOption(QFileDialog::DontUseNativeDialog);
+        if (datei.isEmpty()) {
+            d->reject();
+            return;
+        }
+        // selectFile() leaves the name field alone while it has the focus.
+        auto* feld = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!feld) {
+            qWarning("file dialog without a name field");
+            d->reject();
+            return;
+        }
+        feld->setText(datei);
+        if (erzwingen)
+            static_cast<QDialog*>(d)->done(QDialog::Accepted);
+        else
+            static_cast<QDialog*>(d)->accept();  // QFileDialog::accept(), as the OK button
+        a.genommen = !d->isVisible();
+        if (!a.genommen) {
+            qWarning("file dialog did not take %s", qPrintable(datei));
+            d->reject();
+        }
+    });
+    auto* aktion = fenster.findChild<QAction*>(QString::fromLatin1(befehl));
+    if (!aktion)
+        qFatal("no menu item %s", befehl);
+    aktion->trigger();
+    if (!dialog.gesehen())
+        qWarning("no file dialog for %s", befehl);
+    return a;
+}
+
+#ifdef Q_OS_UNIX
+// Files of this process may grow to `bytes` only while it lives: a write past
+// that fails as on a full disk (SIGXFSZ ignored, so write() reports EFBIG
+// instead of ending the process). Limit and signal disposition are restored.
+class Plattenplatz {
+public:
+    explicit Plattenplatz(rlim_t bytes)
+    {
+        behandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        if (getrlimit(RLIMIT_FSIZE, &alt_) != 0)
+            return;
+        gemerkt_ = true;
+        rlimit eng = alt_;
+        eng.rlim_cur = bytes;
+        ok_ = setrlimit(RLIMIT_FSIZE, &eng) == 0;
+    }
+    ~Plattenplatz()
+    {
+        if (gemerkt_)
+            setrlimit(RLIMIT_FSIZE, &alt_);
+        std::signal(SIGXFSZ, behandler_);
+    }
+    Plattenplatz(const Plattenplatz&) = delete;
+    Plattenplatz& operator=(const Plattenplatz&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    rlimit alt_{};
+    void (*behandler_)(int) = SIG_DFL;
+    bool gemerkt_ = false;
+    bool ok_ = false;
+};
+#endif
+
+// The fixture: a fresh window, shown, and an empty temporary folder for each
+// test function. A test class derives from it and calls `fensterAuf()` in
+// init() and `fensterZu()` in cleanup().
+class Fenstertest : public QObject {
+protected:
+    void fensterAuf()
+    {
+        verzeichnis = std::make_unique<QTemporaryDir>();
+        QVERIFY(verzeichnis->isValid());
+        neuesFenster();
+    }
+    void fensterZu()
+    {
+        fenster.reset();
+        verzeichnis.reset();
+    }
+    // Another window in place of the first, as after a restart; the folder stays.
+    void neuesFenster()
+    {
+        fenster = std::make_unique<horalo::TForm1>();
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+    }
+    QString pfad(const QString& name) const { return verzeichnis->filePath(name); }
+    QAction* aktion(const char* name) const
+    {
+        auto* a = fenster->findChild<QAction*>(QString::fromLatin1(name));
+        if (!a)
+            qFatal("no menu item %s", name);
+        return a;
+    }
+    Ausgang ausfuehren(const char* befehl, const QString& datei, bool erzwingen = false)
+    {
+        return fenstertest::ausfuehren(*fenster, befehl, datei, erzwingen);
+    }
+    Anblick anblick() const { return fenstertest::anblick(*fenster); }
+
+    std::unique_ptr<horalo::TForm1> fenster;
+    std::unique_ptr<QTemporaryDir> verzeichnis;
+};
+
 }  // namespace fenstertest
+
+namespace QTest {
+template <>
+inline char* toString(const fenstertest::Anblick& a)
+{
+    return qstrdup(QStringLiteral("lines [%1] selected %2 fields [%3] colour %4 title %5\ntable %6")
+                       .arg(a.zeilen.join(" ; "))
+                       .arg(a.auswahl)
+                       .arg(a.felder.join(" | "))
+                       .arg(a.farbe)
+                       .arg(a.titel, QString::fromLatin1(a.tabelle))
+                       .toUtf8()
+                       .constData());
+}
+}  // namespace QTest

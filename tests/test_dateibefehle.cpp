@@ -13,13 +13,7 @@
 #include <QtTest>
 #include <QtWidgets>
 
-#include <functional>
-#include <memory>
-
-#include <csignal>
-
 #ifdef Q_OS_UNIX
-#include <sys/resource.h>
 #include <sys/stat.h>
 #endif
 
@@ -31,39 +25,9 @@ namespace {
 
 const QString vorgabetitel = QStringLiteral("Persönlicher Stundenplan");
 
-// What the window shows: list lines, selection, fields, title.
-struct Anblick {
-    QStringList zeilen;
-    int auswahl = -1;
-    QStringList felder;
-    std::int32_t farbe = 0;
-    QString titel;
-
-    bool operator==(const Anblick& o) const
-    {
-        return zeilen == o.zeilen && auswahl == o.auswahl && felder == o.felder
-               && farbe == o.farbe && titel == o.titel;
-    }
-};
-
 }  // namespace
 
-namespace QTest {
-template <>
-char* toString(const Anblick& a)
-{
-    return qstrdup(QStringLiteral("lines [%1] selected %2 fields [%3] colour %4 title %5")
-                       .arg(a.zeilen.join(" ; "))
-                       .arg(a.auswahl)
-                       .arg(a.felder.join(" | "))
-                       .arg(a.farbe)
-                       .arg(a.titel)
-                       .toUtf8()
-                       .constData());
-}
-}  // namespace QTest
-
-class TestDateibefehle : public QObject {
+class TestDateibefehle : public Fenstertest {
     Q_OBJECT
 
 private slots:
@@ -80,25 +44,13 @@ private slots:
     void speichernHaengtEndungAn_data();
     void speichernHaengtEndungAn();
     void speichernUeberLaengerenPlan();
-    void speichernScheitert_data();
-    void speichernScheitert();
     void oeffnen_data();
     void oeffnen();
     void mehrAls101Eintraege_data();
     void mehrAls101Eintraege();
 
 private:
-    void neuesFenster();
-    QAction* aktion(const char* name) const;
-    // Runs the menu item with its dialog accepting `pfad`; returns what the
-    // dialog showed as preselected.
-    QString ausfuehren(const char* befehl, const QString& pfad);
-    Anblick anblick() const;
-    QString pfad(const QString& name) const { return verzeichnis->filePath(name); }
     void hinzu(const char* tag, const char* beginn, const char* vorlesung);
-
-    std::unique_ptr<TForm1> fenster;
-    std::unique_ptr<QTemporaryDir> verzeichnis;
 };
 
 void TestDateibefehle::initTestCase()
@@ -108,65 +60,12 @@ void TestDateibefehle::initTestCase()
 
 void TestDateibefehle::init()
 {
-    verzeichnis = std::make_unique<QTemporaryDir>();
-    QVERIFY(verzeichnis->isValid());
-    neuesFenster();
+    fensterAuf();
 }
 
 void TestDateibefehle::cleanup()
 {
-    fenster.reset();
-    verzeichnis.reset();
-}
-
-void TestDateibefehle::neuesFenster()
-{
-    fenster = std::make_unique<TForm1>();
-    fenster->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
-}
-
-QAction* TestDateibefehle::aktion(const char* name) const
-{
-    auto* a = fenster->findChild<QAction*>(QString::fromLatin1(name));
-    if (!a)
-        qFatal("no menu item %s", name);
-    return a;
-}
-
-QString TestDateibefehle::ausfuehren(const char* befehl, const QString& datei)
-{
-    QString vorgewaehlt;
-    Dialogfahrer<QFileDialog> fahrer([&](QFileDialog* d) {
-        vorgewaehlt = d->selectedFiles().value(0);
-        // Typed as a whole path, as a user may; the dialog takes it as it is.
-        auto* eingabe = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        eingabe->setText(datei);
-        static_cast<QDialog*>(d)->accept();  // QFileDialog's own accept() is protected
-        if (d->isVisible())
-            qWarning("file dialog did not accept %s", qPrintable(datei));
-    });
-    aktion(befehl)->trigger();
-    if (!fahrer.gesehen())
-        qWarning("no file dialog");
-    return vorgewaehlt;
-}
-
-Anblick TestDateibefehle::anblick() const
-{
-    Anblick a;
-    const QAbstractItemModel* m = fenster->findChild<QListView*>("ListBox1")->model();
-    for (int i = 0; i < m->rowCount(); ++i)
-        a.zeilen << m->index(i, 0).data().toString();
-    const QModelIndexList gewaehlt =
-        fenster->findChild<QListView*>("ListBox1")->selectionModel()->selectedIndexes();
-    a.auswahl = gewaehlt.isEmpty() ? -1 : gewaehlt.first().row();
-    a.felder << fenster->findChild<QComboBox*>("ComboBox1")->currentText();
-    for (const char* name : {"Edit4", "Edit5", "Edit1", "Edit2", "Edit6", "Edit3"})
-        a.felder << fenster->findChild<QLineEdit*>(name)->text();
-    a.farbe = fenster->findChild<Farbfeld*>("Shape1")->farbe();
-    a.titel = fenster->titelText();
-    return a;
+    fensterZu();
 }
 
 void TestDateibefehle::hinzu(const char* tag, const char* beginn, const char* vorlesung)
@@ -239,8 +138,8 @@ void TestDateibefehle::dialogBehaeltLetztenNamen()
     QFETCH(QByteArray, befehl);
     ausfuehren(befehl.constData(), pfad("erster"));
     // Offered again as chosen, without the extension Save appended.
-    QCOMPARE(ausfuehren(befehl.constData(), pfad("zweiter.ini")), pfad("erster"));
-    QCOMPARE(ausfuehren(befehl.constData(), pfad("dritter")), pfad("zweiter.ini"));
+    QCOMPARE(ausfuehren(befehl.constData(), pfad("zweiter.ini")).vorgewaehlt, pfad("erster"));
+    QCOMPARE(ausfuehren(befehl.constData(), pfad("dritter")).vorgewaehlt, pfad("zweiter.ini"));
     // Wandering elsewhere and cancelling does not count as a choice.
     QVERIFY(QDir(verzeichnis->path()).mkdir("anderswo"));
     Dialogfahrer<QFileDialog> abbrechen([&](QFileDialog* d) {
@@ -250,10 +149,10 @@ void TestDateibefehle::dialogBehaeltLetztenNamen()
     });
     aktion(befehl.constData())->trigger();
     QVERIFY(abbrechen.gesehen());
-    QCOMPARE(ausfuehren(befehl.constData(), pfad("fuenfter")), pfad("dritter"));
+    QCOMPARE(ausfuehren(befehl.constData(), pfad("fuenfter")).vorgewaehlt, pfad("dritter"));
     // Each dialog keeps its own: the other has no name yet and offers a folder.
     const char* anderer = befehl == "speichern1" ? "laden1" : "speichern1";
-    QVERIFY(QFileInfo(ausfuehren(anderer, pfad("vierter.ini"))).isDir());
+    QVERIFY(QFileInfo(ausfuehren(anderer, pfad("vierter.ini")).vorgewaehlt).isDir());
 }
 
 void TestDateibefehle::speichernUndOeffnen_data()
@@ -362,78 +261,6 @@ void TestDateibefehle::speichernUeberLaengerenPlan()
     ausfuehren("laden1", pfad("plan.ini"));
     QCOMPARE(fenster->tabelle().anzahl, 1);
     QCOMPARE(anblick().zeilen, QStringList{von1252(zeile(kurz.plan[0]))});
-}
-
-void TestDateibefehle::speichernScheitert_data()
-{
-    QTest::addColumn<QString>("gewaehlt");
-    QTest::addColumn<QString>("ziel");
-    QTest::addColumn<bool>("platzVoll");
-
-    // All three fail even for root.
-    QTest::newRow("target name is a folder") << "plan" << "plan.ini" << false;
-    QTest::newRow("its folder is a regular file") << "alt.ini/plan" << "alt.ini/plan.ini" << false;
-#ifdef Q_OS_UNIX
-    // A write that fails halfway, over the earlier file of the same name.
-    QTest::newRow("no room halfway over the old file") << "alt" << "alt.ini" << true;
-#endif
-}
-
-void TestDateibefehle::speichernScheitert()
-{
-    QFETCH(QString, gewaehlt);
-    QFETCH(QString, ziel);
-    QFETCH(bool, platzVoll);
-
-    // An earlier timetable file, and a folder in the way.
-    QVERIFY(schreiben(pfad("alt.ini"), QByteArray("[Titel]\r\nCaption=Alt\r\n[0]\r\nTag=Mo\r\n")));
-    QVERIFY(QDir(verzeichnis->path()).mkdir("plan.ini"));
-    QVERIFY(schreiben(pfad("plan.ini/drin.ini"), QByteArray("[Titel]\r\nCaption=Drin\r\n")));
-    const QMap<QString, QByteArray> vorher = bestand(verzeichnis->path());
-
-    // Far longer than the old file.
-    const std::string lang(1500, 'L');
-    fenster->tabelleErsetzen("Neu", tabelleAus({eintrag("Do", 900, lang.c_str(), 0x808080)}));
-    hinzu("Fr", "1200", "Dazu");
-    const Anblick fensterVorher = anblick();
-
-    QString meldung;
-    int symbol = -1;
-    Dialogfahrer<QMessageBox> box([&](QMessageBox* m) {
-        meldung = m->text();
-        symbol = m->icon();
-        m->accept();
-    });
-#ifdef Q_OS_UNIX
-    // Files of this process may grow to 1 KiB only: the new file's write
-    // fails past that, as on a full disk.
-    struct rlimit grenze {};
-    QVERIFY(::getrlimit(RLIMIT_FSIZE, &grenze) == 0);
-    const struct rlimit alteGrenze = grenze;
-    const auto alterBehandler = std::signal(SIGXFSZ, SIG_IGN);
-    if (platzVoll) {
-        grenze.rlim_cur = 1024;
-        QVERIFY(::setrlimit(RLIMIT_FSIZE, &grenze) == 0);
-    }
-#endif
-    ausfuehren("speichern1", pfad(gewaehlt));
-#ifdef Q_OS_UNIX
-    ::setrlimit(RLIMIT_FSIZE, &alteGrenze);
-    std::signal(SIGXFSZ, alterBehandler);
-#endif
-
-    QVERIFY(box.gesehen());
-    QCOMPARE(meldung, QStringLiteral("nach %1 kann nicht geschrieben werden.")
-                          .arg(QDir::toNativeSeparators(pfad(ziel))));
-    QCOMPARE(symbol, int(QMessageBox::Critical));
-    // Every file byte for byte as it was, no temporary file left behind.
-    QCOMPARE(bestand(verzeichnis->path()), vorher);
-    QCOMPARE(anblick(), fensterVorher);
-    QCOMPARE(fenster->tabelle().anzahl, 2);
-
-    // The same save with room to spare works.
-    ausfuehren("speichern1", pfad("frei"));
-    QCOMPARE(lesen(pfad("frei.ini")), bytes(plan_schreiben("Neu", fenster->tabelle())));
 }
 
 void TestDateibefehle::oeffnen_data()

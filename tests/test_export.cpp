@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include "planhilfen.h"
+
 #include <algorithm>
 #include <clocale>
 #include <cmath>
@@ -15,16 +17,13 @@
 #include <locale>
 
 using namespace horalo;
+using namespace planhilfen;
 
 namespace {
 
-QByteArray bytes(const std::string& s)
-{
-    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-// "Mo 480 240; Mo 510 30" -> entries in exactly that table order.
-plantabelle tabelle_aus(const QByteArray& beschreibung)
+// "Mo 480 240; Mo 510 30" -> entries of day, begin and duration only, in
+// exactly that table order (not sorted), for the column layout.
+plantabelle spaltentabelle(const QByteArray& beschreibung)
 {
     plantabelle t;
     for (const QByteArray& teil : beschreibung.split(';')) {
@@ -167,7 +166,7 @@ void TestExport::spaltenBerechnen()
     QFETCH(QByteArray, eintraege);
     QFETCH(QByteArray, erwartet);
 
-    plantabelle t = tabelle_aus(eintraege);
+    plantabelle t = spaltentabelle(eintraege);
     spalten_berechnen(t);
 
     QList<QByteArray> ist;

@@ -15,27 +15,17 @@
 #include <functional>
 #include <memory>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
-
 using namespace horalo;
 using namespace fenstertest;
 
 namespace {
 
-struct Meldung {
-    // The save dialog as the command set it up.
-    bool dialog = false;
-    QString filter;
-    QString endung = QStringLiteral("?");
-    bool ohneRueckfrage = false;
-    // The message box, if one came.
-    bool gezeigt = false;
-    QMessageBox::Icon symbol = QMessageBox::NoIcon;
-    QString text;
-};
+// The export's own save dialog, set up as every export sets it up.
+bool exportdialog(const Ausgang& a)
+{
+    return a.dialog && a.dialogname == QLatin1String("SaveDialog1")
+           && a.modus == QFileDialog::AcceptSave && a.eigenerDialog;
+}
 
 QList<QByteArray> zeilen(const QByteArray& datei)
 {
@@ -53,7 +43,7 @@ const QRegularExpression deutschesDatum(QStringLiteral(R"(^\d\d\.\d\d\.\d{4}( \d
 
 }  // namespace
 
-class TestExportbefehl : public QObject {
+class TestExportbefehl : public Fenstertest {
     Q_OBJECT
 
 private slots:
@@ -66,83 +56,25 @@ private slots:
     void endung();
     void abbrechenSchreibtNichts();
     void letzterNameWirdAngeboten();
-    void fehlerBehaeltAlteDatei_data();
-    void fehlerBehaeltAlteDatei();
 
     void zeitstempelLocale_data();
     void zeitstempelLocale();
 
 private:
-    // Triggers the menu item `item` and answers the save dialog with `wahl`
-    // (a path; empty to cancel). Returns the message box shown, if any.
-    Meldung exportieren(const char* item, const QString& wahl);
-
-    QString pfad(const QString& name) const { return tmp->filePath(name); }
     QStringList inhalt() const
     {
-        return QDir(tmp->path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        return QDir(verzeichnis->path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     }
-
-    std::unique_ptr<TForm1> fenster;
-    std::unique_ptr<QTemporaryDir> tmp;
 };
 
 void TestExportbefehl::init()
 {
-    tmp = std::make_unique<QTemporaryDir>();
-    QVERIFY(tmp->isValid());
-    fenster = std::make_unique<TForm1>();
-    fenster->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+    fensterAuf();
 }
 
 void TestExportbefehl::cleanup()
 {
-    fenster.reset();
-    tmp.reset();
-}
-
-Meldung TestExportbefehl::exportieren(const char* item, const QString& wahl)
-{
-    QAction* aktion = fenster->findChild<QAction*>(QString::fromLatin1(item));
-    if (!aktion)
-        qFatal("no menu item %s", item);
-
-    Meldung meldung;
-    Dialogfahrer<QFileDialog> dateidialog([&](QFileDialog* d) {
-        meldung.dialog = d->objectName() == QLatin1String("SaveDialog1")
-                         && d->acceptMode() == QFileDialog::AcceptSave
-                         && d->testOption(QFileDialog::DontUseNativeDialog);
-        meldung.filter = d->nameFilters().join(QLatin1Char(';'));
-        meldung.endung = d->defaultSuffix();
-        meldung.ohneRueckfrage = d->testOption(QFileDialog::DontConfirmOverwrite);
-        if (wahl.isEmpty()) {
-            d->reject();
-            return;
-        }
-        // Typed like a user would: selectFile() leaves a focused name field alone.
-        auto* feld = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (!feld) {
-            meldung.dialog = false;
-            d->reject();
-            return;
-        }
-        feld->setText(wahl);
-        static_cast<QDialog*>(d)->accept();  // QFileDialog::accept, as the OK button
-        if (d->isVisible()) {
-            meldung.dialog = false;
-            d->reject();
-        }
-    });
-    Dialogfahrer<QMessageBox> meldungsfahrer([&](QMessageBox* box) {
-        meldung.gezeigt = true;
-        meldung.symbol = box->icon();
-        meldung.text = box->text();
-        box->accept();
-    });
-    aktion->trigger();
-    meldung.dialog = meldung.dialog && dateidialog.gesehen();
-    return meldung;
+    fensterZu();
 }
 
 void TestExportbefehl::exportSchreibtDatei_data()
@@ -165,9 +97,10 @@ void TestExportbefehl::exportSchreibtDatei()
     fenster->tabelleErsetzen(titel, exportbeispiel::woche());
     const QString name = pfad(QStringLiteral("woche.ps"));
 
-    const Meldung m = exportieren(item.constData(), name);
-    QVERIFY(m.dialog);
-    QCOMPARE(m.filter, QStringLiteral("Postscript (*.ps)"));
+    const Ausgang m = ausfuehren(item.constData(), name);
+    QVERIFY(exportdialog(m));
+    QVERIFY(m.genommen);
+    QCOMPARE(m.filter, QStringList{QStringLiteral("Postscript (*.ps)")});
     QCOMPARE(m.endung, QString());
     QVERIFY(m.ohneRueckfrage);
     QVERIFY(!m.gezeigt);
@@ -216,8 +149,9 @@ void TestExportbefehl::endung()
     QFETCH(QString, datei);
 
     fenster->tabelleErsetzen(QStringLiteral("T"), exportbeispiel::woche());
-    const Meldung m = exportieren("portrait", pfad(gewaehlt));
-    QVERIFY(m.dialog);
+    const Ausgang m = ausfuehren("portrait", pfad(gewaehlt));
+    QVERIFY(exportdialog(m));
+    QVERIFY(m.genommen);
     QVERIFY(!m.gezeigt);
     QCOMPARE(inhalt(), QStringList{datei});
     QVERIFY(lesen(pfad(datei)).startsWith("%!PS-Adobe-2.0\r\n"));
@@ -227,8 +161,8 @@ void TestExportbefehl::abbrechenSchreibtNichts()
 {
     fenster->tabelleErsetzen(QStringLiteral("T"), exportbeispiel::woche());
     const plantabelle vorher = fenster->tabelle();
-    const Meldung m = exportieren("landscape", QString());
-    QVERIFY(m.dialog);
+    const Ausgang m = ausfuehren("landscape", QString());
+    QVERIFY(exportdialog(m));
     QVERIFY(!m.gezeigt);
     QCOMPARE(inhalt(), QStringList());
     QCOMPARE(fenster->tabelle().anzahl, vorher.anzahl);
@@ -239,77 +173,12 @@ void TestExportbefehl::abbrechenSchreibtNichts()
 void TestExportbefehl::letzterNameWirdAngeboten()
 {
     const QString name = pfad(QStringLiteral("erst.ps"));
-    QVERIFY(exportieren("portrait", name).dialog);
+    QVERIFY(exportdialog(ausfuehren("portrait", name)));
     QVERIFY(QFileInfo::exists(name));
 
-    QStringList angeboten;
-    Dialogfahrer<QFileDialog> fahrer([&](QFileDialog* d) {
-        angeboten = d->selectedFiles();
-        d->reject();
-    });
-    fenster->findChild<QAction*>(QStringLiteral("portrait"))->trigger();
-    QVERIFY(fahrer.gesehen());
-    QCOMPARE(angeboten, QStringList{name});
-}
-
-void TestExportbefehl::fehlerBehaeltAlteDatei_data()
-{
-    QTest::addColumn<bool>("ordner");
-
-    QTest::newRow("target is a folder") << true;
-#ifdef Q_OS_UNIX
-    QTest::newRow("write fails midway, old file stays") << false;
-#endif
-}
-
-// A failed write shows the German message and leaves what was there.
-void TestExportbefehl::fehlerBehaeltAlteDatei()
-{
-    QFETCH(bool, ordner);
-
-    fenster->tabelleErsetzen(QStringLiteral("T"), exportbeispiel::woche());
-    const QString name = pfad(QStringLiteral("alt.ps"));
-    const QByteArray alt = "%!PS old file\r\n";
-    QString alteDatei = name;
-    if (ordner) {
-        QVERIFY(QDir(tmp->path()).mkdir(QStringLiteral("alt.ps")));
-        alteDatei = name + QStringLiteral("/drin.txt");
-    }
-    {
-        QFile f(alteDatei);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(alt);
-    }
-
-    Meldung m;
-#ifdef Q_OS_UNIX
-    rlimit vorher{};
-    if (!ordner) {
-        // Room for a few bytes only: the new file cannot be written whole.
-        signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &vorher);
-        rlimit eng = vorher;
-        eng.rlim_cur = 1000;
-        setrlimit(RLIMIT_FSIZE, &eng);
-    }
-#endif
-    // A folder chosen in the dialog would be opened, not taken: the name
-    // without extension leads to it.
-    m = exportieren("landscape", ordner ? pfad(QStringLiteral("alt")) : name);
-#ifdef Q_OS_UNIX
-    if (!ordner)
-        setrlimit(RLIMIT_FSIZE, &vorher);
-#endif
-
-    QVERIFY(m.dialog);
-    QVERIFY(m.gezeigt);
-    QCOMPARE(m.symbol, QMessageBox::Critical);
-    QCOMPARE(m.text, QStringLiteral("Datei %1 kann nicht erstellt werden.").arg(QDir::toNativeSeparators(name)));
-    QCOMPARE(lesen(alteDatei), alt);
-    QCOMPARE(QFileInfo(name).isDir(), ordner);
-    // No half-written or temporary file beside it.
-    QCOMPARE(inhalt(), QStringList{QStringLiteral("alt.ps")});
-    QCOMPARE(fenster->tabelle().anzahl, exportbeispiel::woche().anzahl);
+    const Ausgang zweiter = ausfuehren("portrait", QString());
+    QVERIFY(exportdialog(zweiter));
+    QCOMPARE(zweiter.vorgewaehlt, name);
 }
 
 void TestExportbefehl::zeitstempelLocale_data()

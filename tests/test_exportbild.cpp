@@ -182,10 +182,8 @@ private slots:
     void initTestCase();
     void goldenesDokumentOhneFehler();
     void rasterWieBerechnet();
-    void eintragInSeinerTagesspalte();
-    void ueberlappendeNebeneinander();
-    void vorAchtAmRasterAbgeschnitten();
-    void nullDauerZeichnetNichts();
+    void eintragWoBerechnet_data();
+    void eintragWoBerechnet();
     void ausserhalbZeichnetNichts_data();
     void ausserhalbZeichnetNichts();
     void hochUndQuerformatGleichesBild();
@@ -210,7 +208,8 @@ private:
 
 QImage TestExportBild::rendernDatei(const QString& ps)
 {
-    const QString png = ps + QStringLiteral(".png");
+    // Beside the test's other files, never into the source tree.
+    const QString png = tmp_.filePath(QFileInfo(ps).fileName() + QStringLiteral(".png"));
     const Lauf l = ghostscript({"-sDEVICE=png16m", QStringLiteral("-r%1").arg(dpi), "-sPAPERSIZE=a4",
                                 "-sOutputFile=" + png, ps});
     if (!l.ok || !l.ausgabe.isEmpty()) {
@@ -276,49 +275,44 @@ void TestExportBild::rasterWieBerechnet()
     QCOMPARE(dunkle_pixel(woche_, s.pixel(s.tag(5) + 3, s.zeit(480), s.tag(5) + 15, s.zeit(1140))), 0);
 }
 
-// Mo 10:00, 90 minutes, red: every red pixel lies in the frame's rectangle and
-// the frame fills it (text alone would not reach the edges).
-void TestExportBild::eintragInSeinerTagesspalte()
+void TestExportBild::eintragWoBerechnet_data()
 {
-    const Seite& s = seite_;
-    const QRect soll = s.pixel(s.tag(0), s.zeit(600), s.tag(1), s.zeit(690));
-    const QRect ist = farbflaeche(woche_, farbe(exportbeispiel::rot));
-    QVERIFY2(nahe(ist, soll), text(ist) + " expected " + text(soll));
+    QTest::addColumn<std::int32_t>("farbwert");
+    QTest::addColumn<double>("vonTag");  // day span, 0 = Monday's left edge
+    QTest::addColumn<double>("bisTag");
+    QTest::addColumn<int>("vonMinute");  // minute span of the box as drawn
+    QTest::addColumn<int>("bisMinute");
 
-    // Di 8:15, 90 minutes, the mixed colour.
-    const QRect di = farbflaeche(woche_, farbe(exportbeispiel::schiefer));
-    const QRect di_soll = s.pixel(s.tag(1), s.zeit(495), s.tag(2), s.zeit(585));
-    QVERIFY2(nahe(di, di_soll), text(di) + " expected " + text(di_soll));
+    // Each colour stands for entries of the sample week alone.
+    QTest::newRow("Mo 10:00 for 90 minutes, in its day column")
+        << exportbeispiel::rot << 0.0 << 1.0 << 600 << 690;
+    QTest::newRow("Di 8:15 for 90 minutes, the mixed colour")
+        << exportbeispiel::schiefer << 1.0 << 2.0 << 495 << 585;
+    // Mi 9:00-11:00 and Mi 10:00-12:00 share the day: left and right half.
+    QTest::newRow("overlapping, the earlier on the left")
+        << exportbeispiel::blau << 2.0 << 2.5 << 540 << 660;
+    QTest::newRow("overlapping, the later on the right")
+        << exportbeispiel::gruen << 2.5 << 3.0 << 600 << 720;
+    QTest::newRow("Do 7:00-9:00 is cut at the 8:00 line")
+        << exportbeispiel::fuchsia << 3.0 << 4.0 << 480 << 540;
+    // Fr 10:00 for 0 minutes and Fr 14:00 for 60, both orange.
+    QTest::newRow("zero duration draws nothing, the other shows")
+        << exportbeispiel::orange << 4.0 << 5.0 << 840 << 900;
 }
 
-// Mi 9:00-11:00 and Mi 10:00-12:00 share the day: left and right half.
-void TestExportBild::ueberlappendeNebeneinander()
+// Every pixel of the entry's colour lies in the frame's rectangle and the
+// frame fills it (text alone would not reach the edges).
+void TestExportBild::eintragWoBerechnet()
 {
-    const Seite& s = seite_;
-    const QRect blau = farbflaeche(woche_, farbe(exportbeispiel::blau));
-    const QRect blau_soll = s.pixel(s.tag(2), s.zeit(540), s.tag(2.5), s.zeit(660));
-    QVERIFY2(nahe(blau, blau_soll), text(blau) + " expected " + text(blau_soll));
+    QFETCH(std::int32_t, farbwert);
+    QFETCH(double, vonTag);
+    QFETCH(double, bisTag);
+    QFETCH(int, vonMinute);
+    QFETCH(int, bisMinute);
 
-    const QRect gruen = farbflaeche(woche_, farbe(exportbeispiel::gruen));
-    const QRect gruen_soll = s.pixel(s.tag(2.5), s.zeit(600), s.tag(3), s.zeit(720));
-    QVERIFY2(nahe(gruen, gruen_soll), text(gruen) + " expected " + text(gruen_soll));
-}
-
-// Do 7:00-9:00: the box starts at the 8:00 line, nothing of it above.
-void TestExportBild::vorAchtAmRasterAbgeschnitten()
-{
     const Seite& s = seite_;
-    const QRect ist = farbflaeche(woche_, farbe(exportbeispiel::fuchsia));
-    const QRect soll = s.pixel(s.tag(3), s.zeit(480), s.tag(4), s.zeit(540));
-    QVERIFY2(nahe(ist, soll), text(ist) + " expected " + text(soll));
-}
-
-// Fr 10:00 for 0 minutes and Fr 14:00 for 60, both orange: only the second shows.
-void TestExportBild::nullDauerZeichnetNichts()
-{
-    const Seite& s = seite_;
-    const QRect ist = farbflaeche(woche_, farbe(exportbeispiel::orange));
-    const QRect soll = s.pixel(s.tag(4), s.zeit(840), s.tag(5), s.zeit(900));
+    const QRect ist = farbflaeche(woche_, farbe(farbwert));
+    const QRect soll = s.pixel(s.tag(vonTag), s.zeit(vonMinute), s.tag(bisTag), s.zeit(bisMinute));
     QVERIFY2(nahe(ist, soll), text(ist) + " expected " + text(soll));
 }
 

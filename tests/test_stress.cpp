@@ -6,35 +6,16 @@
 
 #include <QtTest>
 
+#include "planhilfen.h"
+
 #include <charconv>
 #include <string>
 #include <string_view>
 
 using namespace horalo;
+using namespace planhilfen;
 
 namespace {
-
-std::string_view ansicht(const QByteArray& b)
-{
-    return {b.constData(), static_cast<std::size_t>(b.size())};
-}
-
-QByteArray bytes(const std::string& s)
-{
-    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-// One line per entry in table order: Tag|Beginn|Vorlesung|Typ|Trennzeichen|Hoersaal.
-QByteArray beschreiben(const plantabelle& t)
-{
-    QByteArrayList zeilen;
-    for (int i = 0; i < t.anzahl; ++i) {
-        const plantype& e = t.plan[i];
-        zeilen << bytes(e.Tag) + '|' + QByteArray::number(e.Beginn) + '|' + bytes(e.Vorlesung) + '|'
-                      + bytes(e.Typ) + '|' + bytes(e.Trennzeichen) + '|' + bytes(e.Hoersaal);
-    }
-    return zeilen.join('\n');
-}
 
 // Pieces of this size, as the window reads a file.
 constexpr std::size_t stueck = 64 * 1024;
@@ -119,27 +100,27 @@ void TestStress::rundreise_data()
     QTest::newRow("quoted quotation marks keep theirs")
         << QByteArray("[Titel]\r\nCaption=\"'Zitat'\"\r\n[0]\r\nVorlesung=\"\"Faust\"\"\r\n"
                       "Typ='\"'\r\nTrennzeichen=\"''\"\r\nHoersaal=\"'\"")
-        << QByteArray("'Zitat'") << QByteArray("Mo|480|\"Faust\"|\"|''|'")
-        << QByteArray("'Zitat'") << QByteArray("Mo|480|\"Faust\"|\"|''|'");
+        << QByteArray("'Zitat'") << QByteArray("Mo|480|90|\"Faust\"|\"|''|'|0")
+        << QByteArray("'Zitat'") << QByteArray("Mo|480|90|\"Faust\"|\"|''|'|0");
     QTest::newRow("quoted value at the length limit")
         << QByteArray("[0]\r\nVorlesung=\"\"" + QByteArray(2045, 'q') + "\"\"")
         << QByteArray("Pers\xF6nlicher Stundenplan")
-        << QByteArray("Mo|480|\"" + QByteArray(2045, 'q') + "\"|V|/|Audimax")
+        << QByteArray("Mo|480|90|\"" + QByteArray(2045, 'q') + "\"|V|/|Audimax|0")
         << QByteArray("Pers\xF6nlicher Stundenplan")
-        << QByteArray("Mo|480|\"" + QByteArray(2045, 'q') + "\"|V|/|Audimax");
+        << QByteArray("Mo|480|90|\"" + QByteArray(2045, 'q') + "\"|V|/|Audimax|0");
     // Blanks inside quotation marks survive one Open; Save writes them bare
     // and the next Open drops them, as it drops the blanks the user typed.
     QTest::newRow("quoted blanks go on the second Open")
         << QByteArray("[Titel]\r\nCaption=\" Plan \"\r\n[0]\r\nVorlesung=\" innen Leerraum \"\r\n"
                       "Typ=\" 'a' \"")
-        << QByteArray(" Plan ") << QByteArray("Mo|480| innen Leerraum | 'a' |/|Audimax")
-        << QByteArray("Plan") << QByteArray("Mo|480|innen Leerraum|'a'|/|Audimax");
+        << QByteArray(" Plan ") << QByteArray("Mo|480|90| innen Leerraum | 'a' |/|Audimax|0")
+        << QByteArray("Plan") << QByteArray("Mo|480|90|innen Leerraum|'a'|/|Audimax|0");
     QTest::newRow("a quoted day with blanks sorts anew")
         << QByteArray("[0]\r\nTag=\" Di \"\r\nBeginn=600\r\n[1]\r\nTag=Mo\r\nBeginn=700")
         << QByteArray("Pers\xF6nlicher Stundenplan")
-        << QByteArray(" Di |600|Diffnum|V|/|Audimax\nMo|700|Diffnum|V|/|Audimax")
+        << QByteArray(" Di |600|90|Diffnum|V|/|Audimax|0\nMo|700|90|Diffnum|V|/|Audimax|0")
         << QByteArray("Pers\xF6nlicher Stundenplan")
-        << QByteArray("Mo|700|Diffnum|V|/|Audimax\nDi|600|Diffnum|V|/|Audimax");
+        << QByteArray("Mo|700|90|Diffnum|V|/|Audimax|0\nDi|600|90|Diffnum|V|/|Audimax|0");
 }
 
 void TestStress::rundreise()
@@ -173,7 +154,7 @@ void TestStress::eingetippteAnfuehrungszeichen()
 
     const geladener_plan g = plan_lesen(datei);
     QCOMPARE(bytes(g.titel), QByteArray("\"Mein\" Plan"));
-    QCOMPARE(beschreiben(g.tabelle), QByteArray("Di|615|\"Faust\"|'V'|'/'|\"HS 1\""));
+    QCOMPARE(beschreiben(g.tabelle), QByteArray("Di|615|90|\"Faust\"|'V'|'/'|\"HS 1\"|0"));
 }
 
 void TestStress::grosseEingaben_data()
@@ -250,8 +231,8 @@ void TestStress::nullbytesUndEinzelneCr()
     const geladener_plan g = plan_lesen(ansicht(datei));
     QCOMPARE(bytes(g.titel), QByteArray("Mit\0Null", 8));
     // "[1\0]" is no section "1"; "6\0" is no integer; "\0Tag" is no "Tag".
-    static const char erwartet[] = "Mo|480|Diffnum|V|/|Audimax\n"
-                                   "Di|480|A\0B|\0|/|\0";
+    static const char erwartet[] = "Mo|480|90|Diffnum|V|/|Audimax|0\n"
+                                   "Di|480|90|A\0B|\0|/|\0|0";
     QCOMPARE(beschreiben(g.tabelle), QByteArray(erwartet, sizeof erwartet - 1));
 }
 

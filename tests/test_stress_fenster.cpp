@@ -15,49 +15,15 @@
 #include <QtTest>
 #include <QtWidgets>
 
-#include <csignal>
 #include <functional>
 #include <memory>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace horalo;
 using namespace fenstertest;
 
 namespace {
-
-struct Meldung {
-    bool gezeigt = false;
-    QString text;
-    int symbol = -1;
-};
-
-// Files of this process may grow to `bytes` only while it lives: a write
-// past that fails as on a full disk (SIGXFSZ ignored, so write() reports
-// EFBIG instead of ending the process).
-class Plattenplatz {
-public:
-    explicit Plattenplatz(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &alt_);
-        behandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit eng = alt_;
-        eng.rlim_cur = bytes;
-        ok_ = setrlimit(RLIMIT_FSIZE, &eng) == 0;
-    }
-    ~Plattenplatz()
-    {
-        setrlimit(RLIMIT_FSIZE, &alt_);
-        std::signal(SIGXFSZ, behandler_);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    rlimit alt_{};
-    void (*behandler_)(int) = nullptr;
-    bool ok_ = false;
-};
 
 plantabelle beispiel(int n, int laenge)
 {
@@ -77,7 +43,7 @@ enum class fehler { keiner, zielIstOrdner, ordnerIstDatei, plattenVoll };
 
 Q_DECLARE_METATYPE(fehler)
 
-class TestStressFenster : public QObject {
+class TestStressFenster : public Fenstertest {
     Q_OBJECT
 
 private slots:
@@ -90,18 +56,6 @@ private slots:
     void oeffnenSchlechterEingaben_data();
     void oeffnenSchlechterEingaben();
 
-private:
-    // Runs a menu item; its file dialog gets `datei` typed in and accepted
-    // (or, where the dialog itself would refuse the name, closed as accepted
-    // with it). Any message box is read and closed.
-    Meldung ausfuehren(const char* befehl, const QString& datei, bool annehmenErzwingen = false);
-    // What the window shows: list lines, selection, fields, colour, title,
-    // and the whole table.
-    QString anblick() const;
-    QString pfad(const QString& name) const { return verzeichnis->filePath(name); }
-
-    std::unique_ptr<TForm1> fenster;
-    std::unique_ptr<QTemporaryDir> verzeichnis;
 };
 
 void TestStressFenster::initTestCase()
@@ -111,65 +65,12 @@ void TestStressFenster::initTestCase()
 
 void TestStressFenster::init()
 {
-    verzeichnis = std::make_unique<QTemporaryDir>();
-    QVERIFY(verzeichnis->isValid());
-    fenster = std::make_unique<TForm1>();
-    fenster->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+    fensterAuf();
 }
 
 void TestStressFenster::cleanup()
 {
-    fenster.reset();
-    verzeichnis.reset();
-}
-
-Meldung TestStressFenster::ausfuehren(const char* befehl, const QString& datei, bool annehmenErzwingen)
-{
-    Meldung m;
-    Dialogfahrer<QMessageBox> box([&](QMessageBox* b) {
-        m.gezeigt = true;
-        m.text = b->text();
-        m.symbol = b->icon();
-        b->accept();
-    });
-    Dialogfahrer<QFileDialog> dialog([&](QFileDialog* d) {
-        // Typed as a whole path, as a user may. (selectFile() leaves the name
-        // field alone while it has the focus.)
-        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(datei);
-        if (annehmenErzwingen)
-            static_cast<QDialog*>(d)->done(QDialog::Accepted);
-        else
-            static_cast<QDialog*>(d)->accept();  // QFileDialog::accept() is protected
-        if (d->isVisible()) {
-            qWarning("file dialog did not take %s", qPrintable(datei));
-            d->reject();
-        }
-    });
-    auto* aktion = fenster->findChild<QAction*>(QString::fromLatin1(befehl));
-    if (!aktion)
-        qFatal("no menu item %s", befehl);
-    aktion->trigger();
-    if (!dialog.gesehen())
-        qWarning("no file dialog for %s", befehl);
-    return m;
-}
-
-QString TestStressFenster::anblick() const
-{
-    QStringList a;
-    const auto* liste = fenster->findChild<QListView*>(QStringLiteral("ListBox1"));
-    for (int i = 0; i < liste->model()->rowCount(); ++i)
-        a << liste->model()->index(i, 0).data().toString();
-    const QModelIndexList gewaehlt = liste->selectionModel()->selectedIndexes();
-    a << QStringLiteral("selected %1").arg(gewaehlt.isEmpty() ? -1 : gewaehlt.first().row());
-    a << fenster->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->currentText();
-    for (const char* name : {"Edit4", "Edit5", "Edit1", "Edit2", "Edit6", "Edit3"})
-        a << fenster->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
-    a << QString::number(fenster->findChild<Farbfeld*>(QStringLiteral("Shape1"))->farbe());
-    a << fenster->titelText();
-    a << von1252(plan_schreiben("", fenster->tabelle()));
-    return a.join(QLatin1Char('\n'));
+    fensterZu();
 }
 
 void TestStressFenster::schreibfehler_data()
@@ -222,7 +123,7 @@ void TestStressFenster::schreibfehler()
 
     const plantabelle t = beispiel(eintraege, laenge);
     fenster->tabelleErsetzen(QStringLiteral("Wochenplan (Stress)"), t);
-    const QString vorher = anblick();
+    const Anblick vorher = anblick();
 
     // What is in the way, and the file that must survive.
     QString gewaehlt = pfad(QStringLiteral("plan"));
@@ -239,7 +140,7 @@ void TestStressFenster::schreibfehler()
         QVERIFY(schreiben(ziel, QByteArray(altgroesse, 'A')));
     const QMap<QString, QByteArray> dateienVorher = bestand(verzeichnis->path());
 
-    Meldung m;
+    Ausgang m;
     {
         // Below the size of any new file, above nothing else we write.
         std::unique_ptr<Plattenplatz> platz;
@@ -274,7 +175,7 @@ void TestStressFenster::schreibfehler()
     QCOMPARE(bestand(verzeichnis->path()), dateienVorher);
 
     // The next command works.
-    const Meldung danach = ausfuehren(befehl.constData(), pfad(QStringLiteral("frei")));
+    const Ausgang danach = ausfuehren(befehl.constData(), pfad(QStringLiteral("frei")));
     QVERIFY2(!danach.gezeigt, qPrintable(danach.text));
     QVERIFY(ganz(pfad(QStringLiteral("frei") + endung)));
     QCOMPARE(anblick(), vorher);
@@ -325,7 +226,7 @@ void TestStressFenster::oeffnenSchlechterEingaben()
     ausfuehren("laden1", pfad(QStringLiteral("leer.ini")));
     fenster->tabelleErsetzen(QStringLiteral("Alt"), beispiel(3, 5));
 
-    Meldung m;
+    Ausgang m;
     const long long zuwachs = stress::spitzenzuwachs([&] { m = ausfuehren("laden1", name, erzwingen); });
     qInfo("resident peak grew by %lld KiB", zuwachs);
     QVERIFY2(zuwachs >= 0, "no peak memory in /proc/self");
