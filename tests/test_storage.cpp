@@ -97,6 +97,7 @@ private slots:
     void utf8Nach1252_data();
     void utf8Nach1252();
     void utf8JedesZeichen1252();
+    void utf8Aus1252JedesByte();
     void planDateien_data();
     void planDateien();
     void mehrAls101Abschnitte_data();
@@ -303,6 +304,28 @@ void TestStorage::utf8JedesZeichen1252()
         QCOMPARE(out, QByteArray(1, byte));
         QCOMPARE(unicode_nach1252(zeichen.at(0).unicode()), byte);
     }
+}
+
+void TestStorage::utf8Aus1252JedesByte()
+{
+    // Qt's codec as the reference, byte by byte and for all 256 in one text,
+    // so a sequence never runs into its neighbour.
+    QByteArray alle;
+    QString erwartet;
+    for (int b = 0; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        QStringDecoder von("windows-1252");
+        const QString zeichen = von.decode(QByteArrayView(&byte, 1));
+        const std::string utf8 = utf8_aus1252(std::string_view(&byte, 1));
+        QCOMPARE(QByteArray::fromStdString(utf8), zeichen.toUtf8());
+        QCOMPARE(static_cast<uint>(unicode_von1252(static_cast<unsigned char>(b))),
+                 static_cast<uint>(zeichen.at(0).unicode()));
+        alle += byte;
+        erwartet += zeichen;
+    }
+    const std::string text = utf8_aus1252(std::string_view(alle.constData(), 256));
+    QCOMPARE(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), erwartet);
+    QCOMPARE(unicode_nach1252(unicode_von1252(0x80)), '\x80');
 }
 
 void TestStorage::planDateien_data()

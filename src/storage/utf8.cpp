@@ -25,4 +25,32 @@ char unicode_nach1252(char32_t zeichen)
     return '?';
 }
 
+char32_t unicode_von1252(unsigned char byte)
+{
+    if (byte >= 0x80 && byte < 0xA0)
+        return bereich80[byte - 0x80];
+    return byte;
+}
+
+std::string utf8_aus1252(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 4);
+    for (const char c : bytes) {
+        const char32_t u = unicode_von1252(static_cast<unsigned char>(c));
+        if (u < 0x80) {
+            out += static_cast<char>(u);
+        } else if (u < 0x800) {
+            out += static_cast<char>(0xC0 | (u >> 6));
+            out += static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            // Windows-1252 reaches no further than U+2122.
+            out += static_cast<char>(0xE0 | (u >> 12));
+            out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+    return out;
+}
+
 }  // namespace horalo

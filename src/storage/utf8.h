@@ -1,8 +1,10 @@
 #pragma once
 // UTF-8 to Windows-1252, piece by piece, for files that announce UTF-8 with a
-// byte-order mark while everything inside the program is Windows-1252.
+// byte-order mark while everything inside the program is Windows-1252; and
+// back, for formats that must be UTF-8 (the calendar).
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace horalo {
@@ -12,6 +14,13 @@ namespace horalo {
 // stand for the C1 controls of the same number, as on the platform, so that
 // they survive the round trip through Unicode.
 char unicode_nach1252(char32_t zeichen);
+
+// The Unicode code point of a Windows-1252 byte; the five unassigned codes
+// give their C1 control, the inverse of unicode_nach1252.
+char32_t unicode_von1252(unsigned char byte);
+
+// Windows-1252 bytes as UTF-8; every byte has a code point, so nothing is lost.
+std::string utf8_aus1252(std::string_view bytes);
 
 // A sequence may be split across pieces. Every malformed sequence (each
 // maximal part of one that cannot go on) and every incomplete one at the end

@@ -1,0 +1,269 @@
+#include "kalender/kalender.h"
+
+#include "model/zeile.h"
+#include "storage/utf8.h"
+
+#include <horalo/version.h>
+
+#include <libical/ical.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace horalo {
+
+namespace {
+
+struct komponente_frei {
+    void operator()(icalcomponent* c) const { icalcomponent_free(c); }
+};
+using komponente = std::unique_ptr<icalcomponent, komponente_frei>;
+
+constexpr int minuten_am_tag = 24 * 60;
+
+// Control characters are no text of an iCalendar value (a tab is); a file
+// edited by hand may still carry them, and libical would write them raw.
+std::string kalendertext(std::string_view text1252)
+{
+    std::string sauber(text1252);
+    for (char& c : sauber) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b < 0x20 && b != '\t') || b == 0x7F)
+            c = '?';
+    }
+    return utf8_aus1252(sauber);
+}
+
+bool nur_leerzeichen(std::string_view text)
+{
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// "Analysis I (V)"; no parentheses when the entry has no type.
+std::string zusammenfassung(const plantype& e)
+{
+    std::string s = e.Vorlesung;
+    if (!nur_leerzeichen(e.Typ)) {
+        if (!s.empty())
+            s += ' ';
+        s += '(' + e.Typ + ')';
+    }
+    return kalendertext(s);
+}
+
+// FNV-1a over the fields that make up the event. Each field is preceded by
+// its length, so that moving text from one field to the next changes it.
+std::uint64_t inhaltsschluessel(const plantype& e)
+{
+    std::uint64_t h = 14695981039346656037ull;
+    const auto byte = [&h](unsigned char b) {
+        h ^= b;
+        h *= 1099511628211ull;
+    };
+    const auto feld = [&byte](std::string_view text) {
+        const std::uint64_t laenge = text.size();
+        for (int i = 0; i < 8; ++i)
+            byte(static_cast<unsigned char>(laenge >> (8 * i)));
+        for (const char c : text)
+            byte(static_cast<unsigned char>(c));
+    };
+    const auto zahl = [&feld](std::int32_t n) { feld(std::to_string(n)); };
+    feld(e.Tag);
+    zahl(e.Beginn);
+    zahl(e.Dauer);
+    feld(e.Vorlesung);
+    feld(e.Typ);
+    feld(e.Trennzeichen);
+    feld(e.Hoersaal);
+    return h;
+}
+
+// Stays the same for the same entry (a re-import updates the event instead of
+// doubling it); equal entries are told apart by their place among each other.
+std::string uid(std::uint64_t schluessel, int gleiche_davor)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "horalo-%016llx-%d",
+                  static_cast<unsigned long long>(schluessel), gleiche_davor + 1);
+    return text;
+}
+
+icaltimetype ortszeit(const datum& d, int stunde, int minute, int sekunde)
+{
+    icaltimetype t = icaltime_null_time();
+    t.year = d.jahr;
+    t.month = d.monat;
+    t.day = d.tag;
+    t.hour = stunde;
+    t.minute = minute;
+    t.second = sekunde;
+    t.is_date = 0;
+    return t;
+}
+
+// How the times are written: in a named zone (with its VTIMEZONE), in UTC, or
+// floating when the zone is unknown.
+struct zeitzone {
+    icaltimezone* zone = nullptr;  // libical's zone for conversions
+    bool utc = false;
+    std::string tzid;  // the IANA name, written without libical's prefix
+
+    bool bekannt() const { return zone != nullptr; }
+
+    icalproperty* dtstart(icaltimetype lokal) const
+    {
+        if (utc) {
+            lokal.zone = icaltimezone_get_utc_timezone();
+            return icalproperty_new_dtstart(lokal);
+        }
+        icalproperty* p = icalproperty_new_dtstart(lokal);
+        if (bekannt())
+            icalproperty_add_parameter(p, icalparameter_new_tzid(tzid.c_str()));
+        return p;
+    }
+
+    // RFC 5545: with a TZID start, UNTIL is in UTC; with a floating one, floating.
+    icaltimetype bis(icaltimetype lokal) const
+    {
+        if (!bekannt())
+            return lokal;
+        if (!utc)
+            icaltimezone_convert_time(&lokal, zone, icaltimezone_get_utc_timezone());
+        lokal.zone = icaltimezone_get_utc_timezone();
+        return lokal;
+    }
+
+    // The zone's full VTIMEZONE under the plain IANA name; libical's own
+    // built-in zones carry a "/freeassociation.sourceforge.net/" prefix.
+    komponente vtimezone() const
+    {
+        if (!bekannt() || utc)
+            return nullptr;
+        icalcomponent* original = icaltimezone_get_component(zone);
+        if (!original)
+            return nullptr;
+        komponente kopie(icalcomponent_new_clone(original));
+        icalproperty* p = icalcomponent_get_first_property(kopie.get(), ICAL_TZID_PROPERTY);
+        if (p)
+            icalproperty_set_tzid(p, tzid.c_str());
+        else
+            icalcomponent_add_property(kopie.get(), icalproperty_new_tzid(tzid.c_str()));
+        return kopie;
+    }
+};
+
+zeitzone zone_finden(std::string_view name)
+{
+    zeitzone z;
+    z.tzid = std::string(name);
+    if (name.empty())
+        return z;
+    z.zone = icaltimezone_get_builtin_timezone(z.tzid.c_str());
+    z.utc = z.zone == icaltimezone_get_utc_timezone();
+    if (z.zone && !z.utc && !icaltimezone_get_component(z.zone))
+        z.zone = nullptr;
+    return z;
+}
+
+icalproperty* x_eigenschaft(const char* name, const std::string& wert)
+{
+    icalproperty* p = icalproperty_new_x(wert.c_str());
+    icalproperty_set_x_name(p, name);
+    return p;
+}
+
+icalcomponent* termin(const plantype& e, const datum& erster, const zeitzone& zone,
+                      icaltimetype ende_utc, icaltimetype stempel, const std::string& kennung)
+{
+    icalcomponent* ev = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+    icalcomponent_add_property(ev, icalproperty_new_uid(kennung.c_str()));
+    icalcomponent_add_property(ev, icalproperty_new_dtstamp(stempel));
+    icalcomponent_add_property(
+        ev, zone.dtstart(ortszeit(erster, e.Beginn / 60, e.Beginn % 60, 0)));
+
+    // Exact hours and minutes, not days: "P1D" would be a calendar day, which
+    // the change to summer time makes 23 hours long.
+    icaldurationtype dauer = icaldurationtype_null_duration();
+    dauer.hours = static_cast<unsigned>(e.Dauer / 60);
+    dauer.minutes = static_cast<unsigned>(e.Dauer % 60);
+    icalcomponent_add_property(ev, icalproperty_new_duration(dauer));
+
+    icalrecurrencetype regel;
+    icalrecurrencetype_clear(&regel);
+    regel.freq = ICAL_WEEKLY_RECURRENCE;
+    regel.until = ende_utc;
+    icalcomponent_add_property(ev, icalproperty_new_rrule(regel));
+
+    icalcomponent_add_property(ev, icalproperty_new_summary(zusammenfassung(e).c_str()));
+    if (!e.Hoersaal.empty())
+        icalcomponent_add_property(ev,
+                                   icalproperty_new_location(kalendertext(e.Hoersaal).c_str()));
+    icalcomponent_add_property(ev, icalproperty_new_description(kalendertext(zeile(e)).c_str()));
+    return ev;
+}
+
+}  // namespace
+
+kalenderdatei kalender_dokument(const plantabelle& t, std::string_view titel, const datum& von,
+                                const datum& bis, std::string_view zeitzone_name,
+                                std::int64_t jetzt)
+{
+    kalenderdatei ergebnis;
+    const zeitzone zone = zone_finden(zeitzone_name);
+    ergebnis.zeitzone_bekannt = zone.bekannt();
+    const bool zeitraum = gueltig(von) && gueltig(bis) && von <= bis;
+
+    komponente kalender(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    const std::string produkt = std::string("-//Horalo//Horalo ") + horalo_version + "//DE";
+    icalcomponent_add_property(kalender.get(), icalproperty_new_prodid(produkt.c_str()));
+    icalcomponent_add_property(kalender.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(kalender.get(), icalproperty_new_calscale("GREGORIAN"));
+    if (!titel.empty())
+        icalcomponent_add_property(kalender.get(),
+                                   x_eigenschaft("X-WR-CALNAME", kalendertext(titel)));
+
+    // Every occurrence begins on or before the last lecture day; one that
+    // runs past midnight still belongs to the day it begins on.
+    const icaltimetype ende = zone.bis(ortszeit(bis, 23, 59, 59));
+    const icaltimetype stempel =
+        icaltime_from_timet_with_zone(static_cast<time_t>(jetzt), 0, icaltimezone_get_utc_timezone());
+
+    // First, as importers that read in one pass expect it.
+    if (komponente vtz = zone.vtimezone())
+        icalcomponent_add_component(kalender.get(), vtz.release());
+
+    std::map<std::uint64_t, int> gleiche;
+    const int anzahl = std::max(0, std::min(t.anzahl, plangroesse));
+    for (int i = 0; i < anzahl; ++i) {
+        const plantype& e = t.plan[i];
+        if (e.Beginn < 0 || e.Beginn >= minuten_am_tag) {
+            ergebnis.weggelassen.push_back({i, weglassgrund::beginn_ausserhalb_des_tages});
+            continue;
+        }
+        if (e.Dauer <= 0) {
+            ergebnis.weggelassen.push_back({i, weglassgrund::dauer_nicht_positiv});
+            continue;
+        }
+        const datum erster = zeitraum ? naechster_wochentag(von, tagindex(e.Tag)) : datum{};
+        if (!zeitraum || bis < erster) {
+            ergebnis.weggelassen.push_back({i, weglassgrund::tag_nicht_im_zeitraum});
+            continue;
+        }
+        const std::uint64_t schluessel = inhaltsschluessel(e);
+        const int davor = gleiche[schluessel]++;
+        icalcomponent_add_component(kalender.get(),
+                                    termin(e, erster, zone, ende, stempel, uid(schluessel, davor)));
+        ++ergebnis.termine;
+    }
+
+    char* text = icalcomponent_as_ical_string_r(kalender.get());
+    if (text) {
+        ergebnis.bytes = text;
+        icalmemory_free_buffer(text);
+    }
+    return ergebnis;
+}
+
+}  // namespace horalo

@@ -1,0 +1,45 @@
+#pragma once
+// The timetable as an iCalendar file (RFC 5545): one weekly event per entry
+// for a lecture period, so the week lands in the calendar people already use.
+
+#include "kalender/datum.h"
+#include "model/plan.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace horalo {
+
+// Why an entry has no event.
+enum class weglassgrund {
+    beginn_ausserhalb_des_tages,  // begins before 0:00 or from 24:00 on
+    dauer_nicht_positiv,          // lasts 0 minutes or less
+    tag_nicht_im_zeitraum,        // its weekday does not occur in the period
+};
+
+struct weggelassener_eintrag {
+    int index = 0;  // plan[index] of the exported table
+    weglassgrund grund = weglassgrund::tag_nicht_im_zeitraum;
+};
+
+struct kalenderdatei {
+    std::string bytes;  // UTF-8, lines ending in CR LF
+    int termine = 0;    // events written
+    std::vector<weggelassener_eintrag> weggelassen;  // in table order
+    // False when libical does not know the zone: the times are then written
+    // as floating local time, which each calendar reads in its own zone.
+    bool zeitzone_bekannt = true;
+};
+
+// One VEVENT for each entry, weekly from the first day on or after `von` that
+// is the entry's day (tagname: other texts count as Monday) until the end of
+// `bis`. `titel` and the entries' texts are Windows-1252. `zeitzone` is the
+// IANA name the times are meant in ("Europe/Berlin"); `jetzt` the moment of
+// the export in seconds since 1970 UTC, for DTSTAMP. A `bis` before `von`, or
+// a date that does not exist, is an empty period.
+kalenderdatei kalender_dokument(const plantabelle& t, std::string_view titel, const datum& von,
+                                const datum& bis, std::string_view zeitzone, std::int64_t jetzt);
+
+}  // namespace horalo
