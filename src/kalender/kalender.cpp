@@ -213,6 +213,7 @@ kalenderdatei kalender_dokument(const plantabelle& t, std::string_view titel, co
     kalenderdatei ergebnis;
     const zeitzone zone = zone_finden(zeitzone_name);
     ergebnis.zeitzone_bekannt = zone.bekannt();
+    ergebnis.zeitzone = zone.tzid;
     const bool zeitraum = gueltig(von) && gueltig(bis) && von <= bis;
 
     komponente kalender(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));

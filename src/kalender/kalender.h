@@ -31,6 +31,7 @@ struct kalenderdatei {
     // False when libical does not know the zone: the times are then written
     // as floating local time, which each calendar reads in its own zone.
     bool zeitzone_bekannt = true;
+    std::string zeitzone;  // the zone asked for
 };
 
 // One VEVENT for each entry, weekly from the first day on or after `von` that

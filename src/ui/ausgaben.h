@@ -2,8 +2,10 @@
 // The bytes of each kind of export, made from a table and its title: the
 // window's commands and the command line write exactly the same files.
 
+#include "kalender/kalender.h"
 #include "model/plan.h"
 
+#include <QDate>
 #include <QString>
 
 #include <string>
@@ -13,5 +15,24 @@ namespace horalo {
 // The PostScript document, with the clock read for its header and once more
 // for its creation note. Lays out the columns of `t` (spalten_berechnen).
 std::string postscript_export(plantabelle& t, const QString& titel, bool querformat);
+
+// The iCalendar file for the lecture period `von` .. `bis` (both lecture
+// days), in the system's time zone, stamped with the clock's time. Its
+// `bytes` are the file; the entries it has no event for are listed with the
+// reason (kalender_bericht says it in German).
+kalenderdatei kalender_export(const plantabelle& t, const QString& titel, QDate von, QDate bis);
+
+// What the user is told after a calendar export: how many and which entries
+// have no event, and why; and when the zone is unknown, how the times are
+// meant. Empty when there is nothing to say.
+QString kalender_bericht(const plantabelle& t, const kalenderdatei& datei);
+
+// The lecture period most semesters have that is running on `heute`, or else
+// the next one: the default of the calendar export.
+struct vorlesungstage {
+    QDate von;
+    QDate bis;
+};
+vorlesungstage uebliche_vorlesungstage(QDate heute);
 
 }  // namespace horalo
