@@ -1,4 +1,5 @@
 horalo_test(test_export test_export.cpp)
+horalo_test(test_seite test_seite.cpp)
 
 find_package(Qt6 REQUIRED COMPONENTS Gui)
 horalo_test(test_exportbild test_exportbild.cpp LIBS Qt6::Gui)

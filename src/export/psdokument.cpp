@@ -101,6 +101,11 @@ std::string boxzeile(const plantype& e)
     return z;
 }
 
+std::string erstellvermerk(std::string_view datum)
+{
+    return "Erstellt am " + std::string(datum) + " von Horalo v" + std::string(version);
+}
+
 std::string ps_dokument(plantabelle& t, std::string_view titel, std::string_view datum_kopf,
                         std::string_view datum_raster, bool querformat)
 {
@@ -139,8 +144,7 @@ std::string ps_dokument(plantabelle& t, std::string_view titel, std::string_view
         }
     }
 
-    zeile("(Erstellt am " + ps_text(datum_raster) + " von Horalo v" + std::string(version) + ") ("
-          + ps_text(titel) + ") strokeraster");
+    zeile("(" + ps_text(erstellvermerk(datum_raster)) + ") (" + ps_text(titel) + ") strokeraster");
 
     spalten_berechnen(t);
     for (int i = 0; i < t.anzahl; ++i) {

@@ -24,6 +24,10 @@ std::string farbzeile(std::int32_t farbe, int i);
 // Tag plottermin"; the day is the abbreviation of tagindex(Tag).
 std::string boxzeile(const plantype& eintrag);
 
+// The creation note below the grid: "Erstellt am " + datum + " von Horalo v"
+// + version.
+std::string erstellvermerk(std::string_view datum);
+
 // The whole file: every line ends in CR LF, texts stay Windows-1252 bytes.
 // Runs spalten_berechnen on `t`, which is all it changes. `titel` goes
 // unchanged into the "%%Title: " comment (line breaks there become blanks)
