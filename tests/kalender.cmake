@@ -1,3 +1,7 @@
 # The calendar export, read back with libical and checked against Qt's own
 # time zones and dates.
 horalo_test(test_kalender test_kalender.cpp LIBS horalo_kalender PkgConfig::LIBICAL)
+
+# The window's command, through its real dialogs.
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+horalo_test(test_kalenderbefehl test_kalenderbefehl.cpp LIBS horalo_ui Qt6::Widgets PkgConfig::LIBICAL)

@@ -193,6 +193,8 @@ void TForm1::menueEinrichten()
     n1->setObjectName(QStringLiteral("N1"));
     portrait_ = ui->portrait;
     landscape_ = ui->landscape;
+    kalender1_ = ui->Datei->addAction(QStringLiteral("&Kalender exportieren (iCalendar)..."));
+    kalender1_->setObjectName(QStringLiteral("kalender1"));
 }
 
 void TForm1::befehleVerbinden()
@@ -205,6 +207,7 @@ void TForm1::befehleVerbinden()
     connect(ui->speichern1, &QAction::triggered, this, &TForm1::speichern1Click);
     connect(portrait_, &QAction::triggered, this, &TForm1::portraitClick);
     connect(landscape_, &QAction::triggered, this, &TForm1::portraitClick);
+    connect(kalender1_, &QAction::triggered, this, &TForm1::kalender1Click);
 }
 
 void TForm1::groesseSetzen()

@@ -8,6 +8,7 @@
 //   dateibefehle.cpp   Save and Open (speichern1Click, laden1Click)
 //   exportbefehl.cpp   the PostScript export (portraitClick) and the choice
 //                      and safe writing of every export's target file
+//   kalenderbefehl.cpp the calendar export (kalender1Click)
 
 #include "model/plan.h"
 
@@ -28,6 +29,7 @@ class TForm1;
 namespace horalo {
 
 class Eintragsliste;
+class Kalenderdialog;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -53,6 +55,7 @@ public slots:
     void laden1Click();    // Öffnen...
     void speichern1Click();  // Speichern...
     void portraitClick();  // both export items; sender() == landscape_ for the landscape one
+    void kalender1Click();  // Kalender exportieren (iCalendar)...
 
 signals:
     // Show selection has written plan[zeile] into the fields.
@@ -96,6 +99,7 @@ private:
     // sender(). Object names "portrait" and "landscape".
     QAction* portrait_ = nullptr;
     QAction* landscape_ = nullptr;
+    QAction* kalender1_ = nullptr;
 
     // One object each for the window's lifetime, so they keep the last name;
     // made on first use, since building them is most of a cold start's work.
@@ -105,6 +109,8 @@ private:
     QFileDialog* SaveDialog1 = nullptr;
     QFileDialog* OpenDialog1 = nullptr;
     QColorDialog* ColorDialog1 = nullptr;
+    Kalenderdialog* kalenderDialog1();
+    Kalenderdialog* KalenderDialog1 = nullptr;
 };
 
 }  // namespace horalo

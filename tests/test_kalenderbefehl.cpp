@@ -1,0 +1,389 @@
+// The calendar export command of the window: its menu item, the question for
+// the lecture period, the settings that remember it, the save dialog, the
+// written file and the message about entries left out.
+#include "kalender/kalender.h"
+#include "ui/Unit1.h"
+#include "ui/ausgaben.h"
+#include "ui/kalenderdialog.h"
+#include "ui/kodierung.h"
+
+#include "fenstertest.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include <libical/ical.h>
+
+#include <functional>
+
+using namespace horalo;
+using namespace fenstertest;
+
+namespace {
+
+QSettings einstellungen()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Horalo"),
+                     QStringLiteral("Horalo"));
+}
+
+// What the period question showed, and what it was answered with.
+struct Frage {
+    bool gesehen = false;
+    QString titel;
+    QDate von, bis;
+    QString format;
+    bool kalender = false;
+    QString hinweis;
+    bool okFrei = false;
+};
+
+// Answers the period question with `von` .. `bis` (OK), or cancels it when
+// `von` is invalid. `danach` runs before OK for checks of the changed dialog.
+class Fragefahrer {
+public:
+    Fragefahrer(QDate von, QDate bis, std::function<void(Kalenderdialog*)> danach = {})
+        : fahrer_([this, von, bis, danach](Kalenderdialog* d) {
+              frage.gesehen = true;
+              frage.titel = d->windowTitle();
+              auto* erster = d->findChild<QDateEdit*>(QStringLiteral("ersterVorlesungstag"));
+              auto* letzter = d->findChild<QDateEdit*>(QStringLiteral("letzterVorlesungstag"));
+              if (!erster || !letzter) {
+                  qWarning("period fields missing");
+                  d->reject();
+                  return;
+              }
+              frage.von = erster->date();
+              frage.bis = letzter->date();
+              frage.format = erster->displayFormat();
+              frage.kalender = erster->calendarPopup() && letzter->calendarPopup();
+              if (!von.isValid()) {
+                  d->reject();
+                  return;
+              }
+              erster->setDate(von);
+              letzter->setDate(bis);
+              frage.hinweis = d->findChild<QLabel*>(QStringLiteral("zeitraumHinweis"))->text();
+              QPushButton* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+              frage.okFrei = ok->isEnabled();
+              if (danach)
+                  danach(d);
+              ok->click();
+              if (d->isVisible())
+                  d->reject();
+          })
+    {
+    }
+    Frage frage;
+
+private:
+    Dialogfahrer<Kalenderdialog> fahrer_;
+};
+
+std::string ohneDtstamp(const QByteArray& datei)
+{
+    QByteArrayList zeilen = datei.split('\n');
+    zeilen.removeIf([](const QByteArray& z) { return z.startsWith("DTSTAMP:"); });
+    return zeilen.join('\n').toStdString();
+}
+
+}  // namespace
+
+class TestKalenderbefehl : public Fenstertest {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void menuepunkt();
+    void exportSchreibtDatei_data();
+    void exportSchreibtDatei();
+    void bericht_data();
+    void bericht();
+    void langerBerichtMitDetails();
+    void vorschlagUndGemerkterZeitraum();
+    void letzterVorErstemAbgelehnt();
+    void abbrechenSchreibtNichts();
+    void schreibfehlerMeldung();
+
+private:
+    QTemporaryDir konfiguration;
+};
+
+void TestKalenderbefehl::initTestCase()
+{
+    // The user's settings go to a folder of the test's own, set before the
+    // first QSettings reads where they live.
+    QVERIFY(konfiguration.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(konfiguration.path()));
+    QVERIFY(einstellungen().fileName().startsWith(konfiguration.path()));
+}
+
+void TestKalenderbefehl::init()
+{
+    einstellungen().clear();
+    fensterAuf();
+}
+
+void TestKalenderbefehl::cleanup()
+{
+    fensterZu();
+}
+
+void TestKalenderbefehl::menuepunkt()
+{
+    QAction* kalender = aktion("kalender1");
+    QCOMPARE(kalender->text(), QStringLiteral("&Kalender exportieren (iCalendar)..."));
+    auto* menue = qobject_cast<QMenu*>(kalender->parent());
+    QVERIFY(menue);
+    QCOMPARE(menue->title(), QStringLiteral("&Stundenplan"));
+    const QList<QAction*> punkte = menue->actions();
+    QStringList namen;
+    for (QAction* a : punkte)
+        namen << a->objectName();
+    // The form's own items keep their places at the top; this one follows them.
+    QCOMPARE(namen.mid(0, 5), QStringList({"laden1", "speichern1", "N1", "portrait", "landscape"}));
+    QVERIFY(namen.indexOf(QStringLiteral("kalender1")) > namen.indexOf(QStringLiteral("landscape")));
+}
+
+void TestKalenderbefehl::exportSchreibtDatei_data()
+{
+    QTest::addColumn<QString>("gewaehlt");
+    QTest::addColumn<QString>("datei");
+
+    QTest::newRow("no extension") << QStringLiteral("plan") << QStringLiteral("plan.ics");
+    QTest::newRow(".ics kept") << QStringLiteral("plan.ics") << QStringLiteral("plan.ics");
+    QTest::newRow(".ICS in capitals gets .ics") << QStringLiteral("plan.ICS")
+                                                << QStringLiteral("plan.ICS.ics");
+    QTest::newRow("other extension") << QStringLiteral("plan.ini") << QStringLiteral("plan.ini.ics");
+}
+
+// The file is the export function's for the window's table, title and
+// period; only DTSTAMP, the moment of writing, may differ.
+void TestKalenderbefehl::exportSchreibtDatei()
+{
+    QFETCH(QString, gewaehlt);
+    QFETCH(QString, datei);
+
+    const QString titel = QStringLiteral("Wintersemester, Gruppe; 3 \\ Übung");
+    const plantabelle t = tabelleAus({eintrag("Mo", 495, "Analysis I"), eintrag("Mi", 600, "Algebra"),
+                                      eintrag("Fr", 840, "Numerik", 0, 120, "H\xF6rsaal 3")});
+    fenster->tabelleErsetzen(titel, t);
+
+    const QDate von(2026, 10, 14), bis(2027, 2, 5);
+    Fragefahrer frage(von, bis);
+    const Ausgang a = ausfuehren("kalender1", pfad(gewaehlt));
+    QVERIFY(frage.frage.gesehen);
+    QVERIFY(frage.frage.okFrei);
+    QCOMPARE(frage.frage.hinweis, QString());
+    QVERIFY(a.dialog && a.genommen);
+    QCOMPARE(a.dialogname, QStringLiteral("SaveDialog1"));
+    QCOMPARE(a.filter, QStringList{QStringLiteral("iCalendar (*.ics)")});
+    QVERIFY(a.ohneRueckfrage);
+    QVERIFY2(!a.gezeigt, qPrintable(a.text));  // every entry has its event
+
+    QCOMPARE(QDir(verzeichnis->path()).entryList(QDir::Files), QStringList{datei});
+    const QByteArray inhalt = lesen(pfad(datei));
+    const kalenderdatei soll = kalender_export(fenster->tabelle(), titel, von, bis);
+    QCOMPARE(soll.termine, 3);
+    QCOMPARE(ohneDtstamp(inhalt), ohneDtstamp(QByteArray::fromStdString(soll.bytes)));
+    QCOMPARE(inhalt.count("BEGIN:VEVENT\r\n"), 3);
+    QVERIFY(inhalt.contains("X-WR-CALNAME:"));
+    QVERIFY(inhalt.contains("SUMMARY:Numerik (V)\r\n"));
+    QVERIFY(inhalt.contains(QStringLiteral("LOCATION:Hörsaal 3\r\n").toUtf8()));
+}
+
+void TestKalenderbefehl::bericht_data()
+{
+    QTest::addColumn<int>("beginn");
+    QTest::addColumn<int>("dauer");
+    QTest::addColumn<QByteArray>("tag");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("begins after midnight")
+        << 1500 << 90 << QByteArray("Di")
+        << QStringLiteral("1 Eintrag wurde nicht exportiert:\n"
+                          "Di 25:00-26:30 (90 min)  Fraglich V / HS 1 – beginnt nicht zwischen 0:00 "
+                          "und 23:59 Uhr");
+    QTest::newRow("begins before midnight")
+        << -30 << 90 << QByteArray("Di")
+        << QStringLiteral("1 Eintrag wurde nicht exportiert:\n"
+                          "Di 00:0-30-01:00 (90 min)  Fraglich V / HS 1 – beginnt nicht zwischen 0:00 "
+                          "und 23:59 Uhr");
+    QTest::newRow("no duration")
+        << 600 << 0 << QByteArray("Di")
+        << QStringLiteral("1 Eintrag wurde nicht exportiert:\n"
+                          "Di 10:00-10:00 (0 min)   Fraglich V / HS 1 – dauert 0 Minuten oder weniger");
+    // The period is Wednesday to Friday: no Tuesday in it.
+    QTest::newRow("weekday not in the period")
+        << 600 << 90 << QByteArray("Di")
+        << QStringLiteral("1 Eintrag wurde nicht exportiert:\n"
+                          "Di 10:00-11:30 (90 min)  Fraglich V / HS 1 – sein Wochentag kommt im "
+                          "Zeitraum nicht vor");
+}
+
+void TestKalenderbefehl::bericht()
+{
+    QFETCH(int, beginn);
+    QFETCH(int, dauer);
+    QFETCH(QByteArray, tag);
+    QFETCH(QString, text);
+
+    plantabelle t;
+    t.anzahl = 2;
+    t.plan[0] = eintrag("Mi", 495, "Gut");
+    t.plan[1] = eintrag(tag.constData(), beginn, "Fraglich", 0, dauer);
+    fenster->tabelleErsetzen(QStringLiteral("Plan"), t);
+
+    Fragefahrer frage(QDate(2026, 10, 14), QDate(2026, 10, 16));
+    const Ausgang a = ausfuehren("kalender1", pfad(QStringLiteral("plan.ics")));
+    QVERIFY(a.genommen);
+    QVERIFY(a.gezeigt);
+    QCOMPARE(a.symbol, int(QMessageBox::Warning));
+    QCOMPARE(a.text, text);
+    // The rest is written.
+    const QByteArray inhalt = lesen(pfad(QStringLiteral("plan.ics")));
+    QCOMPARE(inhalt.count("BEGIN:VEVENT"), 1);
+    QVERIFY(inhalt.contains("SUMMARY:Gut (V)"));
+}
+
+void TestKalenderbefehl::langerBerichtMitDetails()
+{
+    plantabelle t;
+    t.anzahl = 40;
+    for (int i = 0; i < t.anzahl; ++i)
+        t.plan[static_cast<std::size_t>(i)] = eintrag("Mo", 495, "Leer", 0, -i);
+    fenster->tabelleErsetzen(QStringLiteral("Plan"), t);
+
+    QString text, details;
+    Dialogfahrer<QMessageBox> box([&](QMessageBox* b) {
+        text = b->text();
+        details = b->detailedText();
+        b->accept();
+    });
+    Fragefahrer frage(QDate(2026, 10, 14), QDate(2027, 2, 5));
+    ausfuehren("kalender1", pfad(QStringLiteral("plan.ics")));
+    QVERIFY(box.gesehen());
+    const QStringList zeilen = text.split(QLatin1Char('\n'));
+    QCOMPARE(zeilen.size(), 26);
+    QCOMPARE(zeilen.first(), QStringLiteral("40 Einträge wurden nicht exportiert:"));
+    QCOMPARE(zeilen.last(), QStringLiteral("… (vollständig unter „Details“)"));
+    const QStringList alle = details.split(QLatin1Char('\n'));
+    QCOMPARE(alle.size(), 41);
+    QVERIFY(alle.last().startsWith(QStringLiteral("Mo 08:15-07:36 (-39 min) Leer    V / HS 1 – dauert")));
+}
+
+void TestKalenderbefehl::vorschlagUndGemerkterZeitraum()
+{
+    // No period remembered: the usual one of the semester running or next.
+    const vorlesungstage ueblich = uebliche_vorlesungstage(QDate::currentDate());
+    {
+        Fragefahrer frage(QDate(2098, 10, 13), QDate(2099, 2, 6));
+        ausfuehren("kalender1", QString());  // the save dialog is cancelled
+        QVERIFY(frage.frage.gesehen);
+        QCOMPARE(frage.frage.titel, QStringLiteral("Kalender exportieren"));
+        QCOMPARE(frage.frage.von, ueblich.von);
+        QCOMPARE(frage.frage.bis, ueblich.bis);
+        QCOMPARE(frage.frage.format, QStringLiteral("dd.MM.yyyy"));
+        QVERIFY(frage.frage.kalender);
+    }
+    QCOMPARE(QDir(verzeichnis->path()).entryList(QDir::Files), QStringList());
+
+    // The period chosen is offered again, also after a restart, and lives
+    // in the user's settings.
+    neuesFenster();
+    {
+        Fragefahrer frage{QDate(), QDate()};
+        ausfuehren("kalender1", QString());
+        QCOMPARE(frage.frage.von, QDate(2098, 10, 13));
+        QCOMPARE(frage.frage.bis, QDate(2099, 2, 6));
+    }
+    QCOMPARE(einstellungen().value(QStringLiteral("kalender/erster_vorlesungstag")).toString(),
+             QStringLiteral("2098-10-13"));
+
+    // A remembered period that is over gives way to the usual one again.
+    einstellungen().setValue(QStringLiteral("kalender/erster_vorlesungstag"), QStringLiteral("2001-04-17"));
+    einstellungen().setValue(QStringLiteral("kalender/letzter_vorlesungstag"), QStringLiteral("2001-07-20"));
+    {
+        Fragefahrer frage{QDate(), QDate()};
+        ausfuehren("kalender1", QString());
+        QCOMPARE(frage.frage.von, ueblich.von);
+        QCOMPARE(frage.frage.bis, ueblich.bis);
+    }
+    // So does a broken one.
+    einstellungen().setValue(QStringLiteral("kalender/erster_vorlesungstag"), QStringLiteral("gestern"));
+    {
+        Fragefahrer frage{QDate(), QDate()};
+        ausfuehren("kalender1", QString());
+        QCOMPARE(frage.frage.von, ueblich.von);
+    }
+}
+
+void TestKalenderbefehl::letzterVorErstemAbgelehnt()
+{
+    fenster->tabelleErsetzen(QStringLiteral("Plan"), tabelleAus({eintrag("Mo", 495, "Analysis")}));
+    const auto vorher = bestand(verzeichnis->path());
+    bool okWiederFrei = false;
+    QString hinweisDanach;
+    // 5 February before 14 October: OK is off and a line says why; a day
+    // that mends it frees OK again, but the test cancels.
+    Fragefahrer frage(QDate(2027, 2, 5), QDate(2026, 10, 14), [&](Kalenderdialog* d) {
+        auto* letzter = d->findChild<QDateEdit*>(QStringLiteral("letzterVorlesungstag"));
+        letzter->setDate(QDate(2027, 2, 5));  // one-day period: fine
+        okWiederFrei = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled();
+        hinweisDanach = d->findChild<QLabel*>(QStringLiteral("zeitraumHinweis"))->text();
+        letzter->setDate(QDate(2027, 2, 4));
+    });
+    const Ausgang a = ausfuehren("kalender1", pfad(QStringLiteral("plan.ics")));
+    QVERIFY(frage.frage.gesehen);
+    QVERIFY(!frage.frage.okFrei);
+    QCOMPARE(frage.frage.hinweis, QStringLiteral("Der letzte Vorlesungstag liegt vor dem ersten."));
+    QVERIFY(okWiederFrei);
+    QCOMPARE(hinweisDanach, QString());
+    // Refused: no save dialog, no file, nothing remembered.
+    QVERIFY(!a.dialog);
+    QCOMPARE(bestand(verzeichnis->path()), vorher);
+    QVERIFY(!einstellungen().contains(QStringLiteral("kalender/erster_vorlesungstag")));
+}
+
+void TestKalenderbefehl::abbrechenSchreibtNichts()
+{
+    fenster->tabelleErsetzen(QStringLiteral("Plan"), tabelleAus({eintrag("Mo", 495, "Analysis")}));
+    const QString name = pfad(QStringLiteral("plan.ics"));
+    QVERIFY(schreiben(name, "alter Inhalt"));
+    const auto vorher = bestand(verzeichnis->path());
+    {
+        // Cancelled at the period question: no save dialog.
+        Fragefahrer frage{QDate(), QDate()};
+        const Ausgang a = ausfuehren("kalender1", name);
+        QVERIFY(frage.frage.gesehen);
+        QVERIFY(!a.dialog);
+    }
+    {
+        // Cancelled at the save dialog.
+        Fragefahrer frage(QDate(2026, 10, 14), QDate(2027, 2, 5));
+        const Ausgang a = ausfuehren("kalender1", QString());
+        QVERIFY(a.dialog && !a.genommen);
+        QVERIFY(!a.gezeigt);
+    }
+    QCOMPARE(bestand(verzeichnis->path()), vorher);
+}
+
+void TestKalenderbefehl::schreibfehlerMeldung()
+{
+    fenster->tabelleErsetzen(QStringLiteral("Plan"), tabelleAus({eintrag("Mo", 495, "Analysis")}));
+    const QString name = pfad(QStringLiteral("fehlt/plan.ics"));
+    Fragefahrer frage(QDate(2026, 10, 14), QDate(2027, 2, 5));
+    const Ausgang a = ausfuehren("kalender1", name, true);
+    QVERIFY(a.gezeigt);
+    QCOMPARE(a.symbol, int(QMessageBox::Critical));
+    QCOMPARE(a.text, QStringLiteral("Datei %1 kann nicht erstellt werden.")
+                         .arg(QDir::toNativeSeparators(name)));
+    QCOMPARE(QDir(verzeichnis->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+QTEST_MAIN(TestKalenderbefehl)
+#include "test_kalenderbefehl.moc"
