@@ -342,10 +342,24 @@ void TestFenster::menue()
         texte << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QVERIFY2(a->shortcut().isEmpty(), "no shortcut keys");
     }
-    QCOMPARE(namen, (QStringList{"laden1", "speichern1", "N1", "portrait", "landscape"}));
-    QCOMPARE(texte, (QStringList{"Ö&ffnen...", "&Speichern...", "-",
-                                 "&Exportieren (ps, &Hochformat)...",
-                                 "&Exportieren (ps, &Querformat)..."}));
+    // The form's own items come first, as they always were.
+    QCOMPARE(namen.mid(0, 5), (QStringList{"laden1", "speichern1", "N1", "portrait", "landscape"}));
+    QCOMPARE(texte.mid(0, 5), (QStringList{"Ö&ffnen...", "&Speichern...", "-",
+                                           "&Exportieren (ps, &Hochformat)...",
+                                           "&Exportieren (ps, &Querformat)..."}));
+    // The program's further commands follow them, in this order.
+    const QStringList folge{"Als &PDF exportieren...", "&Drucken...", "Seitenansicht...",
+                            "&Wochenansicht", "&Kalender exportieren (iCalendar)...",
+                            "Zuletzt geöffnet", "&Beenden"};
+    QStringList weitere = texte.mid(5);
+    weitere.removeAll(QStringLiteral("-"));
+    QVERIFY(weitere.contains(QStringLiteral("&Kalender exportieren (iCalendar)...")));
+    qsizetype davor = -1;
+    for (const QString& text : weitere) {
+        const qsizetype stelle = folge.indexOf(text);
+        QVERIFY2(stelle > davor, qPrintable(text));
+        davor = stelle;
+    }
 }
 
 void TestFenster::hinzufuegenMitStartwerten()
