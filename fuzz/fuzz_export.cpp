@@ -8,6 +8,8 @@
 #include "model/zahltext.h"
 #include "storage/plandatei.h"
 
+#include <horalo/version.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -237,7 +239,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
     // The page body: every literal balanced and holding exactly our text.
     const zerlegt raster = literale(z[k++]);
     fuzz::pruefen(raster.literale.size() == 2 && raster.draussen == "@ @ strokeraster"
-                      && raster.literale[0] == "Erstellt am " + rasterdatum + " von Horalo v0.3"
+                      && raster.literale[0] == "Erstellt am " + rasterdatum + " von Horalo v" + horalo_version
                       && raster.literale[1] == g.titel,
                   "grid call");
     for (int i = 0; i < t.anzahl; ++i) {

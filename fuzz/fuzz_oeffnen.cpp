@@ -3,6 +3,7 @@
 #include "referenz.h"
 
 #include "model/plan.h"
+#include "storage/ini.h"
 #include "storage/plandatei.h"
 
 #include <algorithm>
@@ -28,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
         if (i > 0)
             fuzz::pruefen(t.plan[i - 1].Sortwert <= e.Sortwert, "table not sorted");
         for (const std::string* s : {&e.Tag, &e.Vorlesung, &e.Typ, &e.Hoersaal, &e.Trennzeichen})
-            fuzz::pruefen(s->size() <= 2047 && s->find_first_of("\r\n") == std::string::npos,
-                          "value longer than 2047 or holding a line end");
+            fuzz::pruefen(s->size() <= ini_wertlaenge && s->find_first_of("\r\n") == std::string::npos,
+                          "value longer than the reader keeps or holding a line end");
     }
 
     // What a plain whole-text reader makes of it, stable sort included.

@@ -5,6 +5,7 @@
 
 #include "model/plan.h"
 #include "model/zahltext.h"
+#include "storage/ini.h"
 #include "storage/plandatei.h"
 #include "storage/utf8.h"
 
@@ -85,7 +86,7 @@ inline std::vector<abschnitt> ini_lesen(std::string_view bytes)
         std::string_view wert = trimmen(z.substr(gleich + 1));
         if (wert.size() >= 2 && (wert[0] == '"' || wert[0] == '\'') && wert.back() == wert[0])
             wert = wert.substr(1, wert.size() - 2);
-        wert = wert.substr(0, 2047);
+        wert = wert.substr(0, horalo::ini_wertlaenge);
         out.back().schluessel.emplace_back(klein(trimmen(z.substr(0, gleich))), std::string(wert));
     }
     return out;
@@ -149,14 +150,14 @@ inline std::int32_t sortwert(const std::string& tag, std::int32_t beginn)
 }
 
 // The timetable as the file describes it: sections "0", "1", ... up to the
-// first missing one, at most 101, ordered by key with ties in file order.
+// first missing one, at most plangroesse, ordered by key with ties in file order.
 inline horalo::geladener_plan plan(std::string_view bytes)
 {
     const profil p(bytes);
     horalo::geladener_plan g;
     g.titel = p.text("Titel", "Caption", "Pers\xF6nlicher Stundenplan");
     std::vector<horalo::plantype> eintraege;
-    for (int i = 0; i < 101 && p.vorhanden(std::to_string(i)); ++i) {
+    for (int i = 0; i < horalo::plangroesse && p.vorhanden(std::to_string(i)); ++i) {
         const std::string n = std::to_string(i);
         horalo::plantype e;
         e.Vorlesung = p.text(n, "Vorlesung", "Diffnum");
@@ -176,7 +177,7 @@ inline horalo::geladener_plan plan(std::string_view bytes)
                      });
     for (horalo::plantype& e : eintraege)
         g.tabelle.plan[static_cast<std::size_t>(g.tabelle.anzahl++)] = std::move(e);
-    g.mehr_als_101 = g.tabelle.anzahl == 101 && p.vorhanden("101");
+    g.mehr_als_101 = g.tabelle.anzahl == horalo::plangroesse && p.vorhanden(std::to_string(horalo::plangroesse));
     return g;
 }
 

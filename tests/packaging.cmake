@@ -7,7 +7,7 @@ add_test(NAME packaging_desktop_entry
 # --strict: warnings fail too; the one pedantic note (capitals in the id) is the
 # usual reverse-DNS style and is only shown.
 add_test(NAME packaging_metainfo
-  COMMAND appstreamcli validate --no-net --pedantic --strict ${horalo_dist}/de.horalo.Horalo.metainfo.xml)
+  COMMAND appstreamcli validate --no-net --pedantic --strict ${HORALO_METAINFO})
 add_test(NAME packaging_install
   COMMAND bash ${horalo_pkgtests}/install.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(packaging_desktop_entry packaging_metainfo packaging_install

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual X server, finds its window by its title,
 # closes it as a window manager would and expects the program to end cleanly.
-# Usage: smoke_xvfb.sh PATH_TO_HORALO
+# Usage: smoke_xvfb.sh PATH_TO_HORALO VERSION
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -12,14 +12,15 @@ if [ -z "${HORALO_IM_XVFB:-}" ]; then
   HORALO_IM_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
 fi
 
+titel="Horalo v$2"
 unset QT_QPA_PLATFORM
 "$1" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Horalo v0\.3$' | head -n1) || true
+wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^${titel//./\\.}\$" | head -n1) || true
 if [ -z "$wid" ]; then
-  echo "smoke_xvfb: no window titled \"Horalo v0.3\" appeared" >&2
+  echo "smoke_xvfb: no window titled \"$titel\" appeared" >&2
   exit 1
 fi
 echo "window $wid: $(xdotool getwindowname "$wid")"

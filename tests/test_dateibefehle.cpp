@@ -338,8 +338,8 @@ void TestDateibefehle::oeffnen()
 void TestDateibefehle::mehrAls101Eintraege_data()
 {
     QTest::addColumn<int>("abschnitte");
-    QTest::newRow("101: no message") << 101;
-    QTest::newRow("102: message") << 102;
+    QTest::newRow("full: no message") << plangroesse;
+    QTest::newRow("one more: message") << plangroesse + 1;
 }
 
 void TestDateibefehle::mehrAls101Eintraege()
@@ -351,7 +351,7 @@ void TestDateibefehle::mehrAls101Eintraege()
         einsortieren(voll, eintrag("Mo", 480 + i, qPrintable(QString::number(i)), 0));
     QByteArray inhalt = bytes(plan_schreiben("Voll", voll));
     if (abschnitte > plangroesse)
-        inhalt += "[101]\r\nVorlesung=zu viel\r\n";
+        inhalt += "[" + QByteArray::number(plangroesse) + "]\r\nVorlesung=zu viel\r\n";
     QVERIFY(schreiben(pfad("voll.ini"), inhalt));
 
     QString meldung;
@@ -369,8 +369,9 @@ void TestDateibefehle::mehrAls101Eintraege()
     QCOMPARE(anblick().auswahl, 0);
     QCOMPARE(box.gesehen(), abschnitte > plangroesse);
     if (box.gesehen()) {
-        QCOMPARE(meldung, QStringLiteral(
-                              "Die Datei enthält mehr als 101 Einträge; nur die ersten 101 wurden geladen."));
+        QCOMPARE(meldung, QStringLiteral("Die Datei enthält mehr als %1 Einträge; nur die ersten %1 "
+                                         "wurden geladen.")
+                              .arg(plangroesse));
         // Said after the list shows what was loaded.
         QCOMPARE(zeilenBeiMeldung, plangroesse);
     }

@@ -5,6 +5,8 @@
 #include "export/spalten.h"
 #include "export_beispiel.h"
 
+#include <horalo/version.h>
+
 #include <QtTest>
 
 #include "planhilfen.h"
@@ -20,6 +22,15 @@ using namespace horalo;
 using namespace planhilfen;
 
 namespace {
+
+// The grid call's first text: the creation note, with this build's version.
+QByteArray erstellt(const QByteArray& datum)
+{
+    return "(Erstellt am " + datum + " von Horalo v" + horalo_version + ")";
+}
+
+// The golden document names the version as this placeholder.
+constexpr char versionsmarke[] = "@HORALO_VERSION@";
 
 // "Mo 480 240; Mo 510 30" -> entries of day, begin and duration only, in
 // exactly that table order (not sorted), for the column layout.
@@ -360,7 +371,7 @@ void TestExport::leererPlan()
     QVERIFY(seite > 0);
     const QList<QByteArray> koerper = z.mid(seite + 1);
     const QList<QByteArray> erwartet = {
-        "(Erstellt am 22.12.2026 14:05:10 von Horalo v0.3) (Leer) strokeraster", "showpage",
+        erstellt("22.12.2026 14:05:10") + " (Leer) strokeraster", "showpage",
         "%%Trailer", "%%EOF"};
     QCOMPARE(koerper, erwartet);
     // Header and template, without any insertion.
@@ -384,7 +395,7 @@ void TestExport::hoch_und_querformat()
     QCOMPARE(h[7], QByteArray("%%Orientation: Portrait"));
     QCOMPARE(q[7], QByteArray("%%Orientation: Landscape"));
 
-    const QList<QByteArray> kopf = {"%!PS-Adobe-2.0",      "%%Creator: Horalo v0.3",
+    const QList<QByteArray> kopf = {"%!PS-Adobe-2.0",      QByteArray("%%Creator: Horalo v") + horalo_version,
                                     "%%Title: T",          "%%CreationDate: 22.12.2026 14:05:09",
                                     "%%Pages: 1",          "%%PageOrder: Ascend",
                                     "%%BoundingBox: (atend)"};
@@ -461,34 +472,34 @@ void TestExport::titelUndDatum_data()
 
     QTest::newRow("plain") << QByteArray("WS 2026") << QByteArray("22.12.2026 14:05:10")
                            << QByteArray("%%Title: WS 2026")
-                           << QByteArray("(Erstellt am 22.12.2026 14:05:10 von Horalo v0.3) (WS 2026) strokeraster");
+                           << erstellt("22.12.2026 14:05:10") + " (WS 2026) strokeraster";
     QTest::newRow("unbalanced parenthesis")
         << QByteArray("Plan (Entwurf") << QByteArray("22.12.2026")
         << QByteArray("%%Title: Plan (Entwurf")
-        << QByteArray("(Erstellt am 22.12.2026 von Horalo v0.3) (Plan \\(Entwurf) strokeraster");
+        << erstellt("22.12.2026") + " (Plan \\(Entwurf) strokeraster";
     QTest::newRow("backslash and closing parenthesis")
         << QByteArray("a\\b)") << QByteArray("1)2") << QByteArray("%%Title: a\\b)")
-        << QByteArray("(Erstellt am 1\\)2 von Horalo v0.3) (a\\\\b\\)) strokeraster");
+        << erstellt("1\\)2") + " (a\\\\b\\)) strokeraster";
     QTest::newRow("umlauts and euro") << QByteArray("\xDC" "bung \x80") << QByteArray("x")
                                       << QByteArray("%%Title: \xDC" "bung \x80")
-                                      << QByteArray("(Erstellt am x von Horalo v0.3) (\xDC" "bung \x80) strokeraster");
+                                      << QByteArray(erstellt("x") + " (\xDC" "bung \x80) strokeraster");
     // Pasted into the title field; in the comment it would start a line of code.
     QTest::newRow("line breaks") << QByteArray("Plan\r\nWS\n26") << QByteArray("x")
                                  << QByteArray("%%Title: Plan  WS 26")
-                                 << QByteArray("(Erstellt am x von Horalo v0.3) (Plan\\r\\nWS\\n26) strokeraster");
+                                 << erstellt("x") + " (Plan\\r\\nWS\\n26) strokeraster";
     // A form feed ends a comment too: "print" would run in every viewer.
     QTest::newRow("form feed") << QByteArray("Plan\f(INJIZIERT) print") << QByteArray("x")
                                << QByteArray("%%Title: Plan (INJIZIERT) print")
-                               << QByteArray("(Erstellt am x von Horalo v0.3) (Plan\f\\(INJIZIERT\\) print) strokeraster");
+                               << erstellt("x") + " (Plan\f\\(INJIZIERT\\) print) strokeraster";
     QTest::newRow("every control character becomes a blank")
         << QByteArray("a\tb\vc\x01" "d\x1F" "e\x1B" "f\x7F" "g") << QByteArray("x")
         << QByteArray("%%Title: a b c d e f\x7F" "g")
-        << QByteArray("(Erstellt am x von Horalo v0.3) (a\tb\vc\x01" "d\x1F" "e\x1B" "f\x7F" "g) strokeraster");
+        << QByteArray(erstellt("x") + " (a\tb\vc\x01" "d\x1F" "e\x1B" "f\x7F" "g) strokeraster");
     QTest::newRow("NUL in the title") << QByteArray("a\0b", 3) << QByteArray("x")
                                       << QByteArray("%%Title: a b")
-                                      << QByteArray("(Erstellt am x von Horalo v0.3) (a") + '\0' + QByteArray("b) strokeraster");
+                                      << erstellt("x") + " (a" + '\0' + QByteArray("b) strokeraster");
     QTest::newRow("empty") << QByteArray() << QByteArray() << QByteArray("%%Title: ")
-                           << QByteArray("(Erstellt am  von Horalo v0.3) () strokeraster");
+                           << erstellt("") + " () strokeraster";
 }
 
 void TestExport::titelUndDatum()
@@ -640,12 +651,17 @@ void TestExport::goldenesDokument()
     const std::string ist = ps_dokument(t, exportbeispiel::titel, exportbeispiel::datum_kopf,
                                         exportbeispiel::datum_raster, true);
 
+    // The version stands in for itself, so a new version needs no new file.
+    const QByteArray version = QByteArray("Horalo v") + horalo_version;
+    QCOMPARE(bytes(ist).count(version), 2);
+    const QByteArray vergleichbar = bytes(ist).replace(version, QByteArray("Horalo v") + versionsmarke);
+
     QFile datei(QStringLiteral(HORALO_TESTDATA "/export/wochenplan.ps"));
     const QByteArray soll = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-    if (soll.isEmpty() || bytes(ist) != soll) {
+    if (soll.isEmpty() || vergleichbar != soll) {
         QFile neu(QDir::temp().filePath(QStringLiteral("wochenplan.ps")));
         if (neu.open(QIODevice::WriteOnly))
-            neu.write(bytes(ist));
+            neu.write(vergleichbar);
         QFAIL(qPrintable(QStringLiteral("document differs from %1; this run's is in %2")
                              .arg(datei.fileName(), neu.fileName())));
     }

@@ -8,6 +8,8 @@
 
 #include "fenstertest.h"
 
+#include <horalo/version.h>
+
 #include <QtTest>
 #include <QtWidgets>
 
@@ -119,7 +121,8 @@ void TestExportbefehl::exportSchreibtDatei()
     const qsizetype seite = ist.indexOf("%%Page: 1 1");
     QVERIFY(seite > 0);
     const QByteArray raster = ist.value(seite + 1);
-    QVERIFY2(raster.startsWith("(Erstellt am ") && raster.contains(" von Horalo v0.3) ("), raster.constData());
+    const QByteArray von = QByteArray(" von Horalo v") + horalo_version + ") (";
+    QVERIFY2(raster.startsWith("(Erstellt am ") && raster.contains(von), raster.constData());
     const QByteArray rasterdatum = raster.mid(13, raster.indexOf(" von Horalo") - 13);
     QVERIFY2(deutschesDatum.match(QString::fromLatin1(rasterdatum)).hasMatch(), rasterdatum.constData());
 

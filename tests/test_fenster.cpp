@@ -1,6 +1,7 @@
 // The main window, driven through its real widgets found by object name.
 #include "model/plan.h"
 #include "model/zeile.h"
+#include "storage/ini.h"
 #include "ui/Unit1.h"
 #include "ui/eingabefilter.h"
 #include "ui/farbfeld.h"
@@ -8,6 +9,8 @@
 #include "ui/sprache.h"
 
 #include "fenstertest.h"
+
+#include <horalo/version.h>
 
 #include <QtTest>
 #include <QtWidgets>
@@ -202,7 +205,7 @@ char* toString(const Felder& f)
 void TestFenster::startzustand()
 {
     QCOMPARE(fenster->objectName(), QStringLiteral("Form1"));
-    QCOMPARE(fenster->windowTitle(), QStringLiteral("Horalo v0.3"));
+    QCOMPARE(fenster->windowTitle(), QStringLiteral("Horalo v") + QLatin1String(horalo_version));
     QCOMPARE(fenster->tabelle().anzahl, 0);
     QCOMPARE(zeilen(), QStringList());
     QCOMPARE(auswahl(), -1);
@@ -270,7 +273,7 @@ void TestFenster::steuerelemente()
     QString istText;
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         istText = e->text();
-        QCOMPARE(e->maxLength(), 2047);
+        QCOMPARE(e->maxLength(), int(ini_wertlaenge));
         QVERIFY(e->validator());
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         istText = b->text();
@@ -899,7 +902,7 @@ void TestFenster::volleTabelle()
     klick("Button1");
 
     QVERIFY(fahrer.gesehen());
-    QCOMPARE(text, QStringLiteral("Der Stundenplan ist voll: er fasst höchstens 101 Einträge."));
+    QCOMPARE(text, QStringLiteral("Der Stundenplan ist voll: er fasst höchstens %1 Einträge.").arg(plangroesse));
     QCOMPARE(symbol, QMessageBox::Critical);
     QCOMPARE(knopf, QStringLiteral("OK"));
     QCOMPARE(fenster->tabelle().anzahl, plangroesse);

@@ -5,5 +5,5 @@ horalo_test(test_fenster test_fenster.cpp LIBS horalo_ui Qt6::Widgets)
 
 # Needs xvfb-run, xdotool and python3 (scripts/install-deps); fails, rather
 # than skips, when they are missing.
-add_test(NAME smoke_xvfb COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/smoke_xvfb.sh $<TARGET_FILE:horalo>)
+add_test(NAME smoke_xvfb COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/smoke_xvfb.sh $<TARGET_FILE:horalo> ${PROJECT_VERSION})
 set_tests_properties(smoke_xvfb PROPERTIES TIMEOUT 120)

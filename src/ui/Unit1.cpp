@@ -2,6 +2,7 @@
 #include "ui_Unit1.h"
 
 #include "model/zahltext.h"
+#include "storage/ini.h"
 #include "ui/anker.h"
 #include "ui/eingabefilter.h"
 #include "ui/eintragsliste.h"
@@ -25,8 +26,6 @@ namespace {
 // The client area the form was laid out for, in 96-dpi pixels.
 constexpr QSize entwurf(505, 389);
 constexpr QSize kleinsteGroesse(470, 200);
-
-constexpr int hoechstlaenge = 2047;  // what a timetable file reads back of a value
 
 std::string text1252(const QLineEdit* feld)
 {
@@ -156,7 +155,8 @@ void TForm1::eingabenBegrenzen()
 {
     for (QLineEdit* feld : {ui->titel, ui->Edit4, ui->Edit5, ui->Edit1, ui->Edit2, ui->Edit6,
                             ui->Edit3}) {
-        feld->setMaxLength(hoechstlaenge);
+        // What a timetable file reads back of a value.
+        feld->setMaxLength(static_cast<int>(ini_wertlaenge));
         new Eingabefilter(feld);
     }
 }
@@ -280,7 +280,8 @@ bool TForm1::hinzufuegen()
                   text1252(ui->Edit6), text1252(ui->Edit2), text1252(ui->Edit1));
     if (!i) {
         QMessageBox::critical(this, QStringLiteral("Horalo"),
-                              QStringLiteral("Der Stundenplan ist voll: er fasst höchstens 101 Einträge."));
+                              QStringLiteral("Der Stundenplan ist voll: er fasst höchstens %1 Einträge.")
+                                  .arg(plangroesse));
         return false;
     }
     {

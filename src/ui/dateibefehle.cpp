@@ -45,7 +45,8 @@ void TForm1::laden1Click()
     if (geladen.mehr_als_101) {
         QMessageBox::warning(
             this, QStringLiteral("Horalo"),
-            QStringLiteral("Die Datei enthält mehr als 101 Einträge; nur die ersten 101 wurden geladen."));
+            QStringLiteral("Die Datei enthält mehr als %1 Einträge; nur die ersten %1 wurden geladen.")
+                .arg(plangroesse));
     }
 }
 

@@ -41,6 +41,15 @@ done
 dpkg-deb -x "$deb" "$tmp/root"
 pruefe_baum "$tmp/root" /usr
 
+# Every part that names a version names the package's.
+r=$tmp/root/usr/share
+grep -q "<release version=\"$version\"" "$r/metainfo/de.horalo.Horalo.metainfo.xml" \
+  || melde "the metainfo's newest release is not $version"
+zcat "$r/man/man1/horalo.1.gz" | head -n 1 | grep -qF "\"Horalo $version\"" \
+  || melde "the man page does not name version $version"
+zcat "$r/doc/horalo/changelog.Debian.gz" | head -n 1 | grep -qF "horalo ($version-1)" \
+  || melde "the changelog's newest entry is not $version-1"
+
 if [ -f "$tmp/root/usr/bin/horalo" ]; then
   info=$(file -b "$tmp/root/usr/bin/horalo")
   case $info in
