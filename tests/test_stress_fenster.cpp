@@ -105,7 +105,7 @@ void TestStressFenster::schreibfehler_data()
         // below that (2 to 14 KiB here) fails only when the buffer is
         // flushed at the end, a larger one (30 to 45 KiB) on the way.
         row("disk fills, file within the write buffer", fehler::plattenVoll, 3, 800, 40);
-        row("disk fills, file beyond the write buffer", fehler::plattenVoll, 101, 200, 40);
+        row("disk fills, file beyond the write buffer", fehler::plattenVoll, plangroesse, 200, 40);
         row("disk fills, old file larger", fehler::plattenVoll, 3, 800, 200000);
         row("old file larger than the new one", fehler::keiner, 3, 40, 200000);
     }
