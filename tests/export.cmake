@@ -6,3 +6,6 @@ horalo_test(test_exportbild test_exportbild.cpp LIBS Qt6::Gui)
 
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 horalo_test(test_exportbefehl test_exportbefehl.cpp LIBS horalo_ui Qt6::Widgets)
+# Needs pdftoppm, pdftotext, pdfinfo and pdffonts (poppler-utils) and gs.
+find_package(Qt6 REQUIRED COMPONENTS Gui)
+horalo_test(test_seitenbild test_seitenbild.cpp LIBS horalo_ui Qt6::Gui)

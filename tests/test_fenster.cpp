@@ -339,17 +339,22 @@ void TestFenster::menue()
     QCOMPARE(datei->title(), QStringLiteral("&Stundenplan"));
     QCOMPARE(fenster->menuBar()->actions(), QList<QAction*>{datei->menuAction()});
 
+    // Shortcut keys where users expect them, on no other item.
+    const QMap<QString, QString> tasten{{"Ö&ffnen...", "Ctrl+O"}, {"&Speichern...", "Ctrl+S"},
+                                        {"&Drucken...", "Ctrl+P"}, {"&Beenden", "Ctrl+Q"}};
     QStringList namen, texte;
     for (QAction* a : datei->actions()) {
         namen << a->objectName();
         texte << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QVERIFY2(a->shortcut().isEmpty(), "no shortcut keys");
+        QCOMPARE(a->shortcut().toString(), tasten.value(a->text()));
     }
     // The form's own items come first, as they always were.
     QCOMPARE(namen.mid(0, 5), (QStringList{"laden1", "speichern1", "N1", "portrait", "landscape"}));
     QCOMPARE(texte.mid(0, 5), (QStringList{"Ö&ffnen...", "&Speichern...", "-",
                                            "&Exportieren (ps, &Hochformat)...",
                                            "&Exportieren (ps, &Querformat)..."}));
+    // The week page's commands right behind the exports.
+    QCOMPARE(namen.mid(5, 4), (QStringList{"pdf", "drucken", "seitenansicht", "wochenansicht"}));
     // The program's further commands follow them, in this order.
     const QStringList folge{"Als &PDF exportieren...", "&Drucken...", "Seitenansicht...",
                             "&Wochenansicht", "&Kalender exportieren (iCalendar)...",
@@ -357,6 +362,7 @@ void TestFenster::menue()
     QStringList weitere = texte.mid(5);
     weitere.removeAll(QStringLiteral("-"));
     QVERIFY(weitere.contains(QStringLiteral("&Kalender exportieren (iCalendar)...")));
+    QVERIFY(weitere.contains(QStringLiteral("&Wochenansicht")));
     qsizetype davor = -1;
     for (const QString& text : weitere) {
         const qsizetype stelle = folge.indexOf(text);

@@ -7,3 +7,7 @@ horalo_test(test_fenster test_fenster.cpp LIBS horalo_ui Qt6::Widgets)
 # than skips, when they are missing.
 add_test(NAME smoke_xvfb COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/smoke_xvfb.sh $<TARGET_FILE:horalo> ${PROJECT_VERSION})
 set_tests_properties(smoke_xvfb PROPERTIES TIMEOUT 120)
+
+# The week page's commands; the PDF checks need poppler-utils.
+find_package(Qt6 REQUIRED COMPONENTS PrintSupport)
+horalo_test(test_seitenbefehle test_seitenbefehle.cpp LIBS horalo_ui Qt6::Widgets Qt6::PrintSupport)

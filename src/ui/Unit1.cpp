@@ -14,6 +14,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QProxyStyle>
 #include <QScopedValueRollback>
 
@@ -69,6 +70,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
 
 TForm1::~TForm1()
 {
+    delete Drucker;
     delete ui;
 }
 
@@ -193,6 +195,9 @@ void TForm1::menueEinrichten()
     n1->setObjectName(QStringLiteral("N1"));
     portrait_ = ui->portrait;
     landscape_ = ui->landscape;
+    ui->laden1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    ui->speichern1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    seitenbefehleEinrichten();
     kalender1_ = ui->Datei->addAction(QStringLiteral("&Kalender exportieren (iCalendar)..."));
     kalender1_->setObjectName(QStringLiteral("kalender1"));
 }
@@ -208,6 +213,10 @@ void TForm1::befehleVerbinden()
     connect(portrait_, &QAction::triggered, this, &TForm1::portraitClick);
     connect(landscape_, &QAction::triggered, this, &TForm1::portraitClick);
     connect(kalender1_, &QAction::triggered, this, &TForm1::kalender1Click);
+    connect(pdf_, &QAction::triggered, this, &TForm1::pdfClick);
+    connect(drucken_, &QAction::triggered, this, &TForm1::druckenClick);
+    connect(seitenansicht_, &QAction::triggered, this, &TForm1::seitenansichtClick);
+    connect(wochenansicht_, &QAction::triggered, this, &TForm1::wochenansichtClick);
 }
 
 void TForm1::groesseSetzen()
@@ -237,6 +246,15 @@ void TForm1::tabelleErsetzen(const QString& titel, const plantabelle& neu)
     ui->titel->setText(titel);
     listeNeuFuellen();
     auswaehlen(tabelle_.anzahl > 0 ? 0 : -1);
+    CheckListBox1Click();
+    emit tabelleGeaendert();
+}
+
+void TForm1::eintragZeigen(int i)
+{
+    if (i < 0 || i >= liste_->rowCount())
+        return;
+    auswaehlen(i);
     CheckListBox1Click();
 }
 
@@ -295,7 +313,8 @@ bool TForm1::hinzufuegen()
 
 void TForm1::Button1Click()
 {
-    hinzufuegen();
+    if (hinzufuegen())
+        emit tabelleGeaendert();
 }
 
 void TForm1::Button2Click()
@@ -306,6 +325,7 @@ void TForm1::Button2Click()
     // Never full here: the old entry has just made room.
     loeschen(i);
     hinzufuegen();
+    emit tabelleGeaendert();
 }
 
 void TForm1::deleteClick()
@@ -316,6 +336,7 @@ void TForm1::deleteClick()
     loeschen(i);
     auswaehlen(i < liste_->rowCount() ? i : i - 1);
     CheckListBox1Click();
+    emit tabelleGeaendert();
 }
 
 void TForm1::CheckListBox1Click()

@@ -9,6 +9,9 @@
 //   exportbefehl.cpp   the PostScript export (portraitClick) and the choice
 //                      and safe writing of every export's target file
 //   kalenderbefehl.cpp the calendar export (kalender1Click)
+//   seitenbefehle.cpp  the week page: PDF export, printing, print preview and
+//                      the week window (pdfClick, druckenClick,
+//                      seitenansichtClick, wochenansichtClick)
 
 #include "model/plan.h"
 
@@ -21,6 +24,7 @@ class QAction;
 class QColorDialog;
 class QFileDialog;
 class QListView;
+class QPrinter;
 
 namespace Ui {
 class TForm1;
@@ -30,6 +34,7 @@ namespace horalo {
 
 class Eintragsliste;
 class Kalenderdialog;
+class Wochenansicht;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -46,6 +51,9 @@ public:
     void tabelleErsetzen(const QString& titel, const plantabelle& neu);
     QString titelText() const;
 
+    // Selects line i and shows it in the fields, as a click on the line does.
+    void eintragZeigen(int i);
+
 public slots:
     void Button1Click();   // Hinzufügen
     void Button2Click();   // Ändern
@@ -56,10 +64,16 @@ public slots:
     void speichern1Click();  // Speichern...
     void portraitClick();  // both export items; sender() == landscape_ for the landscape one
     void kalender1Click();  // Kalender exportieren (iCalendar)...
+    void pdfClick();       // Als PDF exportieren...
+    void druckenClick();   // Drucken...
+    void seitenansichtClick();  // Seitenansicht...
+    void wochenansichtClick();  // Wochenansicht
 
 signals:
     // Show selection has written plan[zeile] into the fields.
     void auswahlGezeigt(int zeile);
+    // The table has changed: after Add, Change, Delete and Open.
+    void tabelleGeaendert();
 
 private:
     void FormCreate();
@@ -100,6 +114,17 @@ private:
     QAction* portrait_ = nullptr;
     QAction* landscape_ = nullptr;
     QAction* kalender1_ = nullptr;
+
+    // The week page's commands, behind the two exports.
+    void seitenbefehleEinrichten();
+    void wochenansichtAktualisieren();
+    QAction* pdf_ = nullptr;
+    QAction* drucken_ = nullptr;
+    QAction* seitenansicht_ = nullptr;
+    QAction* wochenansicht_ = nullptr;
+    QPrinter* drucker();
+    QPrinter* Drucker = nullptr;
+    Wochenansicht* Wochenansicht1 = nullptr;
 
     // One object each for the window's lifetime, so they keep the last name;
     // made on first use, since building them is most of a cold start's work.

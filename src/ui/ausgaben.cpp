@@ -1,12 +1,17 @@
 #include "ui/ausgaben.h"
 
 #include "export/psdokument.h"
+#include "ui/seitenmaler.h"
 #include "kalender/vorlesungszeit.h"
 #include "model/zeile.h"
 #include "ui/kodierung.h"
 #include "ui/zeitstempel.h"
 
+#include <horalo/version.h>
+
+#include <QBuffer>
 #include <QDateTime>
+#include <QPdfWriter>
 #include <QTimeZone>
 
 namespace horalo {
@@ -43,6 +48,22 @@ std::string postscript_export(plantabelle& t, const QString& titel, bool querfor
     const std::string kopf = zeitstempel();
     const std::string raster = zeitstempel();
     return ps_dokument(t, nach1252(titel), kopf, raster, querformat);
+}
+
+std::string pdf_export(plantabelle& t, const QString& titel)
+{
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&puffer);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
+        pdf.setTitle(titel);
+        pdf.setCreator(QStringLiteral("Horalo v") + QLatin1String(horalo_version));
+        if (!seite_drucken(pdf, t, nach1252(titel), erstellvermerk(zeitstempel())))
+            return {};
+    }
+    const QByteArray& bytes = puffer.data();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 kalenderdatei kalender_export(const plantabelle& t, const QString& titel, QDate von, QDate bis)

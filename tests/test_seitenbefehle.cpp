@@ -1,0 +1,346 @@
+// The week page's commands through the real window: the PDF export with its
+// save dialog and safe writing, printing and its preview, and the week
+// window that follows the table.
+#include "export/seite.h"
+#include "seite_beispiele.h"
+#include "ui/Unit1.h"
+#include "ui/wochenansicht.h"
+
+#include "fenstertest.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+
+using namespace horalo;
+using namespace fenstertest;
+
+namespace {
+
+QByteArray pdftext(const QString& datei)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {datei, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return "<pdftotext failed>";
+    return p.readAllStandardOutput();
+}
+
+QColor als_farbe(std::int32_t f)
+{
+    return QColor(f & 0xFF, (f >> 8) & 0xFF, (f >> 16) & 0xFF);
+}
+
+// How many pixels of colour c the picture has inside `r`.
+int farbpixel(const QImage& bild, const QRect& r, QColor c)
+{
+    int n = 0;
+    const QRect b = r & bild.rect();
+    for (int y = b.top(); y <= b.bottom(); ++y)
+        for (int x = b.left(); x <= b.right(); ++x) {
+            const QColor p = bild.pixelColor(x, y);
+            n += std::abs(p.red() - c.red()) < 40 && std::abs(p.green() - c.green()) < 40
+                 && std::abs(p.blue() - c.blue()) < 40;
+        }
+    return n;
+}
+
+}  // namespace
+
+class TestSeitenbefehle : public Fenstertest {
+    Q_OBJECT
+
+private slots:
+    void init() { fensterAuf(); }
+    void cleanup() { fensterZu(); }
+
+    void pdfExport_data();
+    void pdfExport();
+    void pdfFehlschlagLaesstAlteDatei();
+    void druckenAbbrechenDrucktNichts();
+    void druckenInDatei();
+    void seitenansicht();
+
+    void wochenansichtErstAufWunsch();
+    void wochenansichtZeigtKaesten();
+    void wochenansichtFolgtTabelle();
+    void doppelklickWaehltEintrag();
+
+private:
+    Wochenansicht* wochenansicht() const
+    {
+        return fenster->findChild<Wochenansicht*>(QStringLiteral("Wochenansicht"));
+    }
+    // The week window as it shows now, and where page point p lies in it.
+    QImage bild() const
+    {
+        const QImage b = wochenansicht()->grab().toImage();
+        // HORALO_BILDER=folder keeps what the window showed.
+        if (const QString ablage = qEnvironmentVariable("HORALO_BILDER"); !ablage.isEmpty())
+            b.save(ablage + QStringLiteral("/wochenansicht-%1.png").arg(++bilder_));
+        return b;
+    }
+    mutable int bilder_ = 0;
+    QRect aufBild(const rechteck& r) const
+    {
+        return wochenansicht()->abbildung().mapRect(QRectF(r.links, r.oben, r.breite, r.hoehe)).toAlignedRect();
+    }
+};
+
+void TestSeitenbefehle::pdfExport_data()
+{
+    QTest::addColumn<QString>("gewaehlt");
+    QTest::addColumn<QString>("datei");
+    QTest::newRow("no extension") << QStringLiteral("plan") << QStringLiteral("plan.pdf");
+    QTest::newRow(".pdf kept") << QStringLiteral("plan.pdf") << QStringLiteral("plan.pdf");
+    QTest::newRow(".PDF in capitals gets .pdf") << QStringLiteral("plan.PDF") << QStringLiteral("plan.PDF.pdf");
+    QTest::newRow("other extension") << QStringLiteral("plan.ps") << QStringLiteral("plan.ps.pdf");
+}
+
+void TestSeitenbefehle::pdfExport()
+{
+    QFETCH(QString, gewaehlt);
+    QFETCH(QString, datei);
+    fenster->tabelleErsetzen(QStringLiteral("Wochenplan Übung €"), seitenbeispiele::vielfalt());
+    const Ausgang a = ausfuehren("pdf", pfad(gewaehlt));
+    QVERIFY(a.dialog && a.genommen);
+    QCOMPARE(a.dialogname, QStringLiteral("SaveDialog1"));
+    QCOMPARE(a.filter, QStringList{QStringLiteral("PDF (*.pdf)")});
+    QVERIFY(!a.gezeigt);
+    QCOMPARE(QDir(verzeichnis->path()).entryList(QDir::Files), QStringList{datei});
+    const QByteArray pdf = lesen(pfad(datei));
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+    const QString text = QString::fromUtf8(pdftext(pfad(datei)));
+    QVERIFY2(text.contains(QStringLiteral("Wochenplan Übung €")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Kolloquium 5 €")), qPrintable(text));
+}
+
+// A write that fails keeps the old file and says so; nothing else appears.
+void TestSeitenbefehle::pdfFehlschlagLaesstAlteDatei()
+{
+    fenster->tabelleErsetzen(QStringLiteral("T"), seitenbeispiele::voll());
+    const QString name = pfad(QStringLiteral("plan.pdf"));
+    QVERIFY(schreiben(name, "altes PDF"));
+    const auto vorher = bestand(verzeichnis->path());
+    Ausgang a;
+    {
+        Plattenplatz platz(2000);
+        QVERIFY(platz.ok());
+        a = ausfuehren("pdf", name);
+    }
+    QVERIFY(a.genommen);
+    QVERIFY(a.gezeigt);
+    QCOMPARE(a.text, QStringLiteral("Datei %1 kann nicht erstellt werden.").arg(QDir::toNativeSeparators(name)));
+    QCOMPARE(a.symbol, int(QMessageBox::Critical));
+    QCOMPARE(bestand(verzeichnis->path()), vorher);
+}
+
+void TestSeitenbefehle::druckenAbbrechenDrucktNichts()
+{
+    fenster->tabelleErsetzen(QStringLiteral("T"), seitenbeispiele::vielfalt());
+    bool quer = false;
+    QString ausgabe;
+    Dialogfahrer<QPrintDialog> fahrer([&](QPrintDialog* d) {
+        quer = d->printer()->pageLayout().orientation() == QPageLayout::Landscape;
+        // Were it printed, it would go here.
+        d->printer()->setOutputFileName(pfad(QStringLiteral("gedruckt.pdf")));
+        ausgabe = d->printer()->outputFileName();
+        d->reject();
+    });
+    aktion("drucken")->trigger();
+    QVERIFY(fahrer.gesehen());
+    QVERIFY2(quer, "landscape is preselected");
+    QVERIFY(!ausgabe.isEmpty());
+    QCOMPARE(QDir(verzeichnis->path()).entryList(QDir::Files), QStringList());
+}
+
+// Printed to a PDF file through the dialog: one landscape page with the
+// week's texts.
+void TestSeitenbefehle::druckenInDatei()
+{
+    fenster->tabelleErsetzen(QStringLiteral("Gedruckter Plan"), seitenbeispiele::vielfalt());
+    const QString ziel = pfad(QStringLiteral("gedruckt.pdf"));
+    Dialogfahrer<QPrintDialog> fahrer([&](QPrintDialog* d) {
+        // The dialog's own "print to file" choice, as a user makes it.
+        auto* drucker = d->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* datei = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!drucker || !datei) {
+            qWarning("print dialog without its printer choice or file field");
+            d->reject();
+            return;
+        }
+        drucker->setCurrentIndex(drucker->count() - 1);  // "Print to File (PDF)" comes last
+        datei->setText(ziel);
+        d->accept();
+    });
+    aktion("drucken")->trigger();
+    QVERIFY(fahrer.gesehen());
+    QTRY_VERIFY(QFileInfo::exists(ziel));
+    const QByteArray pdf = lesen(ziel);
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {ziel});
+    QVERIFY(info.waitForFinished(60000));
+    const QString i = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")).match(i).hasMatch(), qPrintable(i));
+    // Landscape: wider than high.
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(i);
+    QVERIFY2(m.hasMatch() && m.captured(1).toDouble() > m.captured(2).toDouble(), qPrintable(i));
+    const QString text = QString::fromUtf8(pdftext(ziel));
+    for (const char* soll : {"Gedruckter Plan", "Montag", "Freitag", "Tutorium", "Erstellt am"})
+        QVERIFY2(text.contains(QString::fromUtf8(soll)), soll);
+}
+
+void TestSeitenbefehle::seitenansicht()
+{
+    fenster->tabelleErsetzen(QStringLiteral("T"), seitenbeispiele::vielfalt());
+    int seiten = -1;
+    QString titel;
+    QImage vorschau;
+    Dialogfahrer<QPrintPreviewDialog> fahrer([&](QPrintPreviewDialog* d) {
+        titel = d->windowTitle();
+        if (auto* w = d->findChild<QPrintPreviewWidget*>()) {
+            w->updatePreview();
+            seiten = w->pageCount();
+            vorschau = w->grab().toImage();
+            if (const QString ablage = qEnvironmentVariable("HORALO_BILDER"); !ablage.isEmpty())
+                vorschau.save(ablage + QStringLiteral("/seitenansicht.png"));
+        }
+        d->reject();
+    });
+    aktion("seitenansicht")->trigger();
+    QVERIFY(fahrer.gesehen());
+    QCOMPARE(titel, QStringLiteral("Seitenansicht"));
+    QCOMPARE(seiten, 1);
+    // The page shows in the preview: the boxes' colours are there.
+    QVERIFY(!vorschau.isNull());
+    int bunt = 0;
+    for (int y = 0; y < vorschau.height(); ++y)
+        for (int x = 0; x < vorschau.width(); ++x) {
+            const QColor c = vorschau.pixelColor(x, y);
+            bunt += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 60;
+        }
+    QVERIFY2(bunt > 100, qPrintable(QString::number(bunt)));
+}
+
+void TestSeitenbefehle::wochenansichtErstAufWunsch()
+{
+    QVERIFY(!wochenansicht());
+    aktion("wochenansicht")->trigger();
+    Wochenansicht* w = wochenansicht();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(w->isWindow());
+    QVERIFY(!w->isModal());
+    QCOMPARE(w->size(), Wochenansicht::standardgroesse());
+    // The main window goes on taking input.
+    QVERIFY(!QApplication::activeModalWidget());
+    // The same window again, not a second one.
+    aktion("wochenansicht")->trigger();
+    QCOMPARE(fenster->findChildren<Wochenansicht*>().size(), 1);
+}
+
+void TestSeitenbefehle::wochenansichtZeigtKaesten()
+{
+    plantabelle t = seitenbeispiele::vielfalt();
+    fenster->tabelleErsetzen(QStringLiteral("T"), t);
+    aktion("wochenansicht")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(wochenansicht()));
+    const QImage b = bild();
+    const seite& s = wochenansicht()->aktuelleSeite();
+    QCOMPARE(s.kaesten.size(), std::size_t(11));
+    // Each box's colour inside its box, and the white inside it: the frame
+    // drawn at its place.
+    for (const int eintrag : {0, 1, 2, 4, 9, 11}) {
+        const auto k = std::find_if(s.kaesten.begin(), s.kaesten.end(),
+                                    [&](const seitenkasten& x) { return x.eintrag == eintrag; });
+        QVERIFY(k != s.kaesten.end());
+        const QRect r = aufBild(sichtbar(s, *k));
+        const QColor farbe = als_farbe(k->farbe);
+        QVERIFY2(farbpixel(b, r.adjusted(-1, -1, 1, 1), farbe) > r.height(),
+                 qPrintable(QStringLiteral("entry %1").arg(eintrag)));
+        // Nothing of its colour a few pixels outside its column.
+        QCOMPARE(farbpixel(b, QRect(r.left() - 6, r.top() + 2, 3, r.height() - 4), farbe), 0);
+    }
+    // The box of 19:00 on Wednesday does not show: no orange in its place.
+    const rechteck& a = s.stundenbereich;
+    const QRect unten = aufBild({a.links + 2 * a.breite / 5, a.unten() - 4, a.breite / 5, 4});
+    QCOMPARE(farbpixel(b, unten, als_farbe(seitenbeispiele::orange)), 0);
+}
+
+void TestSeitenbefehle::wochenansichtFolgtTabelle()
+{
+    aktion("wochenansicht")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(wochenansicht()));
+    QVERIFY(wochenansicht()->aktuelleSeite().kaesten.empty());
+
+    // Add: Tuesday 10:00 in red, drawn at once.
+    fenster->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(1);
+    fenster->findChild<QLineEdit*>(QStringLiteral("Edit4"))->setText(QStringLiteral("1000"));
+    fenster->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Neue Vorlesung"));
+    fenster->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    const seite& s = wochenansicht()->aktuelleSeite();
+    QCOMPARE(s.kaesten.size(), std::size_t(1));
+    const QRect kasten = aufBild(sichtbar(s, s.kaesten[0]));
+    const rechteck& a = s.stundenbereich;
+    QVERIFY(std::abs(kasten.left() - aufBild({a.links + a.breite / 5, 0, 1, 1}).left()) <= 1);
+    QImage b = bild();
+    // Black frame and text on white where the grid was.
+    QVERIFY(farbpixel(b, kasten, Qt::black) > kasten.height());
+
+    // Change the title: the page's title follows.
+    fenster->findChild<QLineEdit*>(QStringLiteral("titel"))->setText(QStringLiteral("Neuer Titel"));
+    QCOMPARE(QString::fromStdString(wochenansicht()->aktuelleSeite().titel.text), QStringLiteral("Neuer Titel"));
+    QVERIFY(wochenansicht()->windowTitle().contains(QStringLiteral("Neuer Titel")));
+
+    // Change: the entry moves to Thursday.
+    fenster->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(3);
+    fenster->findChild<QPushButton*>(QStringLiteral("Button2"))->click();
+    QCOMPARE(wochenansicht()->aktuelleSeite().kaesten.size(), std::size_t(1));
+    const QRect donnerstag = aufBild(sichtbar(wochenansicht()->aktuelleSeite(),
+                                             wochenansicht()->aktuelleSeite().kaesten[0]));
+    QVERIFY(std::abs(donnerstag.left() - aufBild({a.links + 3 * a.breite / 5, 0, 1, 1}).left()) <= 1);
+    b = bild();
+    QVERIFY(farbpixel(b, donnerstag, Qt::black) > donnerstag.height());
+
+    // Delete: the box goes.
+    fenster->findChild<QPushButton*>(QStringLiteral("delete"))->click();
+    QVERIFY(wochenansicht()->aktuelleSeite().kaesten.empty());
+
+    // Open: the whole table.
+    fenster->tabelleErsetzen(QStringLiteral("Geladen"), seitenbeispiele::voll());
+    QVERIFY(wochenansicht()->aktuelleSeite().kaesten.size() > 90);
+    QVERIFY(wochenansicht()->windowTitle().contains(QStringLiteral("Geladen")));
+}
+
+void TestSeitenbefehle::doppelklickWaehltEintrag()
+{
+    fenster->tabelleErsetzen(QStringLiteral("T"), seitenbeispiele::vielfalt());
+    aktion("wochenansicht")->trigger();
+    Wochenansicht* w = wochenansicht();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    int gezeigt = -1;
+    connect(fenster.get(), &TForm1::auswahlGezeigt, this, [&](int i) { gezeigt = i; });
+    const seite& s = w->aktuelleSeite();
+    // Monday's third column: entry 2, "Tutorium".
+    const auto k = std::find_if(s.kaesten.begin(), s.kaesten.end(),
+                                [](const seitenkasten& x) { return x.eintrag == 2; });
+    QVERIFY(k != s.kaesten.end());
+    QTest::mouseDClick(w, Qt::LeftButton, {}, aufBild(sichtbar(s, *k)).center());
+    QCOMPARE(gezeigt, 2);
+    QCOMPARE(anblick().auswahl, 2);
+    QCOMPARE(fenster->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), QStringLiteral("Tutorium"));
+    // Beside every box nothing changes.
+    gezeigt = -1;
+    QTest::mouseDClick(w, Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(gezeigt, -1);
+    QCOMPARE(anblick().auswahl, 2);
+}
+
+QTEST_MAIN(TestSeitenbefehle)
+#include "test_seitenbefehle.moc"
