@@ -128,8 +128,8 @@ private slots:
     void titelUndDatum();
     void koerperInTabellenfolge();
     void dezimalpunktUnterDeutschemLocale();
-    void datumText_data();
-    void datumText();
+    void deutscherZeitstempel_data();
+    void deutscherZeitstempel();
     void formateFuerLocale_data();
     void formateFuerLocale();
     void goldenesDokument();
@@ -565,46 +565,38 @@ void TestExport::dezimalpunktUnterDeutschemLocale()
     QCOMPARE(QByteArray(probe), QByteArray("0,5"));
 }
 
-void TestExport::datumText_data()
+void TestExport::deutscherZeitstempel_data()
 {
+    QTest::addColumn<int>("monat");
+    QTest::addColumn<int>("tag");
     QTest::addColumn<int>("stunde");
     QTest::addColumn<int>("minute");
     QTest::addColumn<int>("sekunde");
-    QTest::addColumn<QByteArray>("datumsformat");
-    QTest::addColumn<QByteArray>("zeitformat");
     QTest::addColumn<QByteArray>("text");
 
-    QTest::newRow("German") << 14 << 5 << 9 << QByteArray(deutsches_datumsformat)
-                            << QByteArray(deutsches_zeitformat) << QByteArray("22.12.2026 14:05:09");
-    QTest::newRow("German locale formats") << 9 << 3 << 0 << QByteArray("%d.%m.%Y")
-                                           << QByteArray("%T") << QByteArray("22.12.2026 09:03:00");
-    QTest::newRow("C locale formats") << 14 << 5 << 9 << QByteArray("%m/%d/%y")
-                                      << QByteArray("%H:%M:%S") << QByteArray("12/22/26 14:05:09");
-    QTest::newRow("midnight leaves the time out") << 0 << 0 << 0 << QByteArray(deutsches_datumsformat)
-                                                  << QByteArray(deutsches_zeitformat)
-                                                  << QByteArray("22.12.2026");
-    QTest::newRow("one second after midnight") << 0 << 0 << 1 << QByteArray(deutsches_datumsformat)
-                                               << QByteArray(deutsches_zeitformat)
-                                               << QByteArray("22.12.2026 00:00:01");
-    QTest::newRow("one minute after midnight") << 0 << 1 << 0 << QByteArray(deutsches_datumsformat)
-                                               << QByteArray(deutsches_zeitformat)
-                                               << QByteArray("22.12.2026 00:01:00");
-    QTest::newRow("noon") << 12 << 0 << 0 << QByteArray(deutsches_datumsformat)
-                          << QByteArray(deutsches_zeitformat) << QByteArray("22.12.2026 12:00:00");
+    QTest::newRow("afternoon") << 12 << 22 << 14 << 5 << 9 << QByteArray("22.12.2026 14:05:09");
+    QTest::newRow("day, month and hour of one digit")
+        << 2 << 3 << 9 << 3 << 0 << QByteArray("03.02.2026 09:03:00");
+    QTest::newRow("midnight leaves the time out") << 12 << 22 << 0 << 0 << 0 << QByteArray("22.12.2026");
+    QTest::newRow("one second after midnight") << 12 << 22 << 0 << 0 << 1 << QByteArray("22.12.2026 00:00:01");
+    QTest::newRow("one minute after midnight") << 12 << 22 << 0 << 1 << 0 << QByteArray("22.12.2026 00:01:00");
+    QTest::newRow("noon") << 12 << 22 << 12 << 0 << 0 << QByteArray("22.12.2026 12:00:00");
+    QTest::newRow("last second of the year") << 12 << 31 << 23 << 59 << 59 << QByteArray("31.12.2026 23:59:59");
 }
 
-void TestExport::datumText()
+// The form of the C and POSIX locales and of texts Windows-1252 cannot hold;
+// digits only, so it is the same whatever locale is in force.
+void TestExport::deutscherZeitstempel()
 {
+    QFETCH(int, monat);
+    QFETCH(int, tag);
     QFETCH(int, stunde);
     QFETCH(int, minute);
     QFETCH(int, sekunde);
-    QFETCH(QByteArray, datumsformat);
-    QFETCH(QByteArray, zeitformat);
     QFETCH(QByteArray, text);
 
-    const std::tm z = zeitpunkt(2026, 12, 22, stunde, minute, sekunde);
-    QCOMPARE(QByteArray::fromStdString(datum_text(z, datumsformat.toStdString(), zeitformat.toStdString())),
-             text);
+    const std::tm z = zeitpunkt(2026, monat, tag, stunde, minute, sekunde);
+    QCOMPARE(QByteArray::fromStdString(deutscher_zeitstempel(z)), text);
 }
 
 void TestExport::formateFuerLocale_data()

@@ -1,5 +1,6 @@
 // The export command of the window, driven through its menu items and its
 // real save dialog; and the time stamp it writes.
+#include "export/datumtext.h"
 #include "export/psdokument.h"
 #include "export_beispiel.h"
 #include "ui/Unit1.h"
@@ -59,6 +60,8 @@ private slots:
     void abbrechenSchreibtNichts();
     void letzterNameWirdAngeboten();
 
+    void datumText_data();
+    void datumText();
     void zeitstempelLocale_data();
     void zeitstempelLocale();
 
@@ -182,6 +185,56 @@ void TestExportbefehl::letzterNameWirdAngeboten()
     const Ausgang zweiter = ausfuehren("portrait", QString());
     QVERIFY(exportdialog(zweiter));
     QCOMPARE(zweiter.vorgewaehlt, name);
+}
+
+void TestExportbefehl::datumText_data()
+{
+    QTest::addColumn<int>("stunde");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<int>("sekunde");
+    QTest::addColumn<QByteArray>("datumsformat");
+    QTest::addColumn<QByteArray>("zeitformat");
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("German") << 14 << 5 << 9 << QByteArray(deutsches_datumsformat)
+                            << QByteArray(deutsches_zeitformat) << QByteArray("22.12.2026 14:05:09");
+    QTest::newRow("German locale formats") << 9 << 3 << 0 << QByteArray("%d.%m.%Y")
+                                           << QByteArray("%T") << QByteArray("22.12.2026 09:03:00");
+    QTest::newRow("C locale formats") << 14 << 5 << 9 << QByteArray("%m/%d/%y")
+                                      << QByteArray("%H:%M:%S") << QByteArray("12/22/26 14:05:09");
+    QTest::newRow("midnight leaves the time out") << 0 << 0 << 0 << QByteArray(deutsches_datumsformat)
+                                                  << QByteArray(deutsches_zeitformat)
+                                                  << QByteArray("22.12.2026");
+    QTest::newRow("one second after midnight") << 0 << 0 << 1 << QByteArray(deutsches_datumsformat)
+                                               << QByteArray(deutsches_zeitformat)
+                                               << QByteArray("22.12.2026 00:00:01");
+    QTest::newRow("one minute after midnight") << 0 << 1 << 0 << QByteArray(deutsches_datumsformat)
+                                               << QByteArray(deutsches_zeitformat)
+                                               << QByteArray("22.12.2026 00:01:00");
+    QTest::newRow("noon") << 12 << 0 << 0 << QByteArray(deutsches_datumsformat)
+                          << QByteArray(deutsches_zeitformat) << QByteArray("22.12.2026 12:00:00");
+    QTest::newRow("no time format") << 14 << 5 << 9 << QByteArray(deutsches_datumsformat) << QByteArray()
+                                    << QByteArray("22.12.2026");
+}
+
+void TestExportbefehl::datumText()
+{
+    QFETCH(int, stunde);
+    QFETCH(int, minute);
+    QFETCH(int, sekunde);
+    QFETCH(QByteArray, datumsformat);
+    QFETCH(QByteArray, zeitformat);
+    QFETCH(QByteArray, text);
+
+    std::tm z{};
+    z.tm_year = 2026 - 1900;
+    z.tm_mon = 11;
+    z.tm_mday = 22;
+    z.tm_hour = stunde;
+    z.tm_min = minute;
+    z.tm_sec = sekunde;
+    QCOMPARE(QByteArray::fromStdString(datum_text(z, datumsformat.toStdString(), zeitformat.toStdString())),
+             text);
 }
 
 void TestExportbefehl::zeitstempelLocale_data()

@@ -1,27 +1,9 @@
 #include "export/datumtext.h"
 
-#include <vector>
+#include "model/zahltext.h"
+#include "model/zeile.h"
 
 namespace horalo {
-
-namespace {
-
-std::string formatieren(const std::tm& zeit, const std::string& format)
-{
-    if (format.empty())
-        return {};
-    // strftime reports both "too small" and "empty result" as 0, so grow a
-    // few times and give up on formats that expand beyond reason.
-    for (std::size_t groesse = 64; groesse <= 4096; groesse *= 4) {
-        std::vector<char> puffer(groesse);
-        const std::size_t n = std::strftime(puffer.data(), puffer.size(), format.c_str(), &zeit);
-        if (n > 0)
-            return std::string(puffer.data(), n);
-    }
-    return {};
-}
-
-}  // namespace
 
 datumsformate formate_fuer(std::string_view lc_time, std::string_view datumsformat,
                            std::string_view zeitformat)
@@ -33,16 +15,22 @@ datumsformate formate_fuer(std::string_view lc_time, std::string_view datumsform
     return {std::string(datumsformat), std::string(zeitformat)};
 }
 
-std::string datum_text(const std::tm& zeit, const std::string& datumsformat,
-                       const std::string& zeitformat)
+std::string datum_und_uhrzeit(std::string datum, std::string_view uhrzeit, const std::tm& zeit)
 {
-    std::string text = formatieren(zeit, datumsformat);
-    if (zeit.tm_hour == 0 && zeit.tm_min == 0 && zeit.tm_sec == 0)
-        return text;
-    const std::string uhrzeit = formatieren(zeit, zeitformat);
-    if (!uhrzeit.empty())
-        text += ' ' + uhrzeit;
-    return text;
+    if ((zeit.tm_hour == 0 && zeit.tm_min == 0 && zeit.tm_sec == 0) || uhrzeit.empty())
+        return datum;
+    datum += ' ';
+    datum += uhrzeit;
+    return datum;
+}
+
+std::string deutscher_zeitstempel(const std::tm& zeit)
+{
+    const std::string jahr = zahl_zu_text(std::int64_t{zeit.tm_year} + 1900);
+    const std::string datum = zweistellig(zeit.tm_mday) + '.' + zweistellig(zeit.tm_mon + 1) + '.' + jahr;
+    const std::string uhrzeit =
+        zweistellig(zeit.tm_hour) + ':' + zweistellig(zeit.tm_min) + ':' + zweistellig(zeit.tm_sec);
+    return datum_und_uhrzeit(datum, uhrzeit, zeit);
 }
 
 }  // namespace horalo

@@ -1,5 +1,7 @@
 #pragma once
-// The date and time text of the export's creation note.
+// The date and time text of the export's creation note, without the locale:
+// which formats to use, how date and time are joined, and the German form.
+// Writing a date with a locale's formats is the window's part (ui/zeitstempel).
 
 #include <ctime>
 #include <string>
@@ -7,8 +9,8 @@
 
 namespace horalo {
 
-// The German form, used where the user has no locale of their own (C, POSIX):
-// "22.12.2026 14:05:09".
+// The German form as strftime formats, used where the user has no locale of
+// their own (C, POSIX): "22.12.2026 14:05:09".
 inline constexpr char deutsches_datumsformat[] = "%d.%m.%Y";
 inline constexpr char deutsches_zeitformat[] = "%H:%M:%S";
 
@@ -23,11 +25,12 @@ struct datumsformate {
 datumsformate formate_fuer(std::string_view lc_time, std::string_view datumsformat,
                            std::string_view zeitformat);
 
-// `zeit` written with the strftime formats for the date and the time, joined
-// by a blank; at exactly midnight (00:00:00) the time part is left out.
-// Numeric conversions do not depend on the locale; named ones (%a, %b, %p)
-// follow LC_TIME, as the formats that ask for them expect.
-std::string datum_text(const std::tm& zeit, const std::string& datumsformat,
-                       const std::string& zeitformat);
+// The date and the time text of `zeit`, joined by a blank; at exactly
+// midnight (00:00:00), or without a time text, the date alone.
+std::string datum_und_uhrzeit(std::string datum, std::string_view uhrzeit, const std::tm& zeit);
+
+// `zeit` in the German form, digits only, the same in every locale:
+// "22.12.2026 14:05:09", at midnight "22.12.2026".
+std::string deutscher_zeitstempel(const std::tm& zeit);
 
 }  // namespace horalo

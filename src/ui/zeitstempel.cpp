@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
@@ -15,6 +17,23 @@
 namespace horalo {
 
 namespace {
+
+// strftime reads LC_TIME for the names it writes (%a, %b, %p) and writes in
+// the locale's character set.
+std::string formatieren(const std::tm& zeit, const std::string& format)
+{
+    if (format.empty())
+        return {};
+    // strftime reports both "too small" and "empty result" as 0, so grow a
+    // few times and give up on formats that expand beyond reason.
+    for (std::size_t groesse = 64; groesse <= 4096; groesse *= 4) {
+        std::vector<char> puffer(groesse);
+        const std::size_t n = std::strftime(puffer.data(), puffer.size(), format.c_str(), &zeit);
+        if (n > 0)
+            return std::string(puffer.data(), n);
+    }
+    return {};
+}
 
 // The export is Windows-1252: a date in Japanese, Arabic, Persian or Burmese
 // letters or digits would print as gaps. The German form says the same in
@@ -29,7 +48,7 @@ std::string darstellbar(const QString& text, std::time_t zeit)
 #else
     localtime_r(&zeit, &lokal);
 #endif
-    return datum_text(lokal, deutsches_datumsformat, deutsches_zeitformat);
+    return deutscher_zeitstempel(lokal);
 }
 
 }  // namespace
@@ -53,10 +72,9 @@ std::string zeitstempel(std::time_t zeit)
     wchar_t uhrzeit[128] = {};
     GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &st, nullptr, datum, 128);
     GetTimeFormatW(LOCALE_USER_DEFAULT, 0, &st, nullptr, uhrzeit, 128);
-    QString text = QString::fromWCharArray(datum);
-    if (lokal.tm_hour != 0 || lokal.tm_min != 0 || lokal.tm_sec != 0)
-        text += QLatin1Char(' ') + QString::fromWCharArray(uhrzeit);
-    return darstellbar(text, zeit);
+    const std::string text = datum_und_uhrzeit(QString::fromWCharArray(datum).toStdString(),
+                                               QString::fromWCharArray(uhrzeit).toStdString(), lokal);
+    return darstellbar(QString::fromStdString(text), zeit);
 }
 
 #else
@@ -68,11 +86,17 @@ std::string zeitstempel(std::time_t zeit)
     const char* name = std::setlocale(LC_TIME, nullptr);
     const datumsformate f =
         formate_fuer(name ? name : "", nl_langinfo(D_FMT), nl_langinfo(T_FMT));
-    // strftime writes in the locale's character set; Qt reads local 8-bit as UTF-8.
+    // Qt reads local 8-bit as UTF-8.
     return darstellbar(QString::fromLocal8Bit(datum_text(lokal, f.datum, f.zeit)), zeit);
 }
 
 #endif
+
+std::string datum_text(const std::tm& zeit, const std::string& datumsformat,
+                       const std::string& zeitformat)
+{
+    return datum_und_uhrzeit(formatieren(zeit, datumsformat), formatieren(zeit, zeitformat), zeit);
+}
 
 std::string zeitstempel()
 {

@@ -15,4 +15,11 @@ std::string zeitstempel(std::time_t zeit);
 // The same for the clock's current time; each call reads the clock.
 std::string zeitstempel();
 
+// `zeit` written with the strftime formats for the date and the time, joined
+// as the creation note joins them, in the C library's locale and its
+// character set. Numeric conversions do not depend on the locale; named ones
+// (%a, %b, %p) follow LC_TIME, as the formats that ask for them expect.
+std::string datum_text(const std::tm& zeit, const std::string& datumsformat,
+                       const std::string& zeitformat);
+
 }  // namespace horalo
