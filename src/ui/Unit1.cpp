@@ -147,10 +147,20 @@ void TForm1::listeEinrichten()
     liste_ = new Eintragsliste(tabelle_, this);
     ui->ListBox1->setModel(liste_);
     ui->ListBox1->setItemDelegate(new Zeilenmaler(ui->ListBox1));
-    connect(ui->ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (!programmwahl_)
-            CheckListBox1Click();
-    });
+    connect(ui->ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection&, const QItemSelection& abgewaehlt) {
+                if (programmwahl_)
+                    return;
+                // The user cannot clear the selection (a Ctrl+click on the
+                // selected line, a click below the lines): the line stays
+                // selected and the fields as they are, so Change and Delete
+                // still have their line.
+                if (auswahl() < 0 && !abgewaehlt.isEmpty()) {
+                    auswaehlen(abgewaehlt.indexes().first().row());
+                    return;
+                }
+                CheckListBox1Click();
+            });
 }
 
 void TForm1::eingabenBegrenzen()
@@ -376,6 +386,8 @@ QFileDialog* TForm1::saveDialog1()
         SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
         SaveDialog1->setFileMode(QFileDialog::AnyFile);
         SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+        // The file type by its name alone ("Postscript"), without the pattern.
+        SaveDialog1->setOption(QFileDialog::HideNameFilterDetails);
     }
     return SaveDialog1;
 }
@@ -387,6 +399,7 @@ QFileDialog* TForm1::openDialog1()
         OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
         OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
         OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+        OpenDialog1->setOption(QFileDialog::HideNameFilterDetails);
         // Open accepts the name of a file that does not exist.
         OpenDialog1->setFileMode(QFileDialog::AnyFile);
     }
