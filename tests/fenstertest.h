@@ -158,6 +158,13 @@ inline Anblick anblick(const horalo::TForm1& fenster)
     return a;
 }
 
+// The file type the dialog's type box shows the user.
+inline QString filteranzeige(QFileDialog* d)
+{
+    auto* typen = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    return typen ? typen->currentText() : QStringLiteral("(no type box)");
+}
+
 // What one command showed: its file dialog as the command set it up, whether
 // the dialog took the name, and the message box, if one came.
 struct Ausgang {
@@ -166,6 +173,7 @@ struct Ausgang {
     QString dialogname;
     QString vorgewaehlt;
     QStringList filter;
+    QString filteranzeige;  // the file type as the dialog shows it
     QString endung = QStringLiteral("?");
     int modus = -1;
     int art = -1;
@@ -197,6 +205,7 @@ inline Ausgang ausfuehren(horalo::TForm1& fenster, const char* befehl, const QSt
         a.dialogname = d->objectName();
         a.vorgewaehlt = d->selectedFiles().value(0);
         a.filter = d->nameFilters();
+        a.filteranzeige = filteranzeige(d);
         a.endung = d->defaultSuffix();
         a.modus = d->acceptMode();
         a.art = d->fileMode();

@@ -96,11 +96,13 @@ void TestDateibefehle::dialogeUndAbbrechen()
     const plantabelle tabelleVorher = fenster->tabelle();
 
     QStringList filter;
+    QString anzeige;
     QString endung = QStringLiteral("unset");
     int modus = -1, art = -1;
     bool nachfrage = true, eigen = false;
     Dialogfahrer<QFileDialog> fahrer([&](QFileDialog* d) {
         filter = d->nameFilters();
+        anzeige = filteranzeige(d);
         endung = d->defaultSuffix();
         modus = d->acceptMode();
         art = d->fileMode();
@@ -114,6 +116,7 @@ void TestDateibefehle::dialogeUndAbbrechen()
 
     QVERIFY(fahrer.gesehen());
     QCOMPARE(filter, QStringList{QStringLiteral("Horalo (*.ini)")});
+    QCOMPARE(anzeige, QStringLiteral("Horalo"));
     QCOMPARE(endung, QString());
     QCOMPARE(modus, annahme);
     // Open too accepts the name of a file that does not exist.

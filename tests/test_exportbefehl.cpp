@@ -106,6 +106,7 @@ void TestExportbefehl::exportSchreibtDatei()
     QVERIFY(exportdialog(m));
     QVERIFY(m.genommen);
     QCOMPARE(m.filter, QStringList{QStringLiteral("Postscript (*.ps)")});
+    QCOMPARE(m.filteranzeige, QStringLiteral("Postscript"));
     QCOMPARE(m.endung, QString());
     QVERIFY(m.ohneRueckfrage);
     QVERIFY(!m.gezeigt);

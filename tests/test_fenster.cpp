@@ -60,6 +60,8 @@ private slots:
     void loeschenWaehlt();
     void ohneAuswahlNichts_data();
     void ohneAuswahlNichts();
+    void auswahlBleibt_data();
+    void auswahlBleibt();
     void benutzerwahlZeigt_data();
     void benutzerwahlZeigt();
     void befehlZeigtGenauEinmal_data();
@@ -487,25 +489,16 @@ void TestFenster::loeschenWaehlt()
 void TestFenster::ohneAuswahlNichts_data()
 {
     QTest::addColumn<QString>("knopf");
-    QTest::addColumn<bool>("leer");
 
-    QTest::newRow("Ändern, empty list") << "Button2" << true;
-    QTest::newRow("Löschen, empty list") << "delete" << true;
-    QTest::newRow("Ändern, line unselected by ctrl-click") << "Button2" << false;
-    QTest::newRow("Löschen, line unselected by ctrl-click") << "delete" << false;
+    QTest::newRow("Ändern, empty list") << "Button2";
+    QTest::newRow("Löschen, empty list") << "delete";
 }
 
+// Only an empty list has no selected line: the user cannot clear it.
 void TestFenster::ohneAuswahlNichts()
 {
     QFETCH(QString, knopf);
-    QFETCH(bool, leer);
 
-    if (!leer) {
-        hinzu("Mo", "800", "A");
-        hinzu("Mi", "800", "B");
-        klickeZeile(auswahl(), Qt::ControlModifier);
-        QCOMPARE(auswahl(), -1);
-    }
     const Felder neu{"Fr", "1700", "30", "Neu", "S", "-", "Raum"};
     setzeFelder(neu);
     const QStringList vorher = zeilen();
@@ -515,6 +508,60 @@ void TestFenster::ohneAuswahlNichts()
     QVERIFY(listeStimmt());
     QCOMPARE(auswahl(), -1);
     QCOMPARE(felder(), neu);
+}
+
+void TestFenster::auswahlBleibt_data()
+{
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<QString>("knopf");
+
+    for (const char* weg : {"ctrl-click on the selected line", "click below the lines"}) {
+        QTest::newRow(qPrintable(QStringLiteral("Ändern after %1").arg(weg))) << weg << "Button2";
+        QTest::newRow(qPrintable(QStringLiteral("Löschen after %1").arg(weg))) << weg << "delete";
+    }
+}
+
+// A Ctrl+click on the selected line or a click on the empty area keeps the
+// line selected, fields untouched, so Change and Delete still act on it.
+void TestFenster::auswahlBleibt()
+{
+    QFETCH(QString, weg);
+    QFETCH(QString, knopf);
+
+    hinzu("Mo", "800", "A");
+    hinzu("Mi", "800", "B");
+    QCOMPARE(auswahl(), 1);
+    const Felder neu{"Fr", "1700", "30", "Neu", "S", "-", "Raum"};
+    setzeFelder(neu);
+    QSignalSpy gezeigt(fenster.get(), &TForm1::auswahlGezeigt);
+
+    if (weg.startsWith(QLatin1String("ctrl"))) {
+        klickeZeile(1, Qt::ControlModifier);
+    } else {
+        const QRect letzte = liste()->visualRect(liste()->model()->index(1, 0));
+        const QPoint darunter(letzte.center().x(), liste()->viewport()->height() - 4);
+        QVERIFY(darunter.y() > letzte.bottom());
+        QVERIFY(!liste()->indexAt(darunter).isValid());
+        QTest::mouseClick(liste()->viewport(), Qt::LeftButton, Qt::NoModifier, darunter);
+    }
+    QCOMPARE(auswahl(), 1);
+    QCOMPARE(liste()->currentIndex().row(), 1);
+    QCOMPARE(gezeigt.count(), 0);
+    QCOMPARE(felder(), neu);
+
+    klick(knopf.toLatin1().constData());
+    QVERIFY(listeStimmt());
+    if (knopf == "delete") {
+        QCOMPARE(zeilen().size(), 1);
+        QVERIFY(zeilen().first().contains(QLatin1String("A")));
+        QCOMPARE(auswahl(), 0);
+    } else {
+        QCOMPARE(fenster->tabelle().anzahl, 2);
+        QCOMPARE(QString::fromStdString(fenster->tabelle().plan[1].Vorlesung), QStringLiteral("Neu"));
+        QCOMPARE(QString::fromStdString(fenster->tabelle().plan[1].Tag), QStringLiteral("Fr"));
+        QVERIFY(!zeilen().join(QLatin1Char('|')).contains(QLatin1String(" B ")));
+        QCOMPARE(auswahl(), 1);
+    }
 }
 
 void TestFenster::benutzerwahlZeigt_data()
