@@ -1,8 +1,9 @@
 // The core's costs: editing a nearly full table, Open, Save and Export of a
-// full one, the column layout, and Open of large files to show that reading
-// costs in proportion to the bytes.
+// full one, the column layout, the calendar export, and Open of large files
+// to show that reading costs in proportion to the bytes.
 #include "export/psdokument.h"
 #include "export/spalten.h"
+#include "kalender/kalender.h"
 #include "model/plan.h"
 #include "model/zahltext.h"
 #include "storage/plandatei.h"
@@ -92,6 +93,19 @@ void spalten_voll(benchmark::State& state)
     }
 }
 BENCHMARK(spalten_voll);
+
+// The iCalendar file of a full table for 16 weeks of lectures, with the
+// zone's VTIMEZONE; libical reads the zone once, on the first export.
+void kalender_voll(benchmark::State& state)
+{
+    const plantabelle t = voller_plan();
+    for (auto _ : state) {
+        kalenderdatei datei = kalender_dokument(t, "Pers\xF6nlicher Stundenplan WS", {2026, 10, 19},
+                                                {2027, 2, 7}, "Europe/Berlin", 1766400000);
+        benchmark::DoNotOptimize(datei);
+    }
+}
+BENCHMARK(kalender_voll)->Unit(benchmark::kMillisecond);
 
 // A large file: the full timetable, then further sections of the same kind
 // ("101", "102", ...) up to the size asked for, read in 64 KiB pieces as the
