@@ -418,7 +418,7 @@ void TestKalender::zeilenHoechstens75OktettsMitCrLf_data()
             << QByteArray(vorlauf, 'a') + QByteArray(150, '\x80');
     }
     QTest::newRow("escapes across the fold") << QByteArray(300, ',');
-    // libical's reader drops blanks at the very end of a value; the writer
+    // libical's reader drops blanks at either end of a value; the writer
     // keeps them, and folds at blanks inside.
     QTest::newRow("words") << QByteArray("Einf\xFChrung in die ").repeated(20).chopped(1);
 }
