@@ -8,7 +8,7 @@
 #include <vector>
 
 #ifdef Q_OS_WIN
-#include <windows.h>
+#include "ui/windowsdatum.h"
 #else
 #include <clocale>
 #include <langinfo.h>
@@ -59,22 +59,7 @@ std::string zeitstempel(std::time_t zeit)
 {
     std::tm lokal{};
     localtime_s(&lokal, &zeit);
-    SYSTEMTIME st{};
-    st.wYear = static_cast<WORD>(lokal.tm_year + 1900);
-    st.wMonth = static_cast<WORD>(lokal.tm_mon + 1);
-    st.wDay = static_cast<WORD>(lokal.tm_mday);
-    st.wDayOfWeek = static_cast<WORD>(lokal.tm_wday);
-    st.wHour = static_cast<WORD>(lokal.tm_hour);
-    st.wMinute = static_cast<WORD>(lokal.tm_min);
-    st.wSecond = static_cast<WORD>(lokal.tm_sec);
-    // The user's short date and long time (LOCALE_SSHORTDATE, LOCALE_STIMEFORMAT).
-    wchar_t datum[128] = {};
-    wchar_t uhrzeit[128] = {};
-    GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &st, nullptr, datum, 128);
-    GetTimeFormatW(LOCALE_USER_DEFAULT, 0, &st, nullptr, uhrzeit, 128);
-    const std::string text = datum_und_uhrzeit(QString::fromWCharArray(datum).toStdString(),
-                                               QString::fromWCharArray(uhrzeit).toStdString(), lokal);
-    return darstellbar(QString::fromStdString(text), zeit);
+    return darstellbar(QString::fromStdString(windows_datum_text(lokal)), zeit);
 }
 
 #else
