@@ -176,7 +176,10 @@ QImage TestSeitenbild::pdf_bild(const std::string& pdf, const QString& name)
     if (!schreiben(datei, pdf))
         return {};
     bool ok = false;
-    // Without anti-aliasing, as Ghostscript renders.
+    // Without anti-aliasing, as Ghostscript renders. A frame's visible half
+    // line is half a pixel wide at 72 dpi: Ghostscript paints every pixel a
+    // line touches, poppler only those whose centre it covers unless thin
+    // lines are drawn solid.
     const QByteArray aus = ausfuehren(QStringLiteral("pdftoppm"),
                                       {"-r", "72", "-aa", "no", "-aaVector", "no", "-thinlinemode", "solid", "-png",
                                        "-singlefile", datei, tmp_.filePath(name)},
