@@ -168,6 +168,8 @@ private slots:
     void texteUeberleben();
     void zeilenHoechstens75OktettsMitCrLf_data();
     void zeilenHoechstens75OktettsMitCrLf();
+    void faltungAmZeilenende_data();
+    void faltungAmZeilenende();
     void weggelassen_data();
     void weggelassen();
     void zeitraumLeerOderUngueltig_data();
@@ -448,6 +450,40 @@ void TestKalender::zeilenHoechstens75OktettsMitCrLf()
     const komponente kalender = lesen(datei.bytes);
     const std::vector<icalcomponent*> ev = ereignisse(kalender.get());
     QCOMPARE(text(ev.at(0), ICAL_LOCATION_PROPERTY), von1252(vorlesung.toStdString()));
+}
+
+void TestKalender::faltungAmZeilenende_data()
+{
+    QTest::addColumn<QByteArray>("baustein");
+    // Texts without a blank to fold at, of every length up to four lines:
+    // libical 3.0 folds some of them inside the CR LF that ends the line.
+    QTest::newRow("brackets") << QByteArray("]");
+    QTest::newRow("escaped commas") << QByteArray("a,");
+    QTest::newRow("umlauts") << QByteArray("\xE4");
+}
+
+void TestKalender::faltungAmZeilenende()
+{
+    QFETCH(QByteArray, baustein);
+    for (int laenge = 1; laenge <= 300; ++laenge) {
+        const QByteArray inhalt = baustein.repeated(laenge).left(laenge);
+        const plantabelle t = tabelle({eintrag("Mo", 495, 90, inhalt, "V", inhalt)});
+        const kalenderdatei datei = kalender_dokument(t, inhalt.toStdString(), {2026, 10, 14},
+                                                      {2027, 2, 5}, "Europe/Berlin", exportzeit);
+        const QByteArray bytes = QByteArray::fromStdString(datei.bytes);
+        QVERIFY2(bytes.count("\r\n") == bytes.count('\n') && bytes.count('\r') == bytes.count('\n'),
+                 qPrintable(QStringLiteral("length %1").arg(laenge)));
+        for (const QByteArray& z : physischeZeilen(datei.bytes))
+            QVERIFY2(z.size() <= 76, qPrintable(QStringLiteral("length %1").arg(laenge)));
+        const komponente kalender = lesen(datei.bytes);
+        const std::vector<icalcomponent*> ev = ereignisse(kalender.get());
+        QCOMPARE(ev.size(), std::size_t(1));
+        const QString erwartet = von1252(inhalt.toStdString());
+        QCOMPARE(text(ev[0], ICAL_LOCATION_PROPERTY), erwartet);
+        QCOMPARE(text(ev[0], ICAL_SUMMARY_PROPERTY), erwartet + QStringLiteral(" (V)"));
+        icalproperty* name = icalcomponent_get_first_property(kalender.get(), ICAL_X_PROPERTY);
+        QCOMPARE(QString::fromUtf8(icalvalue_get_x(icalproperty_get_value(name))), erwartet);
+    }
 }
 
 void TestKalender::weggelassen_data()

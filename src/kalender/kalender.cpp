@@ -204,6 +204,22 @@ icalcomponent* termin(const plantype& e, const datum& erster, const zeitzone& zo
     return ev;
 }
 
+// libical 3.0 folds a line whose last piece is exactly 74 octets between
+// the CR and the LF that end it, writing CR, CR LF, blank, LF. It happens
+// with texts that have no blank to fold at ("]]]…", "a,a,…"). Unfolded it
+// reads as one CR LF, but the lines end in a bare CR and a bare LF, which a
+// strict reader refuses. No text of ours holds a CR or an LF, so the
+// sequence is always this fault.
+void zeilenenden_heilen(std::string& bytes)
+{
+    static constexpr std::string_view falsch = "\r\r\n \n";
+    std::size_t stelle = 0;
+    while ((stelle = bytes.find(falsch, stelle)) != std::string::npos) {
+        bytes.replace(stelle, falsch.size(), "\r\n");
+        stelle += 2;
+    }
+}
+
 }  // namespace
 
 kalenderdatei kalender_dokument(const plantabelle& t, std::string_view titel, const datum& von,
@@ -264,6 +280,7 @@ kalenderdatei kalender_dokument(const plantabelle& t, std::string_view titel, co
         ergebnis.bytes = text;
         icalmemory_free_buffer(text);
     }
+    zeilenenden_heilen(ergebnis.bytes);
     return ergebnis;
 }
 
