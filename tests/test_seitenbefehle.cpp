@@ -49,6 +49,20 @@ int farbpixel(const QImage& bild, const QRect& r, QColor c)
     return n;
 }
 
+// Counts the paint events a widget gets.
+class Malzaehler : public QObject {
+public:
+    explicit Malzaehler(QWidget* w) { w->installEventFilter(this); }
+    int anzahl = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        anzahl += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 }  // namespace
 
 class TestSeitenbefehle : public Fenstertest {
@@ -283,7 +297,11 @@ void TestSeitenbefehle::wochenansichtFolgtTabelle()
     fenster->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(1);
     fenster->findChild<QLineEdit*>(QStringLiteral("Edit4"))->setText(QStringLiteral("1000"));
     fenster->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Neue Vorlesung"));
+    QTest::qWait(50);
+    Malzaehler maler(wochenansicht());
     fenster->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    // The window paints itself again, unasked.
+    QTRY_VERIFY(maler.anzahl > 0);
     const seite& s = wochenansicht()->aktuelleSeite();
     QCOMPARE(s.kaesten.size(), std::size_t(1));
     const QRect kasten = aufBild(sichtbar(s, s.kaesten[0]));
