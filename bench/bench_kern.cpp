@@ -150,6 +150,37 @@ void oeffnen_nullen(benchmark::State& state)
 }
 BENCHMARK(oeffnen_nullen)->Arg(100)->Unit(benchmark::kMillisecond);
 
+// 256 MiB that cannot change what Open makes of the file, behind a full
+// timetable and inside its last section, in four equal parts: comment lines
+// of 100 bytes, one value far beyond the 2047 characters kept, a name of
+// zeros without "=" (as a disk image chosen by mistake), and blank lines.
+const std::string& muell_datei()
+{
+    static const std::string datei = [] {
+        constexpr std::size_t teil = std::size_t{64} << 20;
+        std::string d = volle_datei();
+        d.reserve(d.size() + 4 * teil + 64);
+        const std::string kommentar = "; " + std::string(96, 'k') + "\r\n";
+        for (std::size_t n = 0; n < teil; n += kommentar.size())
+            d += kommentar;
+        d += "Notiz=";
+        d.append(teil, 'w');
+        d += "\r\n";
+        d.append(teil, '\0');
+        d += "\r\n";
+        for (std::size_t n = 0; n < teil; n += 8)
+            d += "\r\n  \t\r\n\n";
+        return d;
+    }();
+    return datei;
+}
+
+void oeffnen_muell(benchmark::State& state)
+{
+    stueckweise_lesen(state, muell_datei());
+}
+BENCHMARK(oeffnen_muell)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

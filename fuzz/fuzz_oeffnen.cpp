@@ -9,10 +9,85 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 using namespace horalo;
+
+namespace {
+
+// Every section and key line the reader reports, names in lower case. Whether
+// the keys of a section matter is decided by the input, so that both the
+// lines the reader looks at and those it steps over get their turn.
+class protokoll : public ini_empfaenger {
+public:
+    struct abschnitt_ {
+        std::optional<std::string> name;
+        bool gefragt = false;
+        std::vector<std::pair<std::optional<std::string>, std::string>> schluessel;
+    };
+
+    explicit protokoll(std::uint64_t wahl) : wahl_(wahl | 1) {}
+
+    bool abschnitt(std::optional<std::string_view> name) override
+    {
+        abschnitt_ a;
+        if (name)
+            a.name = fuzz::referenz::klein(*name);
+        a.gefragt = (wahl_ >> (abschnitte.size() % 64)) & 1;
+        abschnitte.push_back(std::move(a));
+        return abschnitte.back().gefragt;
+    }
+
+    void schluessel(std::optional<std::string_view> name, std::string_view wert) override
+    {
+        // Lines before the first section are not asked for; those of a
+        // section not asked for may still come, but are nobody's business.
+        if (abschnitte.empty() || !abschnitte.back().gefragt)
+            return;
+        std::optional<std::string> n;
+        if (name)
+            n = fuzz::referenz::klein(*name);
+        abschnitte.back().schluessel.emplace_back(std::move(n), std::string(wert));
+    }
+
+    bool vor_erstem_abschnitt_gefragt() const override { return false; }
+
+    std::vector<abschnitt_> abschnitte;
+
+private:
+    std::uint64_t wahl_;
+};
+
+std::optional<std::string> gekappt(const std::string& name)
+{
+    if (name.size() > ini_namenslaenge)
+        return std::nullopt;
+    return name;
+}
+
+void wie_referenz(const protokoll& p, std::string_view text, const char* wo)
+{
+    const std::vector<fuzz::referenz::abschnitt> soll = fuzz::referenz::ini_lesen(text);
+    fuzz::pruefen(p.abschnitte.size() == soll.size(), "section count differs:", wo);
+    for (std::size_t i = 0; i < soll.size(); ++i) {
+        const protokoll::abschnitt_& a = p.abschnitte[i];
+        fuzz::pruefen(a.name == gekappt(soll[i].name), "section name differs:", wo);
+        if (!a.gefragt)
+            continue;
+        fuzz::pruefen(a.schluessel.size() == soll[i].schluessel.size(), "key count differs:", wo);
+        for (std::size_t k = 0; k < a.schluessel.size(); ++k) {
+            fuzz::pruefen(a.schluessel[k].first == gekappt(soll[i].schluessel[k].first),
+                          "key name differs:", wo);
+            fuzz::pruefen(a.schluessel[k].second == soll[i].schluessel[k].second, "value differs:", wo);
+        }
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
 {
@@ -47,6 +122,44 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
             rest.remove_prefix(k);
         }
         fuzz::gleiche_plaene(g, leser.fertig(), "pieces");
+    }
+
+    // Bigger pieces, so that the runs the reader takes at once cross them at
+    // any place.
+    {
+        planleser leser;
+        fuzz::teiler teiler(daten, n, 100);
+        std::string_view rest = text;
+        while (!rest.empty()) {
+            const std::size_t k = teiler.naechste(rest.size());
+            leser.lesen(rest.substr(0, k));
+            rest.remove_prefix(k);
+        }
+        fuzz::gleiche_plaene(g, leser.fertig(), "bigger pieces");
+    }
+
+    // Every line's meaning, whole and in pieces, against the plain reader.
+    {
+        std::uint64_t wahl = 0;
+        for (std::size_t i = 0; i < n && i < 8; ++i)
+            wahl = wahl << 8 | daten[i];
+        protokoll ganz_p(wahl);
+        ini_zerleger ganz_z(ganz_p);
+        ganz_z.lesen(text);
+        ganz_z.fertig();
+        wie_referenz(ganz_p, text, "lines");
+
+        protokoll stueck_p(wahl);
+        ini_zerleger stueck_z(stueck_p);
+        fuzz::teiler teiler(daten, n, 40);
+        std::string_view rest = text;
+        while (!rest.empty()) {
+            const std::size_t k = teiler.naechste(rest.size());
+            stueck_z.lesen(rest.substr(0, k));
+            rest.remove_prefix(k);
+        }
+        stueck_z.fertig();
+        wie_referenz(stueck_p, text, "lines in pieces");
     }
 
     // What we write, we read back whole, but for the blanks at the ends of a

@@ -72,7 +72,8 @@ inline std::string entfalten(const unsigned char* daten, std::size_t n)
 // split the same way, so a finding reproduces.
 class teiler {
 public:
-    explicit teiler(const unsigned char* daten, std::size_t n)
+    // Small pieces are 1 to `klein` bytes long.
+    explicit teiler(const unsigned char* daten, std::size_t n, std::size_t klein = 8) : klein_(klein)
     {
         for (std::size_t i = 0; i < n; ++i)
             zustand_ = (zustand_ ^ daten[i]) * 0x100000001B3ull;
@@ -90,13 +91,14 @@ public:
         if (art == 0)
             n = 0;
         else if (art < 6)
-            n = 1 + (zustand_ >> 8) % 8;
+            n = 1 + (zustand_ >> 8) % klein_;
         else
             n = 1 + (zustand_ >> 8) % (rest + 1);
         return n < rest ? n : rest;
     }
 
 private:
+    std::size_t klein_;
     unsigned long long zustand_ = 0xCBF29CE484222325ull;
 };
 

@@ -27,6 +27,14 @@ namespace horalo {
 
 inline constexpr std::size_t ini_wertlaenge = 2047;
 
+// The white space that reading trims from names and values and skips at the
+// start of a line. Save puts quotation marks around a value exactly where
+// this would otherwise change it, so both must use this one rule.
+constexpr bool ini_leerzeichen(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
 // Longest section or key name passed on. Longer names are passed on as
 // "too long" (no name), which is all a reader needs: it only ever looks up
 // short names of its own, and a trimmed name longer than any of them can never
@@ -40,14 +48,22 @@ inline constexpr std::size_t ini_namenslaenge = 64;
 // ini_namenslaenge".
 class ini_empfaenger {
 public:
-    virtual void abschnitt(std::optional<std::string_view> name) = 0;
+    // Returns whether the key lines up to the next section header may matter;
+    // where they cannot, the reader passes them over without looking inside.
+    virtual bool abschnitt(std::optional<std::string_view> name) = 0;
     // A line with "=" that is no comment and no section header.
     virtual void schluessel(std::optional<std::string_view> name, std::string_view wert) = 0;
+    // The same for the lines before the first section header.
+    virtual bool vor_erstem_abschnitt_gefragt() const { return true; }
 
 protected:
     ~ini_empfaenger() = default;
 };
 
+// Whatever cannot change what the receiver is told (comments, runs of blank
+// lines, names and values beyond what is kept, the key lines of a section
+// whose keys do not matter) is stepped over sixteen bytes at a time; the
+// result is the same as that of a reader that looks at every character.
 class ini_zerleger {
 public:
     explicit ini_zerleger(ini_empfaenger& empfaenger);
@@ -63,6 +79,8 @@ private:
     struct gekappt {
         explicit gekappt(std::size_t g) : grenze(g) {}
         void zeichen(char c);
+        // The same as zeichen() for each character of `text`, at once.
+        void stueck(std::string_view text);
         void leeren();
 
         std::size_t grenze;
@@ -76,6 +94,9 @@ private:
     enum class kodierung { offen, cp1252, utf8 };
 
     void einspeisen(std::string_view text);
+    void einspeisen_utf8(std::string_view text);
+    // Windows-1252 characters; takes what it can in runs.
+    void zeichen_lauf(std::string_view text);
     void zeichen(char c);
     void zeilenende();
 
@@ -85,6 +106,7 @@ private:
     utf8_nach1252 utf8_;
 
     art art_ = art::leer;
+    bool ohne_schluessel_ = false;  // the key lines of this section do not matter
     bool gleich_ = false;      // the first "=" of the line is behind us
     bool klammer_ = false;     // a header line has shown a "]"
     std::uint64_t kopflaenge_ = 0;  // trimmed length of the name up to the latest "]"

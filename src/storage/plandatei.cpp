@@ -12,11 +12,6 @@ constexpr std::string_view titelabschnitt = "Titel";
 constexpr std::string_view titelschluessel = "Caption";
 constexpr std::string_view vorgabetitel = "Pers\xF6nlicher Stundenplan";
 
-bool leerzeichen(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 // Reading drops the blanks at the ends of a value and then one pair of
 // quotation marks around what is left. The blanks are meant to go; the marks
 // are the user's text, so a value that would lose them is written inside one
@@ -24,9 +19,9 @@ bool leerzeichen(char c)
 std::string_view gerahmt(std::string_view wert, std::string& puffer)
 {
     std::string_view kern = wert;
-    while (!kern.empty() && leerzeichen(kern.front()))
+    while (!kern.empty() && ini_leerzeichen(kern.front()))
         kern.remove_prefix(1);
-    while (!kern.empty() && leerzeichen(kern.back()))
+    while (!kern.empty() && ini_leerzeichen(kern.back()))
         kern.remove_suffix(1);
     if (kern.size() < 2 || (kern.front() != '"' && kern.front() != '\'') || kern.back() != kern.front())
         return wert;

@@ -31,19 +31,20 @@ void ini_profil::fertig()
     aktuell_ = nullptr;
 }
 
-void ini_profil::abschnitt(std::optional<std::string_view> name)
+bool ini_profil::abschnitt(std::optional<std::string_view> name)
 {
     aktuell_ = nullptr;
     if (!name)
-        return;
+        return false;
     const auto gefunden = index_.find(klein(*name));
     if (gefunden == index_.end())
-        return;
+        return false;
     eintrag& e = abschnitte_[gefunden->second];
     if (e.gesehen)
-        return;  // a later duplicate is not read
+        return false;  // a later duplicate is not read
     e.gesehen = true;
     aktuell_ = &e;
+    return true;
 }
 
 void ini_profil::schluessel(std::optional<std::string_view> name, std::string_view wert)

@@ -48,8 +48,11 @@ private:
         bool vorhanden = false;  // that first one holds a key
     };
 
-    void abschnitt(std::optional<std::string_view> name) override;
+    bool abschnitt(std::optional<std::string_view> name) override;
     void schluessel(std::optional<std::string_view> name, std::string_view wert) override;
+    // Keys outside a section are never read. (Asked while zerleger_ is
+    // made: it reads no member.)
+    bool vor_erstem_abschnitt_gefragt() const override { return false; }
     const eintrag* finden(std::string_view abschnitt) const;
 
     ini_zerleger zerleger_{*this};

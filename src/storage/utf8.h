@@ -43,6 +43,13 @@ public:
         }
     }
 
+    // No sequence is under way: an ASCII byte now stands for itself.
+    bool bereit() const { return fehlend_ == 0; }
+
+    // Forgets a sequence under way, for a reader to whom nothing it would
+    // still give before the next line end can matter.
+    void verwerfen() { neu_anfangen(); }
+
 private:
     template <class Ausgabe>
     void byte(unsigned char b, Ausgabe& ausgabe)
