@@ -10,6 +10,7 @@
 
 #include <horalo/version.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -184,8 +185,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
 
     // Header.
     fuzz::pruefen(z.size() > 8 && z[0] == "%!PS-Adobe-2.0", "first line");
-    for (const std::string_view l : z)
-        kommentare_bis_crlf(l);
+    // The prolog's lines are checked once (they are the template's, as
+    // checked below), all others each time.
+    static const bool vorlage_geprueft = [] {
+        for (std::string_view v = prolog_vorlage(); !v.empty();) {
+            const std::size_t e = std::min(v.find('\n'), v.size());
+            std::string_view l = v.substr(0, e);
+            if (!l.empty() && l.back() == '\r')
+                l.remove_suffix(1);
+            kommentare_bis_crlf(l);
+            v.remove_prefix(std::min(e + 1, v.size()));
+        }
+        return true;
+    }();
+    (void)vorlage_geprueft;
+    for (std::size_t i = 0; i < 8 && i < z.size(); ++i)
+        kommentare_bis_crlf(z[i]);
     std::string titelkommentar = g.titel;
     for (char& c : titelkommentar)
         if (static_cast<unsigned char>(c) < 0x20)
@@ -235,6 +250,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
     for (const std::string_view l : z)
         alle_farben += l.substr(0, 2) == "{ " && l.find(" setrgbcolor } /color") != std::string_view::npos;
     fuzz::pruefen(alle_farben == a, "colour definitions in the document != anzahl");
+
+    for (std::size_t i = k; i < z.size(); ++i)
+        kommentare_bis_crlf(z[i]);
 
     // The page body: every literal balanced and holding exactly our text.
     const zerlegt raster = literale(z[k++]);

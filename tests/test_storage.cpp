@@ -197,6 +197,27 @@ void TestStorage::iniWert_data()
         << QByteArray("[S]\r\nk=\xEF\xBB\xBF\xC3\xA4") << true << QByteArray("\xEF\xBB\xBF\xC3\xA4");
     QTest::newRow("BOM, then a comment") << QByteArray("\xEF\xBB\xBF;x\r\n[S]\r\nk=v") << true
                                          << QByteArray("v");
+    // The end of a value far beyond what is kept still decides its marks.
+    QTest::newRow("long quoted value closed after many blanks")
+        << QByteArray("[S]\r\nk=\"" + a2047 + QByteArray(5000, ' ') + "\"  ") << true << a2047;
+    QTest::newRow("long quoted value with text after its mark")
+        << QByteArray("[S]\r\nk=\"" + a2047 + QByteArray(5000, ' ') + "\"x") << true
+        << QByteArray("\"" + QByteArray(2046, 'a'));
+    QTest::newRow("long value, then a line end inside a run of blanks")
+        << QByteArray("[S]\r\nk=" + QByteArray(3000, 'w') + QByteArray(40, ' ') + "\n" + QByteArray(40, ' ')
+                      + "x=y") << true << QByteArray(2047, 'w');
+    QTest::newRow("BOM: long value of umlauts")
+        << QByteArray("\xEF\xBB\xBF[S]\r\nk=" + QByteArray("\xC3\xA4").repeated(3000)) << true
+        << QByteArray(2047, '\xE4');
+    QTest::newRow("BOM: a comment ends at CR inside a sequence")
+        << QByteArray("\xEF\xBB\xBF;\xE2\x82\r[S]\r\nk=v") << true << QByteArray("v");
+    QTest::newRow("BOM: a sequence cut by the line end") << QByteArray("\xEF\xBB\xBF[S]\r\nk=a\xE2\x82\rx=1")
+                                                          << true << QByteArray("a?");
+    QTest::newRow("blank lines of every kind")
+        << QByteArray("[S]" + QByteArray("\r\n \t\v\f\r\r\n\n").repeated(1000) + "k=v") << true << QByteArray("v");
+    QTest::newRow("lines of a section not asked for, then the header")
+        << QByteArray("[T]\r\n" + QByteArray("k=x\r\n;k=y\r\n[k=z\r\n").repeated(100) + "  [S] \r\nk=v")
+        << true << QByteArray("v");
     QTest::newRow("half a BOM is plain bytes")
         << QByteArray("\xEF\xBB[S]\r\nk=v\r\n[S]\r\nk=w") << true << QByteArray("w");
 }

@@ -2,7 +2,9 @@
 
 #include "model/zahltext.h"
 
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace horalo {
 
@@ -31,16 +33,28 @@ std::string_view gerahmt(std::string_view wert, std::string& puffer)
 
 }  // namespace
 
-planleser::planleser()
+namespace {
+
+// What a timetable reader keeps, the same for every read.
+std::shared_ptr<const ini_auswahl> planauswahl()
 {
-    profil_.merken(titelabschnitt, {titelschluessel});
-    const std::vector<std::string_view> schluessel = {
-        "Vorlesung", "Typ", "Trennzeichen", "Hoersaal", "Tag", "Farbe", "Beginn", "Dauer"};
-    for (int i = 0; i < plangroesse; ++i)
-        profil_.merken(zahl_zu_text(i), schluessel);
-    // Only whether it is there: it tells that entries were left out.
-    profil_.merken(zahl_zu_text(plangroesse), {});
+    static const std::shared_ptr<const ini_auswahl> auswahl = [] {
+        auto a = std::make_shared<ini_auswahl>();
+        a->merken(titelabschnitt, {titelschluessel});
+        const std::vector<std::string_view> schluessel = {
+            "Vorlesung", "Typ", "Trennzeichen", "Hoersaal", "Tag", "Farbe", "Beginn", "Dauer"};
+        for (int i = 0; i < plangroesse; ++i)
+            a->merken(zahl_zu_text(i), schluessel);
+        // Only whether it is there: it tells that entries were left out.
+        a->merken(zahl_zu_text(plangroesse), {});
+        return a;
+    }();
+    return auswahl;
 }
+
+}  // namespace
+
+planleser::planleser() : profil_(planauswahl()) {}
 
 void planleser::lesen(std::string_view stueck)
 {

@@ -2,48 +2,73 @@
 
 #include "model/zahltext.h"
 
+#include <utility>
+
 namespace horalo {
 
-void ini_profil::merken(std::string_view abschnitt, const std::vector<std::string_view>& schluessel)
+void ini_auswahl::merken(std::string_view abschnitt, const std::vector<std::string_view>& schluessel)
 {
     const auto [stelle, neu] = index_.try_emplace(klein(abschnitt), abschnitte_.size());
     if (neu)
         abschnitte_.emplace_back();
-    eintrag& e = abschnitte_[stelle->second];
-    std::vector<std::string> liste;
-    if (!neu)
-        liste = schluessellisten_[e.liste];
+    std::vector<std::string>& liste = abschnitte_[stelle->second].schluessel;
     liste.insert(liste.end(), schluessel.begin(), schluessel.end());
-    if (schluessellisten_.empty() || schluessellisten_.back() != liste)
-        schluessellisten_.push_back(std::move(liste));
-    e.liste = schluessellisten_.size() - 1;
-    e.werte.resize(schluessellisten_.back().size());
+    werte_ = 0;
+    for (abschnitt_& a : abschnitte_) {
+        a.erster = werte_;
+        werte_ += a.schluessel.size();
+    }
+}
+
+std::optional<std::size_t> ini_auswahl::finden(std::string_view name) const
+{
+    const auto gefunden = index_.find(klein(name));
+    if (gefunden == index_.end())
+        return std::nullopt;
+    return gefunden->second;
+}
+
+ini_profil::ini_profil() : eigene_(std::make_shared<ini_auswahl>()), auswahl_(eigene_) {}
+
+ini_profil::ini_profil(std::shared_ptr<const ini_auswahl> auswahl) : auswahl_(std::move(auswahl)) {}
+
+void ini_profil::merken(std::string_view abschnitt, const std::vector<std::string_view>& schluessel)
+{
+    if (eigene_)
+        eigene_->merken(abschnitt, schluessel);
+}
+
+void ini_profil::bereitstellen()
+{
+    if (zustaende_.size() != auswahl_->abschnitte_.size()) {
+        zustaende_.assign(auswahl_->abschnitte_.size(), zustand{});
+        werte_.assign(auswahl_->werte_, std::nullopt);
+    }
 }
 
 void ini_profil::lesen(std::string_view stueck)
 {
+    bereitstellen();
     zerleger_.lesen(stueck);
 }
 
 void ini_profil::fertig()
 {
+    bereitstellen();
     zerleger_.fertig();
-    aktuell_ = nullptr;
+    aktuell_.reset();
 }
 
 bool ini_profil::abschnitt(std::optional<std::string_view> name)
 {
-    aktuell_ = nullptr;
+    aktuell_.reset();
     if (!name)
         return false;
-    const auto gefunden = index_.find(klein(*name));
-    if (gefunden == index_.end())
-        return false;
-    eintrag& e = abschnitte_[gefunden->second];
-    if (e.gesehen)
-        return false;  // a later duplicate is not read
-    e.gesehen = true;
-    aktuell_ = &e;
+    const std::optional<std::size_t> i = auswahl_->finden(*name);
+    if (!i || zustaende_[*i].gesehen)
+        return false;  // not asked for, or a later duplicate, which is not read
+    zustaende_[*i].gesehen = true;
+    aktuell_ = i;
     return true;
 }
 
@@ -51,56 +76,58 @@ void ini_profil::schluessel(std::optional<std::string_view> name, std::string_vi
 {
     if (!aktuell_)
         return;
-    aktuell_->vorhanden = true;
+    zustaende_[*aktuell_].vorhanden = true;
     if (!name)
         return;
-    const std::vector<std::string>& liste = schluessellisten_[aktuell_->liste];
-    for (std::size_t k = 0; k < liste.size(); ++k) {
-        if (gleich_ohne_gross(liste[k], *name)) {
-            if (!aktuell_->werte[k])
-                aktuell_->werte[k] = std::string(wert);
+    const ini_auswahl::abschnitt_& a = auswahl_->abschnitte_[*aktuell_];
+    for (std::size_t k = 0; k < a.schluessel.size(); ++k) {
+        if (gleich_ohne_gross(a.schluessel[k], *name)) {
+            std::optional<std::string>& w = werte_[a.erster + k];
+            if (!w)
+                w = std::string(wert);
             return;
         }
     }
 }
 
-const ini_profil::eintrag* ini_profil::finden(std::string_view abschnitt) const
+const std::optional<std::string>* ini_profil::wert(std::string_view abschnitt,
+                                                  std::string_view schluessel) const
 {
-    const auto gefunden = index_.find(klein(abschnitt));
-    return gefunden == index_.end() ? nullptr : &abschnitte_[gefunden->second];
+    const std::optional<std::size_t> i = auswahl_->finden(abschnitt);
+    if (!i || werte_.empty())
+        return nullptr;
+    const ini_auswahl::abschnitt_& a = auswahl_->abschnitte_[*i];
+    for (std::size_t k = 0; k < a.schluessel.size(); ++k)
+        if (gleich_ohne_gross(a.schluessel[k], schluessel))
+            return &werte_[a.erster + k];
+    return nullptr;
 }
 
 bool ini_profil::abschnitt_vorhanden(std::string_view abschnitt) const
 {
-    const eintrag* e = finden(abschnitt);
-    return e && e->vorhanden;
+    const std::optional<std::size_t> i = auswahl_->finden(abschnitt);
+    return i && *i < zustaende_.size() && zustaende_[*i].vorhanden;
 }
 
 std::optional<std::string> ini_profil::text(std::string_view abschnitt,
                                             std::string_view schluessel) const
 {
-    const eintrag* e = finden(abschnitt);
-    if (!e)
-        return std::nullopt;
-    const std::vector<std::string>& liste = schluessellisten_[e->liste];
-    for (std::size_t k = 0; k < liste.size(); ++k)
-        if (gleich_ohne_gross(liste[k], schluessel))
-            return e->werte[k];
-    return std::nullopt;
+    const std::optional<std::string>* w = wert(abschnitt, schluessel);
+    return w ? *w : std::nullopt;
 }
 
 std::string ini_profil::text_lesen(std::string_view abschnitt, std::string_view schluessel,
                                    std::string_view vorgabe) const
 {
-    auto wert = text(abschnitt, schluessel);
-    return wert ? std::move(*wert) : std::string(vorgabe);
+    const std::optional<std::string>* w = wert(abschnitt, schluessel);
+    return w && *w ? **w : std::string(vorgabe);
 }
 
 std::int32_t ini_profil::zahl_lesen(std::string_view abschnitt, std::string_view schluessel,
                                     std::int32_t vorgabe) const
 {
-    const auto wert = text(abschnitt, schluessel);
-    return wert ? text_zu_zahl(*wert, vorgabe) : vorgabe;
+    const std::optional<std::string>* w = wert(abschnitt, schluessel);
+    return w && *w ? text_zu_zahl(**w, vorgabe) : vorgabe;
 }
 
 }  // namespace horalo

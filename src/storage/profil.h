@@ -10,6 +10,7 @@
 #include "storage/ini.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,14 +19,36 @@
 
 namespace horalo {
 
+// The sections and keys a reader keeps. Made once, it serves any number of
+// readers, so that each read costs only its values.
+class ini_auswahl {
+public:
+    // Keep the keys `schluessel` of the section `abschnitt`. Names longer
+    // than ini_namenslaenge are never found.
+    void merken(std::string_view abschnitt, const std::vector<std::string_view>& schluessel);
+
+private:
+    friend class ini_profil;
+    struct abschnitt_ {
+        std::vector<std::string> schluessel;
+        std::size_t erster = 0;  // where its values start among all values
+    };
+    std::optional<std::size_t> finden(std::string_view name) const;
+
+    std::vector<abschnitt_> abschnitte_;
+    std::unordered_map<std::string, std::size_t> index_;  // by lower-case name
+    std::size_t werte_ = 0;
+};
+
 class ini_profil : private ini_empfaenger {
 public:
-    ini_profil() = default;
+    // With a selection of its own, made with merken() before reading.
+    ini_profil();
+    explicit ini_profil(std::shared_ptr<const ini_auswahl> auswahl);
     ini_profil(const ini_profil&) = delete;
     ini_profil& operator=(const ini_profil&) = delete;
 
-    // Before reading: keep the keys `schluessel` of the section `abschnitt`.
-    // Names longer than ini_namenslaenge are never found.
+    // Before reading, with a selection of its own: as ini_auswahl::merken.
     void merken(std::string_view abschnitt, const std::vector<std::string_view>& schluessel);
 
     void lesen(std::string_view stueck);
@@ -41,9 +64,7 @@ public:
                             std::int32_t vorgabe) const;
 
 private:
-    struct eintrag {
-        std::size_t liste = 0;  // its keys: schluessellisten_[liste]
-        std::vector<std::optional<std::string>> werte;
+    struct zustand {
         bool gesehen = false;    // its first header has been read
         bool vorhanden = false;  // that first one holds a key
     };
@@ -53,14 +74,15 @@ private:
     // Keys outside a section are never read. (Asked while zerleger_ is
     // made: it reads no member.)
     bool vor_erstem_abschnitt_gefragt() const override { return false; }
-    const eintrag* finden(std::string_view abschnitt) const;
+    void bereitstellen();
+    const std::optional<std::string>* wert(std::string_view abschnitt, std::string_view schluessel) const;
 
+    std::shared_ptr<ini_auswahl> eigene_;
+    std::shared_ptr<const ini_auswahl> auswahl_;
+    std::vector<zustand> zustaende_;                 // one a section of the selection
+    std::vector<std::optional<std::string>> werte_;  // one a key of the selection
+    std::optional<std::size_t> aktuell_;  // the section the lines now belong to, if kept
     ini_zerleger zerleger_{*this};
-    std::vector<eintrag> abschnitte_;
-    // Sections asked for with the same keys share one list.
-    std::vector<std::vector<std::string>> schluessellisten_;
-    std::unordered_map<std::string, std::size_t> index_;  // by lower-case name
-    eintrag* aktuell_ = nullptr;  // the section the lines now belong to, if kept
 };
 
 }  // namespace horalo
