@@ -5,6 +5,7 @@
 #include "ui/Unit1.h"
 #include "ui/farbfeld.h"
 #include "ui/kodierung.h"
+#include "ui/planladen.h"
 #include "ui/sprache.h"
 
 #include "fenstertest.h"
@@ -48,6 +49,11 @@ private slots:
     void oeffnen();
     void mehrAls101Eintraege_data();
     void mehrAls101Eintraege();
+    void oeffnenAbbrechen_data();
+    void oeffnenAbbrechen();
+    void ladenMitFortschrittWieOhne();
+    void ladenWaehrendDieDateiWaechst_data();
+    void ladenWaehrendDieDateiWaechst();
 
 private:
     void hinzu(const char* tag, const char* beginn, const char* vorlesung);
@@ -378,6 +384,145 @@ void TestDateibefehle::mehrAls101Eintraege()
         // Said after the list shows what was loaded.
         QCOMPARE(zeilenBeiMeldung, plangroesse);
     }
+}
+
+void TestDateibefehle::oeffnenAbbrechen_data()
+{
+    QTest::addColumn<QString>("fall");
+    QTest::newRow("a terabyte of zeros, as a disk image") << "nullen";
+    QTest::newRow("one header line after another") << "koepfe";
+}
+
+// Reading that runs long shows the progress dialog; its "Abbrechen" leaves
+// the window exactly as it was before Open.
+void TestDateibefehle::oeffnenAbbrechen()
+{
+    QFETCH(QString, fall);
+
+    plantabelle t = tabelleAus({eintrag("Mo", 600, "Analysis"), eintrag("Di", 700, "Algebra", 255),
+                                eintrag("Mi", 800, "Physik")});
+    fenster->tabelleErsetzen(QStringLiteral("Alter Plan"), t);
+    auto* liste = fenster->findChild<QListView*>("ListBox1");
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                      liste->visualRect(liste->model()->index(1, 0)).center());
+    const Anblick vorher = anblick();
+    QCOMPARE(vorher.auswahl, 1);
+    QCOMPARE(vorher.titel, QStringLiteral("Alter Plan"));
+
+    const QString name = pfad("gross.ini");
+    QFile datei(name);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    if (fall == "nullen") {
+        // Sparse: it takes no room, and reads as zeros to the end.
+        QVERIFY(datei.resize(qint64{1} << 40));
+    } else {
+        const QByteArray koepfe = QByteArray("[0]\r\n").repeated(1 << 20);
+        for (int i = 0; i < 16; ++i)
+            QCOMPARE(datei.write(koepfe), koepfe.size());
+    }
+    datei.close();
+
+    QString text;
+    QString knopf;
+    bool modal = false;
+    Dialogfahrer<QProgressDialog> fortschritt([&](QProgressDialog* d) {
+        text = d->labelText();
+        modal = d->windowModality() == Qt::ApplicationModal;
+        const QList<QPushButton*> knoepfe = d->findChildren<QPushButton*>();
+        if (knoepfe.size() != 1) {
+            d->cancel();
+            return;
+        }
+        knopf = knoepfe.first()->text();
+        QTest::mouseClick(knoepfe.first(), Qt::LeftButton);
+    });
+    QElapsedTimer uhr;
+    uhr.start();
+    const Ausgang a = ausfuehren("laden1", name);
+    QVERIFY(a.genommen);
+    QVERIFY(fortschritt.gesehen());
+    // Came after about half a second, and went on the click.
+    QVERIFY2(uhr.elapsed() >= 450 && uhr.elapsed() < 20000, qPrintable(QString::number(uhr.elapsed())));
+    QCOMPARE(text, QStringLiteral("Stundenplan wird geöffnet …"));
+    QCOMPARE(knopf, QStringLiteral("Abbrechen"));
+    QVERIFY(modal);
+    QVERIFY(!a.gezeigt);
+    QCOMPARE(anblick(), vorher);
+    QCOMPARE(beschreiben(fenster->tabelle()), beschreiben(t));
+    QVERIFY(fenster->findChildren<QProgressDialog*>().isEmpty());
+}
+
+// With the dialog up from the first piece on, the file reads as without it,
+// and the dialog is gone afterwards.
+void TestDateibefehle::ladenMitFortschrittWieOhne()
+{
+    QByteArray inhalt = QByteArray(";" + QByteArray(200, 'k') + "\r\n").repeated(2000);
+    inhalt += bytes(plan_schreiben("Mit Fortschritt", tabelleAus({eintrag("Do", 900, "Chemie"),
+                                                                    eintrag("Mo", 480, "Latein")})));
+    QVERIFY(inhalt.size() > 6 * 64 * 1024);
+    QVERIFY(schreiben(pfad("plan.ini"), inhalt));
+
+    bool gesehen = false;
+    QTimer blick;
+    QObject::connect(&blick, &QTimer::timeout, [&] {
+        gesehen = gesehen || !fenster->findChildren<QProgressDialog*>().isEmpty();
+    });
+    blick.start(0);
+    const std::optional<geladener_plan> mit = plan_laden_mit_fortschritt(pfad("plan.ini"), fenster.get(), 0);
+    blick.stop();
+    QVERIFY(mit);
+    QVERIFY(gesehen);
+    const geladener_plan ohne = plan_laden(pfad("plan.ini"));
+    QCOMPARE(QByteArray::fromStdString(mit->titel), QByteArray("Mit Fortschritt"));
+    QCOMPARE(beschreiben(mit->tabelle), beschreiben(ohne.tabelle));
+    QCOMPARE(mit->tabelle.anzahl, 2);
+    QVERIFY(fenster->findChildren<QProgressDialog*>().isEmpty());
+}
+
+void TestDateibefehle::ladenWaehrendDieDateiWaechst_data()
+{
+    QTest::addColumn<int>("abbruchNach");  // pieces; 0: never
+    QTest::newRow("read to its new end") << 0;
+    QTest::newRow("stopped while it grows") << 3;
+}
+
+// A file that grows while it is read is read to wherever it ends; the size
+// reported stays the one at the start, and a stop is a stop.
+void TestDateibefehle::ladenWaehrendDieDateiWaechst()
+{
+    QFETCH(int, abbruchNach);
+
+    const QByteArray anfang = "[Titel]\r\nCaption=Wachsend\r\n" + QByteArray(100000, '\n');
+    QVERIFY(schreiben(pfad("wachsend.ini"), anfang));
+    QFile anhang(pfad("wachsend.ini"));
+    QVERIFY(anhang.open(QIODevice::Append));
+
+    int stuecke = 0;
+    qint64 zuletzt = 0;
+    bool groesseFest = true;
+    const std::optional<geladener_plan> g =
+        plan_laden(pfad("wachsend.ini"), [&](qint64 gelesen, qint64 groesse) {
+            groesseFest = groesseFest && groesse == anfang.size();
+            zuletzt = gelesen;
+            if (++stuecke <= 4) {
+                anhang.write("[" + QByteArray::number(stuecke - 1) + "]\r\nVorlesung=Teil "
+                             + QByteArray::number(stuecke) + "\r\n" + QByteArray(70000, ' ') + "\r\n");
+                anhang.flush();
+            }
+            return stuecke != abbruchNach;
+        });
+    QVERIFY(groesseFest);
+    if (abbruchNach > 0) {
+        QVERIFY(!g);
+        QCOMPARE(stuecke, abbruchNach);
+        return;
+    }
+    QVERIFY(g);
+    QVERIFY(zuletzt > anfang.size());
+    QCOMPARE(zuletzt, QFileInfo(pfad("wachsend.ini")).size());
+    QCOMPARE(QByteArray::fromStdString(g->titel), QByteArray("Wachsend"));
+    QCOMPARE(g->tabelle.anzahl, 4);
+    QCOMPARE(QByteArray::fromStdString(g->tabelle.plan[3].Vorlesung), QByteArray("Teil 4"));
 }
 
 QTEST_MAIN(TestDateibefehle)

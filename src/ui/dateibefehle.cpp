@@ -40,7 +40,11 @@ void TForm1::laden1Click()
     const std::optional<QString> name = datei_waehlen(openDialog1(), filter);
     if (!name)
         return;
-    const geladener_plan geladen = plan_laden(*name);
+    // Cancelled while reading: everything stays as it was.
+    const std::optional<geladener_plan> gelesen = plan_laden_mit_fortschritt(*name, this);
+    if (!gelesen)
+        return;
+    const geladener_plan& geladen = *gelesen;
     tabelleErsetzen(von1252(geladen.titel), geladen.tabelle);
     if (geladen.mehr_als_101) {
         QMessageBox::warning(

@@ -1,25 +1,86 @@
 #include "ui/planladen.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressDialog>
+
+#include <memory>
 
 namespace horalo {
 
+namespace {
+
+// How often the dialog gets the events of the program, in milliseconds.
+constexpr qint64 ereignisse_alle = 20;
+
+}  // namespace
+
 geladener_plan plan_laden(const QString& name)
 {
+    return *plan_laden(name, [](qint64, qint64) { return true; });
+}
+
+std::optional<geladener_plan> plan_laden(const QString& name, const ladefortschritt& weiter)
+{
     planleser leser;
+    const QFileInfo info(name);
     QFile datei(name);
-    if (QFileInfo(name).isFile() && datei.open(QIODevice::ReadOnly)) {
+    if (info.isFile() && datei.open(QIODevice::ReadOnly)) {
+        const qint64 groesse = info.size();
+        qint64 gelesen = 0;
         QByteArray stueck(64 * 1024, Qt::Uninitialized);
         for (;;) {
             const qint64 n = datei.read(stueck.data(), stueck.size());
             if (n <= 0)
                 break;
             leser.lesen(std::string_view(stueck.constData(), static_cast<std::size_t>(n)));
+            gelesen += n;
+            if (!weiter(gelesen, groesse))
+                return std::nullopt;
         }
     }
     return leser.fertig();
+}
+
+std::optional<geladener_plan> plan_laden_mit_fortschritt(const QString& name, QWidget* fenster,
+                                                         qint64 nach)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    qint64 zuletzt = 0;
+    std::unique_ptr<QProgressDialog> dialog;
+    return plan_laden(name, [&](qint64 gelesen, qint64 groesse) {
+        const qint64 jetzt = uhr.elapsed();
+        if (!dialog) {
+            if (jetzt < nach)
+                return true;
+            // Modal to the whole program: while it reads, nothing may change
+            // the window that the result is to replace.
+            dialog = std::make_unique<QProgressDialog>(
+                QStringLiteral("Stundenplan wird ge\u00f6ffnet \u2026"), QStringLiteral("Abbrechen"), 0,
+                1000, fenster);
+            dialog->setWindowTitle(QStringLiteral("Horalo"));
+            dialog->setWindowModality(Qt::ApplicationModal);
+            dialog->setAutoReset(false);
+            dialog->setAutoClose(false);
+            dialog->setMinimumDuration(0);
+            dialog->show();
+        } else if (jetzt - zuletzt < ereignisse_alle) {
+            return !dialog->wasCanceled();
+        }
+        zuletzt = jetzt;
+        if (groesse > 0 && gelesen <= groesse) {
+            dialog->setValue(static_cast<int>(gelesen * 1000 / groesse));
+        } else if (dialog->maximum() != 0) {
+            // Grown beyond its size at the start: no end in sight.
+            dialog->setRange(0, 0);
+        }
+        QCoreApplication::processEvents();
+        return !dialog->wasCanceled();
+    });
 }
 
 }  // namespace horalo

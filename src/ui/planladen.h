@@ -6,6 +6,11 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
+class QWidget;
+
 namespace horalo {
 
 // Reads the file piece by piece, so its size costs time but not memory. Only
@@ -13,5 +18,17 @@ namespace horalo {
 // included, reads as an empty one, as the platform's profile functions read
 // what they cannot open.
 geladener_plan plan_laden(const QString& name);
+
+// The same, asking `weiter` after each piece, with the bytes read so far and
+// the file's size when reading began (a file may still grow); nothing when
+// it answers false.
+using ladefortschritt = std::function<bool(qint64 gelesen, qint64 groesse)>;
+std::optional<geladener_plan> plan_laden(const QString& name, const ladefortschritt& weiter);
+
+// The window's form: when reading takes longer than `nach` milliseconds, a
+// progress dialog over `fenster` shows how far it is, keeps the program
+// answering and offers "Abbrechen"; nothing when the user took that.
+std::optional<geladener_plan> plan_laden_mit_fortschritt(const QString& name, QWidget* fenster,
+                                                         qint64 nach = 500);
 
 }  // namespace horalo
