@@ -59,6 +59,9 @@ static_assert(gleiche_regel(), "the block scan must know white space as the read
 // Where the first byte that is none of a, b, c, d stands, or text.size().
 std::size_t bis(std::string_view text, char a, char b, char c, char d)
 {
+    // Short lines end right away; that costs no block.
+    if (!text.empty() && (text[0] == a || text[0] == b || text[0] == c || text[0] == d))
+        return 0;
     std::size_t i = 0;
 #ifdef HORALO_SSE2
     const block va = _mm_set1_epi8(a);
@@ -89,6 +92,8 @@ std::size_t bis_zeilenende(std::string_view text)
 // Where the first byte that is no white space stands, or text.size().
 std::size_t erstes_nicht_leer(std::string_view text)
 {
+    if (!text.empty() && !ini_leerzeichen(text[0]))
+        return 0;
     std::size_t i = 0;
 #ifdef HORALO_SSE2
     for (; i + 16 <= text.size(); i += 16) {
@@ -177,6 +182,11 @@ void ini_zerleger::gekappt::zeichen(char c)
 
 void ini_zerleger::gekappt::stueck(std::string_view text)
 {
+    if (text.size() < 8) {
+        for (const char c : text)
+            zeichen(c);
+        return;
+    }
     if (gesehen == 0) {
         text.remove_prefix(erstes_nicht_leer(text));
         if (text.empty())

@@ -62,11 +62,14 @@ void ini_profil::fertig()
 bool ini_profil::abschnitt(std::optional<std::string_view> name)
 {
     aktuell_.reset();
-    if (!name)
+    if (!name || (abgelehnt_ && *abgelehnt_ == *name))
         return false;
     const std::optional<std::size_t> i = auswahl_->finden(*name);
-    if (!i || zustaende_[*i].gesehen)
-        return false;  // not asked for, or a later duplicate, which is not read
+    if (!i || zustaende_[*i].gesehen) {
+        // Not asked for, or a later duplicate, which is not read.
+        abgelehnt_ = std::string(*name);
+        return false;
+    }
     zustaende_[*i].gesehen = true;
     aktuell_ = i;
     return true;

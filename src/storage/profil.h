@@ -82,6 +82,9 @@ private:
     std::vector<zustand> zustaende_;                 // one a section of the selection
     std::vector<std::optional<std::string>> werte_;  // one a key of the selection
     std::optional<std::size_t> aktuell_;  // the section the lines now belong to, if kept
+    // The last header name turned down, as written: once turned down, a name
+    // stays so, and a file of one header after another costs no lookups.
+    std::optional<std::string> abgelehnt_;
     ini_zerleger zerleger_{*this};
 };
 
