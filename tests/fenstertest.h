@@ -222,6 +222,10 @@ inline Ausgang ausfuehren(horalo::TForm1& fenster, const char* befehl, const QSt
             d->reject();
             return;
         }
+        // Typed into the focused field, as a user types: only then does the
+        // dialog drop the list's selection of the name it offered before.
+        QApplication::setActiveWindow(d);
+        feld->setFocus(Qt::OtherFocusReason);
         feld->setText(datei);
         if (erzwingen)
             static_cast<QDialog*>(d)->done(QDialog::Accepted);
