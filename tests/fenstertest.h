@@ -8,6 +8,7 @@
 #include "ui/Unit1.h"
 #include "ui/farbfeld.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QByteArray>
@@ -38,16 +39,31 @@
 
 namespace fenstertest {
 
+// The object names of the window's two questions: unsaved changes, and a file
+// about to be replaced.
+inline const QString aenderungenFrage = QStringLiteral("aenderungenFrage");
+inline const QString ersetzenFrage = QStringLiteral("ersetzenFrage");
+
+inline bool istFrage(const QObject* dialog)
+{
+    return dialog->objectName() == aenderungenFrage || dialog->objectName() == ersetzenFrage;
+}
+
 // Runs `tun` on the next visible modal dialog of type T as soon as it is
-// shown, so a command that blocks in exec() can be driven from inside.
+// shown, so a command that blocks in exec() can be driven from inside. With
+// `name` only the dialog of that object name; without it any dialog but the
+// window's questions, which a test answers on purpose, by name.
 template <class T>
 class Dialogfahrer {
 public:
-    explicit Dialogfahrer(std::function<void(T*)> tun) : tun_(std::move(tun))
+    explicit Dialogfahrer(std::function<void(T*)> tun, QString name = QString())
+        : tun_(std::move(tun)), name_(std::move(name))
     {
         QObject::connect(&takt_, &QTimer::timeout, [this] {
             auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible())
+                return;
+            if (name_.isEmpty() ? istFrage(dialog) : dialog->objectName() != name_)
                 return;
             takt_.stop();
             gesehen_ = true;
@@ -59,6 +75,7 @@ public:
 
 private:
     std::function<void(T*)> tun_;
+    QString name_;
     QTimer takt_;
     bool gesehen_ = false;
 };
@@ -183,17 +200,51 @@ struct Ausgang {
     bool gezeigt = false;
     int symbol = -1;
     QString text;
+
+    // The window's questions, by object name, in the order they came, and
+    // their texts.
+    QStringList fragen;
+    QStringList fragetexte;
 };
+
+// How the command driver answers the window's questions. A question is
+// recorded either way; unless told otherwise the driver answers it the way
+// that changes nothing.
+struct Antworten {
+    QMessageBox::StandardButton aenderungen = QMessageBox::Cancel;
+    QMessageBox::StandardButton ersetzen = QMessageBox::No;
+};
+
+// Clicks `knopf` of a question, as the user does.
+inline void antworten(QMessageBox* frage, QMessageBox::StandardButton knopf)
+{
+    if (QAbstractButton* b = frage->button(knopf)) {
+        b->click();
+        return;
+    }
+    qWarning("question %s has no such button", qPrintable(frage->objectName()));
+    frage->reject();
+}
 
 // Triggers the menu item `befehl`; its file dialog gets `datei` typed in as a
 // whole path, as a user may, and accepted (an empty `datei` cancels). With
 // `erzwingen` the dialog is closed as accepted even where it would refuse the
 // name itself (a folder, which it would open instead). Any message box is read
-// and closed.
+// and closed; the questions get `antwort` (answering "Speichern" would show a
+// second file dialog, which this driver does not take).
 inline Ausgang ausfuehren(horalo::TForm1& fenster, const char* befehl, const QString& datei,
-                          bool erzwingen = false)
+                          bool erzwingen = false, const Antworten& antwort = {})
 {
     Ausgang a;
+    const auto frage = [&](QMessageBox::StandardButton knopf) {
+        return [&a, knopf](QMessageBox* b) {
+            a.fragen << b->objectName();
+            a.fragetexte << b->text();
+            antworten(b, knopf);
+        };
+    };
+    Dialogfahrer<QMessageBox> aenderungen(frage(antwort.aenderungen), aenderungenFrage);
+    Dialogfahrer<QMessageBox> ersetzen(frage(antwort.ersetzen), ersetzenFrage);
     Dialogfahrer<QMessageBox> box([&](QMessageBox* b) {
         a.gezeigt = true;
         a.text = b->text();
@@ -311,9 +362,10 @@ protected:
             qFatal("no menu item %s", name);
         return a;
     }
-    Ausgang ausfuehren(const char* befehl, const QString& datei, bool erzwingen = false)
+    Ausgang ausfuehren(const char* befehl, const QString& datei, bool erzwingen = false,
+                       const Antworten& antwort = {})
     {
-        return fenstertest::ausfuehren(*fenster, befehl, datei, erzwingen);
+        return fenstertest::ausfuehren(*fenster, befehl, datei, erzwingen, antwort);
     }
     Anblick anblick() const { return fenstertest::anblick(*fenster); }
 

@@ -118,8 +118,13 @@ void TestDateibefehle::dialogeUndAbbrechen()
         d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pfad("abgebrochen"));
         d->reject();
     });
+    // Open asks about the entry typed in first; it is let go, and the
+    // cancelled dialog still keeps it.
+    Dialogfahrer<QMessageBox> frage([](QMessageBox* b) { antworten(b, QMessageBox::Discard); },
+                                    aenderungenFrage);
     aktion(befehl.constData())->trigger();
 
+    QCOMPARE(frage.gesehen(), befehl == "laden1");
     QVERIFY(fahrer.gesehen());
     QCOMPARE(filter, QStringList{QStringLiteral("Horalo (*.ini)")});
     QCOMPARE(anzeige, QStringLiteral("Horalo"));
@@ -323,7 +328,10 @@ void TestDateibefehle::oeffnen()
     hinzu("Fr", "1100", "Alt2");
     const Anblick vorher = anblick();
 
-    ausfuehren("laden1", name);
+    // The entries typed in are let go on purpose.
+    QCOMPARE(ausfuehren("laden1", name, false, {QMessageBox::Discard, QMessageBox::No}).fragen,
+             QStringList{aenderungenFrage});
+    QVERIFY(!fenster->isWindowModified());
 
     const plantabelle& t = fenster->tabelle();
     QStringList gelesen;

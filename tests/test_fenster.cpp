@@ -207,7 +207,11 @@ char* toString(const Felder& f)
 void TestFenster::startzustand()
 {
     QCOMPARE(fenster->objectName(), QStringLiteral("Form1"));
-    QCOMPARE(fenster->windowTitle(), QStringLiteral("Horalo v") + QLatin1String(horalo_version));
+    // The title bar shows "Horalo v0.3"; the placeholder shows "*" only while
+    // there are unsaved changes.
+    QCOMPARE(fenster->windowTitle(), QStringLiteral("Horalo v") + QLatin1String(horalo_version) + "[*]");
+    QCOMPARE(fenster->windowHandle()->title(), QStringLiteral("Horalo v") + QLatin1String(horalo_version));
+    QVERIFY(!fenster->isWindowModified());
     QCOMPARE(fenster->tabelle().anzahl, 0);
     QCOMPARE(zeilen(), QStringList());
     QCOMPARE(auswahl(), -1);
@@ -371,6 +375,11 @@ void TestFenster::menue()
         QVERIFY2(stelle > davor, qPrintable(text));
         davor = stelle;
     }
+    // Behind a separator the recent files, behind another "Beenden" (Ctrl+Q),
+    // whatever else comes between.
+    QCOMPARE(namen.mid(namen.size() - 4), (QStringList{"N2", "zuletzt", "N3", "beenden1"}));
+    QCOMPARE(texte.mid(texte.size() - 4), (QStringList{"-", "Zuletzt geöffnet", "-", "&Beenden"}));
+    QVERIFY(datei->actions().at(datei->actions().size() - 3)->menu());
 }
 
 void TestFenster::hinzufuegenMitStartwerten()

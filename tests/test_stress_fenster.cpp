@@ -148,8 +148,11 @@ void TestStressFenster::schreibfehler()
             platz = std::make_unique<Plattenplatz>(1024);
             QVERIFY(platz->ok());
         }
-        m = ausfuehren(befehl.constData(), gewaehlt);
+        // The user agrees to replace the old file; what must not happen is
+        // that a failed write replaces it anyway.
+        m = ausfuehren(befehl.constData(), gewaehlt, false, {QMessageBox::Cancel, QMessageBox::Yes});
     }
+    QCOMPARE(m.fragen, altgroesse > 0 ? QStringList{ersetzenFrage} : QStringList());
 
     // The window and its timetable as they were, whatever happened.
     QCOMPARE(anblick(), vorher);

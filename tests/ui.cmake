@@ -11,3 +11,6 @@ set_tests_properties(smoke_xvfb PROPERTIES TIMEOUT 120)
 # The week page's commands; the PDF checks need poppler-utils.
 find_package(Qt6 REQUIRED COMPONENTS PrintSupport)
 horalo_test(test_seitenbefehle test_seitenbefehle.cpp LIBS horalo_ui Qt6::Widgets Qt6::PrintSupport)
+# The unsaved-changes mark, the questions before closing, opening and
+# replacing, and files from outside the dialogs.
+horalo_test(test_rueckfragen test_rueckfragen.cpp LIBS horalo_ui Qt6::Widgets)

@@ -8,6 +8,7 @@
 #include "ui/eintragsliste.h"
 #include "ui/farbfeld.h"
 #include "ui/kodierung.h"
+#include "ui/zuletzt.h"
 
 #include <horalo/version.h>
 
@@ -210,6 +211,16 @@ void TForm1::menueEinrichten()
     seitenbefehleEinrichten();
     kalender1_ = ui->Datei->addAction(QStringLiteral("&Kalender exportieren (iCalendar)..."));
     kalender1_->setObjectName(QStringLiteral("kalender1"));
+
+    // These stay last: every further command goes above them.
+    ui->Datei->addSeparator()->setObjectName(QStringLiteral("N2"));
+    zuletzt_ = ui->Datei->addMenu(QStringLiteral("Zuletzt geöffnet"));
+    zuletzt_->setObjectName(QStringLiteral("zuletzt"));
+    zuletzt_->menuAction()->setObjectName(QStringLiteral("zuletzt"));
+    ui->Datei->addSeparator()->setObjectName(QStringLiteral("N3"));
+    beenden_ = ui->Datei->addAction(QStringLiteral("&Beenden"));
+    beenden_->setObjectName(QStringLiteral("beenden1"));
+    beenden_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void TForm1::befehleVerbinden()
@@ -227,6 +238,21 @@ void TForm1::befehleVerbinden()
     connect(drucken_, &QAction::triggered, this, &TForm1::druckenClick);
     connect(seitenansicht_, &QAction::triggered, this, &TForm1::seitenansichtClick);
     connect(wochenansicht_, &QAction::triggered, this, &TForm1::wochenansichtClick);
+    connect(beenden_, &QAction::triggered, this, &TForm1::beendenClick);
+    // Built when it opens, so the start reads no settings.
+    connect(zuletzt_, &QMenu::aboutToShow, this, &TForm1::zuletztFuellen);
+
+    // Every change of the table shows in the list, so the list tells when
+    // there is something to save; Open and Save clear the mark again.
+    connect(liste_, &QAbstractItemModel::rowsInserted, this, &TForm1::geaendert);
+    connect(liste_, &QAbstractItemModel::rowsRemoved, this, &TForm1::geaendert);
+    connect(liste_, &QAbstractItemModel::dataChanged, this, &TForm1::geaendert);
+    connect(ui->titel, &QLineEdit::textChanged, this, &TForm1::geaendert);
+
+    setAcceptDrops(true);
+    // The fields would take a dropped file's name as text.
+    for (QLineEdit* feld : centralWidget()->findChildren<QLineEdit*>())
+        feld->installEventFilter(this);
 }
 
 void TForm1::groesseSetzen()
@@ -242,7 +268,8 @@ void TForm1::FormCreate()
     zuruecksetzen(tabelle_);
     listeNeuFuellen();
     ui->ComboBox1->setCurrentIndex(0);
-    setWindowTitle(QStringLiteral("Horalo v") + QLatin1String(horalo_version));
+    // "[*]" shows as "*" only while there are unsaved changes.
+    setWindowTitle(QStringLiteral("Horalo v") + QLatin1String(horalo_version) + QStringLiteral("[*]"));
 }
 
 QString TForm1::titelText() const
@@ -257,6 +284,7 @@ void TForm1::tabelleErsetzen(const QString& titel, const plantabelle& neu)
     listeNeuFuellen();
     auswaehlen(tabelle_.anzahl > 0 ? 0 : -1);
     CheckListBox1Click();
+    setWindowModified(false);
     emit tabelleGeaendert();
 }
 
@@ -346,6 +374,7 @@ void TForm1::deleteClick()
     loeschen(i);
     auswaehlen(i < liste_->rowCount() ? i : i - 1);
     CheckListBox1Click();
+    setWindowModified(false);
     emit tabelleGeaendert();
 }
 
@@ -388,6 +417,9 @@ QFileDialog* TForm1::saveDialog1()
         SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
         // The file type by its name alone ("Postscript"), without the pattern.
         SaveDialog1->setOption(QFileDialog::HideNameFilterDetails);
+        // Read here, on first use, so that the start reads no settings.
+        if (const QString ordner = letzter_ordner(); !ordner.isEmpty())
+            SaveDialog1->setDirectory(ordner);
     }
     return SaveDialog1;
 }
@@ -402,6 +434,8 @@ QFileDialog* TForm1::openDialog1()
         OpenDialog1->setOption(QFileDialog::HideNameFilterDetails);
         // Open accepts the name of a file that does not exist.
         OpenDialog1->setFileMode(QFileDialog::AnyFile);
+        if (const QString ordner = letzter_ordner(); !ordner.isEmpty())
+            OpenDialog1->setDirectory(ordner);
     }
     return OpenDialog1;
 }

@@ -12,6 +12,8 @@
 //   seitenbefehle.cpp  the week page: PDF export, printing, print preview and
 //                      the week window (pdfClick, druckenClick,
 //                      seitenansichtClick, wochenansichtClick)
+//   rueckfragen.cpp    the unsaved-changes and replace questions, closing
+//   aussendateien.cpp  files from outside: dropped, recently opened, given at start
 
 #include "model/plan.h"
 
@@ -25,6 +27,8 @@ class QColorDialog;
 class QFileDialog;
 class QListView;
 class QPrinter;
+class QMenu;
+class QMimeData;
 
 namespace Ui {
 class TForm1;
@@ -53,6 +57,14 @@ public:
 
     // Selects line i and shows it in the fields, as a click on the line does.
     void eintragZeigen(int i);
+    // Opens a timetable file as Open does, behind the unsaved-changes
+    // question; false when the user kept the timetable instead.
+    bool oeffnen(const QString& name);
+    // A file given on the command line: as oeffnen, but something that exists
+    // and is no regular file is refused with a message.
+    void startdateiOeffnen(const QString& name);
+    // The file opened or saved last (Save onto it does not ask), empty at start.
+    QString aktuelleDatei() const { return aktuelleDatei_; }
 
 public slots:
     void Button1Click();   // Hinzufügen
@@ -68,12 +80,19 @@ public slots:
     void druckenClick();   // Drucken...
     void seitenansichtClick();  // Seitenansicht...
     void wochenansichtClick();  // Wochenansicht
+    void beendenClick();   // Beenden: closes the window, behind the question
 
 signals:
     // Show selection has written plan[zeile] into the fields.
     void auswahlGezeigt(int zeile);
     // The table has changed: after Add, Change, Delete and Open.
     void tabelleGeaendert();
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    void dragEnterEvent(QDragEnterEvent* ereignis) override;
+    void dropEvent(QDropEvent* ereignis) override;
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
 private:
     void FormCreate();
@@ -97,6 +116,23 @@ private:
     void befehleVerbinden();
     void groesseSetzen();
 
+    // The table has been changed since it was opened or saved last.
+    void geaendert();
+    // Asks whether to save unsaved changes; true when the caller may go on
+    // (nothing unsaved, saved, or discarded), false to stop.
+    bool aenderungenSichern();
+    // Save with its dialog; true when the file was written.
+    bool speichern();
+    // Reads `name` into the window, the one way every Open ends.
+    bool planLaden(const QString& name);
+    // For an existing regular file other than `bisher`: asks whether to
+    // replace it. True when the caller may write.
+    bool ersetzenErlaubt(const QString& name, const QString& bisher);
+    // The recent-files submenu, filled each time it opens.
+    void zuletztFuellen();
+    // Whether `mime` carries exactly one local file that a drop would open.
+    static QString abgelegteDatei(const QMimeData* mime);
+
     // Every export: the save dialog with `filter`, the chosen name with
     // `endung` appended by the exact rule; nothing when the user cancels.
     std::optional<QString> exportzielWaehlen(const QString& filter, const QString& endung);
@@ -114,6 +150,11 @@ private:
     QAction* portrait_ = nullptr;
     QAction* landscape_ = nullptr;
     QAction* kalender1_ = nullptr;
+    QMenu* zuletzt_ = nullptr;
+    QAction* beenden_ = nullptr;
+
+    QString aktuelleDatei_;
+    QString letztesExportziel_;
 
     // The week page's commands, behind the two exports.
     void seitenbefehleEinrichten();

@@ -6,8 +6,10 @@
 #include "ui/dateien.h"
 #include "ui/kodierung.h"
 #include "ui/planladen.h"
+#include "ui/zuletzt.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include <optional>
@@ -20,38 +22,69 @@ const QString filter = QStringLiteral("Horalo (*.ini)");
 
 }  // namespace
 
-void TForm1::speichern1Click()
+bool TForm1::speichern()
 {
     const std::optional<QString> gewaehlt = datei_waehlen(saveDialog1(), filter);
     if (!gewaehlt)
-        return;
+        return false;
     const QString name = endung_ergaenzen(*gewaehlt, QStringLiteral(".ini"));
+    if (!ersetzenErlaubt(name, aktuelleDatei_))
+        return false;
     // The whole file replaces the old one at once, so no section of an
     // earlier, longer timetable survives and a failed save leaves it intact.
     if (!sicher_schreiben(name, plan_schreiben(nach1252(titelText()), tabelle()))) {
         QMessageBox::critical(this, QStringLiteral("Horalo"),
                               QStringLiteral("nach %1 kann nicht geschrieben werden.")
                                   .arg(QDir::toNativeSeparators(name)));
+        return false;
     }
+    aktuelleDatei_ = name;
+    setWindowModified(false);
+    zuletzt_merken(name);
+    return true;
+}
+
+void TForm1::speichern1Click()
+{
+    speichern();
 }
 
 void TForm1::laden1Click()
 {
+    // Asked before the dialog: a user who saves first picks the file after.
+    if (!aenderungenSichern())
+        return;
     const std::optional<QString> name = datei_waehlen(openDialog1(), filter);
     if (!name)
         return;
-    // Cancelled while reading: everything stays as it was.
-    const std::optional<geladener_plan> gelesen = plan_laden_mit_fortschritt(*name, this);
+    planLaden(*name);
+}
+
+bool TForm1::oeffnen(const QString& name)
+{
+    return aenderungenSichern() && planLaden(name);
+}
+
+bool TForm1::planLaden(const QString& name)
+{
+    // Cancelled while reading: everything stays as it was, the current
+    // file included.
+    const std::optional<geladener_plan> gelesen = plan_laden_mit_fortschritt(name, this);
     if (!gelesen)
-        return;
+        return false;
     const geladener_plan& geladen = *gelesen;
     tabelleErsetzen(von1252(geladen.titel), geladen.tabelle);
+    // A file that is not there yet becomes the one Save writes without asking.
+    aktuelleDatei_ = name;
+    if (QFileInfo(name).isFile())
+        zuletzt_merken(name);
     if (geladen.mehr_als_101) {
         QMessageBox::warning(
             this, QStringLiteral("Horalo"),
             QStringLiteral("Die Datei enthält mehr als %1 Einträge; nur die ersten %1 wurden geladen.")
                 .arg(plangroesse));
     }
+    return true;
 }
 
 }  // namespace horalo

@@ -15,13 +15,19 @@ std::optional<QString> TForm1::exportzielWaehlen(const QString& filter, const QS
     const std::optional<QString> gewaehlt = datei_waehlen(saveDialog1(), filter);
     if (!gewaehlt)
         return std::nullopt;
-    return endung_ergaenzen(*gewaehlt, endung);
+    const QString name = endung_ergaenzen(*gewaehlt, endung);
+    // Exporting again after a change replaces the last export without asking.
+    if (!ersetzenErlaubt(name, letztesExportziel_))
+        return std::nullopt;
+    return name;
 }
 
 bool TForm1::exportSchreiben(const QString& name, const std::string& bytes)
 {
-    if (sicher_schreiben(name, bytes))
+    if (sicher_schreiben(name, bytes)) {
+        letztesExportziel_ = name;
         return true;
+    }
     QMessageBox::critical(this, QStringLiteral("Horalo"),
                           QStringLiteral("Datei %1 kann nicht erstellt werden.")
                               .arg(QDir::toNativeSeparators(name)));

@@ -1,11 +1,27 @@
 #include "ui/Unit1.h"
+#include "ui/befehlszeile.h"
 #include "ui/sprache.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
+    // Conversions, help, version and wrong arguments are settled before any
+    // window system is touched, so they need no display.
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i)
+        argumente << QString::fromLocal8Bit(argv[i]);
+    if (horalo::ohne_fenster(argumente))
+        return horalo::ohne_fenster_ausfuehren(argc, argv);
+    const horalo::fensterstart start = horalo::fenster_argumente(argumente);
+    if (!start.fehler.isEmpty()) {
+        std::fputs(start.fehler.toLocal8Bit().constData(), stderr);
+        return horalo::befehl_aufruffehler;
+    }
+
     QApplication app(argc, argv);
     // Ties the window to its desktop entry (Wayland app id, docks, task bars).
     QGuiApplication::setDesktopFileName(QStringLiteral("de.horalo.Horalo"));
@@ -16,5 +32,7 @@ int main(int argc, char* argv[])
     horalo::deutsch_einrichten(app);
     horalo::TForm1 Form1;
     Form1.show();
+    if (start.datei)
+        Form1.startdateiOeffnen(*start.datei);
     return app.exec();
 }

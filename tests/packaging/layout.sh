@@ -19,6 +19,14 @@ pruefe_desktop_datei() {
     melde "desktop-file-validate complains about $1: $out"
   fi
   [ -n "$out" ] && echo "$out"
+  # A file manager's "Open with" hands over the one file chosen; Horalo claims
+  # no file type of its own, since INI files are not its alone.
+  if ! grep -qx 'Exec=horalo %f' "$1"; then
+    melde "$1 does not pass the file to open: $(grep '^Exec=' "$1")"
+  fi
+  if grep -q '^MimeType=' "$1"; then
+    melde "$1 claims a file type: $(grep '^MimeType=' "$1")"
+  fi
   return 0
 }
 

@@ -1,0 +1,211 @@
+#include "ui/befehlszeile.h"
+
+#include "ui/ausgaben.h"
+#include "ui/dateien.h"
+#include "ui/kodierung.h"
+#include "ui/planladen.h"
+#include "ui/sprache.h"
+
+#include <horalo/version.h>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <memory>
+
+namespace horalo {
+
+namespace {
+
+QString datei_text(const QString& name)
+{
+    return QDir::toNativeSeparators(name);
+}
+
+// Qt's own texts for its standard options, in the translation installed.
+QString qt_text(const char* text)
+{
+    return QCoreApplication::translate("QCommandLineParser", text);
+}
+
+struct optionen {
+    QCommandLineOption hilfe{{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+                             qt_text("Displays help on commandline options.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               qt_text("Displays version information.")};
+    QCommandLineOption export_{
+        QStringLiteral("export"),
+        QStringLiteral("Schreibt DATEI ohne Fenster nach AUSGABE. Die Endung von AUSGABE "
+                       "bestimmt die Art: .ps (PostScript, Querformat)."),
+        QStringLiteral("AUSGABE")};
+};
+
+void einrichten(QCommandLineParser& parser, const optionen& o)
+{
+    parser.setApplicationDescription(QStringLiteral(
+        "Horalo führt einen Wochenstundenplan für Vorlesungen.\n"
+        "Ohne Optionen öffnet es sein Fenster, mit DATEI diesen Stundenplan."));
+    parser.addOption(o.hilfe);
+    parser.addOption(o.version);
+    parser.addOption(o.export_);
+    parser.addPositionalArgument(QStringLiteral("DATEI"),
+                                 QStringLiteral("Eine Stundenplandatei (.ini)."),
+                                 QStringLiteral("[DATEI]"));
+}
+
+QString fehlerzeile(const QString& text)
+{
+    return QStringLiteral("horalo: %1\n").arg(text);
+}
+
+befehlsausgang aufruffehler(const QString& text)
+{
+    return {befehl_aufruffehler, QString(),
+            fehlerzeile(text) + QStringLiteral("„horalo --help“ zeigt die Optionen.\n")};
+}
+
+enum class ausgabeart { keine, postscript };
+
+ausgabeart art_von(const QString& ausgabe)
+{
+    const QString endung = QFileInfo(ausgabe).suffix().toLower();
+    if (endung == QLatin1String("ps"))
+        return ausgabeart::postscript;
+    return ausgabeart::keine;
+}
+
+bool dieselbe_datei(const QString& a, const QString& b)
+{
+    const QString ka = QFileInfo(a).canonicalFilePath();
+    return !ka.isEmpty() && ka == QFileInfo(b).canonicalFilePath();
+}
+
+void schreiben(std::FILE* strom, const QString& text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), strom);
+    std::fflush(strom);
+}
+
+}  // namespace
+
+bool ohne_fenster(const QStringList& argumente)
+{
+    for (qsizetype i = 1; i < argumente.size(); ++i) {
+        const QString& a = argumente.at(i);
+        if (a == QLatin1String("--"))
+            return false;
+        if (a.size() > 1 && a.startsWith(QLatin1Char('-')))
+            return true;
+    }
+    return false;
+}
+
+befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
+{
+    QCommandLineParser parser;
+    const optionen o;
+    einrichten(parser, o);
+    if (!parser.parse(argumente))
+        return aufruffehler(parser.errorText());
+    if (parser.isSet(o.hilfe))
+        return {befehl_ok, parser.helpText(), QString()};
+    if (parser.isSet(o.version)) {
+        return {befehl_ok, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                          QLatin1String(horalo_version)),
+                QString()};
+    }
+
+    const QStringList dateien = parser.positionalArguments();
+    if (!parser.isSet(o.export_)) {
+        // Only the window takes a file without options.
+        return aufruffehler(QStringLiteral("Ohne Fenster geht nur --export, --help oder --version."));
+    }
+    const QString ausgabe = parser.value(o.export_);
+    if (dateien.isEmpty())
+        return aufruffehler(QStringLiteral("Welche Stundenplandatei? DATEI fehlt."));
+    if (dateien.size() > 1)
+        return aufruffehler(QStringLiteral("Nur eine Stundenplandatei, nicht %1.").arg(dateien.size()));
+    const QString& datei = dateien.first();
+    const ausgabeart art = art_von(ausgabe);
+    if (art == ausgabeart::keine) {
+        return aufruffehler(QStringLiteral("Die Endung von „%1“ nennt keine Ausgabeart (.ps).")
+                                .arg(datei_text(ausgabe)));
+    }
+    if (dieselbe_datei(datei, ausgabe)) {
+        return aufruffehler(QStringLiteral("%1 ist Stundenplandatei und Ausgabe zugleich.")
+                                .arg(datei_text(datei)));
+    }
+
+    // The window's Open reads a missing or unreadable file as an empty
+    // timetable; a conversion of nothing would hide a mistyped name.
+    const QFileInfo info(datei);
+    if (info.exists() && !info.isFile()) {
+        return {befehl_dateifehler, QString(),
+                fehlerzeile(QStringLiteral("%1 ist keine Stundenplandatei.").arg(datei_text(datei)))};
+    }
+    if (QFile lesbar(datei); !lesbar.open(QIODevice::ReadOnly)) {
+        return {befehl_dateifehler, QString(),
+                fehlerzeile(QStringLiteral("%1 kann nicht gelesen werden.").arg(datei_text(datei)))};
+    }
+
+    befehlsausgang aus;
+    geladener_plan geladen = plan_laden(datei);
+    if (geladen.mehr_als_101) {
+        aus.fehler += fehlerzeile(QStringLiteral(
+            "Die Datei enthält mehr als 101 Einträge; nur die ersten 101 wurden geladen."));
+    }
+    // The title goes the window's way, through the title field's text.
+    const QString titel = von1252(geladen.titel);
+    std::string bytes;
+    switch (art) {
+    case ausgabeart::postscript:
+        bytes = postscript_export(geladen.tabelle, titel, true);
+        break;
+    case ausgabeart::keine:
+        break;
+    }
+    if (!sicher_schreiben(ausgabe, bytes)) {
+        aus.status = befehl_dateifehler;
+        aus.fehler += fehlerzeile(
+            QStringLiteral("Datei %1 kann nicht erstellt werden.").arg(datei_text(ausgabe)));
+    }
+    return aus;
+}
+
+int ohne_fenster_ausfuehren(int argc, char* argv[])
+{
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i)
+        argumente << QString::fromLocal8Bit(argv[i]);
+    // No kind of output needs more than the core application yet.
+    const auto app = std::make_unique<QCoreApplication>(argc, argv);
+    deutsch_einrichten(*app);
+    const befehlsausgang aus = befehlszeile_ausfuehren(argumente);
+    schreiben(stdout, aus.ausgabe);
+    schreiben(stderr, aus.fehler);
+    return aus.status;
+}
+
+fensterstart fenster_argumente(const QStringList& argumente)
+{
+    QCommandLineParser parser;
+    const optionen o;
+    einrichten(parser, o);
+    if (!parser.parse(argumente))
+        return {std::nullopt, aufruffehler(parser.errorText()).fehler};
+    const QStringList dateien = parser.positionalArguments();
+    if (dateien.size() > 1) {
+        return {std::nullopt,
+                aufruffehler(QStringLiteral("Nur eine Stundenplandatei, nicht %1.").arg(dateien.size())).fehler};
+    }
+    if (dateien.isEmpty())
+        return {};
+    return {dateien.first(), QString()};
+}
+
+}  // namespace horalo

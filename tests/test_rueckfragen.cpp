@@ -1,0 +1,784 @@
+// Nothing is lost without a question: the unsaved-changes mark through every
+// command, the question before closing and before every kind of Open, the
+// question before a file is replaced; and the files that come from outside
+// the dialogs (dropped, recently opened, given at start).
+#include "storage/plandatei.h"
+#include "ui/Unit1.h"
+#include "ui/sprache.h"
+#include "ui/zuletzt.h"
+
+#include "fenstertest.h"
+#include "planhilfen.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+using namespace horalo;
+using namespace fenstertest;
+using namespace planhilfen;
+
+namespace {
+
+const QString frageText =
+    QStringLiteral("Der Stundenplan wurde geändert. Möchten Sie die Änderungen speichern?");
+
+// A timetable file of one entry, with its lecture as the title too.
+QByteArray planDatei(const char* vorlesung)
+{
+    return bytes(plan_schreiben(vorlesung, tabelleAus({eintrag("Di", 600, vorlesung, 255)})));
+}
+
+// Why a question's buttons read as they do.
+struct Knoepfe {
+    QStringList texte;
+    QString vorgabe;
+};
+
+Knoepfe knoepfe(QMessageBox* b)
+{
+    Knoepfe k;
+    for (QAbstractButton* knopf : b->buttons())
+        k.texte << QString::number(int(b->standardButton(knopf))) + QStringLiteral(":")
+                       + knopf->text().remove('&');
+    k.texte.sort();
+    if (b->defaultButton())
+        k.vorgabe = b->defaultButton()->text().remove('&');
+    return k;
+}
+
+}  // namespace
+
+class TestRueckfragen : public Fenstertest {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void geaendertNachBefehl_data();
+    void geaendertNachBefehl();
+    void frageUndKnoepfe();
+    void schliessen_data();
+    void schliessen();
+    void oeffnenFragt_data();
+    void oeffnenFragt();
+    void ersetzen_data();
+    void ersetzen();
+    void ablegen_data();
+    void ablegen();
+    void zuletztGeoeffnet();
+    void dialogeImLetztenOrdner();
+    void startdatei_data();
+    void startdatei();
+
+private:
+    void hinzu(const char* vorlesung);
+    // Shows the recent-files submenu as the user opens it; its file entries.
+    QList<QAction*> zuletztZeigen();
+    // Drops `adressen` onto `ziel` as a file manager does; whether it was taken.
+    bool ablegen(QWidget* ziel, const QList<QUrl>& adressen);
+    QString titelleiste() const { return fenster->windowHandle()->title(); }
+};
+
+void TestRueckfragen::initTestCase()
+{
+    QVERIFY(deutsch_einrichten(*QCoreApplication::instance()));
+    // Closing the window is what is tested here, not ending the test.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestRueckfragen::init()
+{
+    // Each test starts without recent files.
+    einstellungen()->clear();
+    fensterAuf();
+}
+
+void TestRueckfragen::cleanup()
+{
+    fensterZu();
+}
+
+void TestRueckfragen::hinzu(const char* vorlesung)
+{
+    fenster->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QString::fromUtf8(vorlesung));
+    QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+}
+
+QList<QAction*> TestRueckfragen::zuletztZeigen()
+{
+    auto* menue = fenster->findChild<QMenu*>(QStringLiteral("zuletzt"));
+    if (!menue)
+        qFatal("no recent-files menu");
+    emit menue->aboutToShow();
+    QList<QAction*> dateien;
+    for (QAction* a : menue->actions())
+        if (a->objectName().startsWith(QLatin1String("zuletztDatei")))
+            dateien << a;
+    return dateien;
+}
+
+bool TestRueckfragen::ablegen(QWidget* ziel, const QList<QUrl>& adressen)
+{
+    QMimeData mime;
+    mime.setUrls(adressen);
+    // File managers offer the names as text too, which a field would take.
+    QStringList namen;
+    for (const QUrl& u : adressen)
+        namen << u.toString();
+    mime.setText(namen.join('\n'));
+    const QPoint mitte = ziel->rect().center();
+    QDragEnterEvent hinein(mitte, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(ziel, &hinein);
+    if (!hinein.isAccepted())
+        return false;
+    QDropEvent ab(QPointF(mitte), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(ziel, &ab);
+    return ab.isAccepted();
+}
+
+// Start: saved (a fresh window, or one just opened or saved) or changed (an
+// entry added), then the command; the mark after it.
+void TestRueckfragen::geaendertNachBefehl_data()
+{
+    QTest::addColumn<bool>("vorher");
+    QTest::addColumn<QString>("befehl");
+    QTest::addColumn<bool>("nachher");
+
+    QTest::newRow("Add") << false << "hinzufuegen" << true;
+    QTest::newRow("Add into a full table") << false << "hinzufuegenVoll" << false;
+    QTest::newRow("Change") << false << "aendern" << true;
+    QTest::newRow("Change to a new colour") << false << "farbeAendern" << true;
+    QTest::newRow("Change without selection") << false << "aendernOhneAuswahl" << false;
+    QTest::newRow("Delete") << false << "loeschen" << true;
+    QTest::newRow("Delete without selection") << false << "loeschenOhneAuswahl" << false;
+    QTest::newRow("title typed") << false << "titel" << true;
+    // Only Add and Change put the swatch's colour into the timetable.
+    QTest::newRow("text colour chosen") << false << "textfarbe" << false;
+    QTest::newRow("field typed, not added") << false << "feld" << false;
+    QTest::newRow("line selected") << false << "waehlen" << false;
+    QTest::newRow("export") << false << "exportieren" << false;
+    QTest::newRow("export when changed") << true << "exportieren" << true;
+    QTest::newRow("Save") << true << "speichern" << false;
+    QTest::newRow("Save cancelled") << true << "speichernAbgebrochen" << true;
+    QTest::newRow("Save failed") << true << "speichernScheitert" << true;
+    QTest::newRow("Save, replace refused") << true << "speichernNichtErsetzen" << true;
+    QTest::newRow("Open") << true << "oeffnen" << false;
+    QTest::newRow("Open a missing file") << true << "oeffnenFehlt" << false;
+    QTest::newRow("Open cancelled") << true << "oeffnenAbgebrochen" << true;
+}
+
+void TestRueckfragen::geaendertNachBefehl()
+{
+    QFETCH(bool, vorher);
+    QFETCH(QString, befehl);
+    QFETCH(bool, nachher);
+
+    QVERIFY(schreiben(pfad("plan.ini"), planDatei("Analysis")));
+    QVERIFY(schreiben(pfad("fremd.ini"), planDatei("Fremd")));
+    if (befehl == "hinzufuegenVoll") {
+        plantabelle voll;
+        for (int i = 0; i < plangroesse; ++i)
+            einsortieren(voll, eintrag("Mo", 480 + i, "X"));
+        QVERIFY(schreiben(pfad("voll.ini"), bytes(plan_schreiben("Voll", voll))));
+        ausfuehren("laden1", pfad("voll.ini"));
+    } else {
+        ausfuehren("laden1", pfad("plan.ini"));
+    }
+    if (vorher)
+        hinzu("Dazu");
+    QCOMPARE(fenster->isWindowModified(), vorher);
+    const Antworten verwerfen{QMessageBox::Discard, QMessageBox::No};
+
+    auto* liste = fenster->findChild<QListView*>(QStringLiteral("ListBox1"));
+    if (befehl == "hinzufuegen") {
+        hinzu("Neu");
+    } else if (befehl == "hinzufuegenVoll") {
+        Dialogfahrer<QMessageBox> voll([](QMessageBox* b) { b->accept(); });
+        hinzu("Zu viel");
+        QVERIFY(voll.gesehen());
+        QCOMPARE(fenster->tabelle().anzahl, plangroesse);
+    } else if (befehl == "aendern" || befehl == "farbeAendern") {
+        if (befehl == "farbeAendern")
+            fenster->findChild<Farbfeld*>(QStringLiteral("Shape1"))->setFarbe(0xFF0000);
+        QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
+    } else if (befehl == "aendernOhneAuswahl" || befehl == "loeschenOhneAuswahl") {
+        liste->selectionModel()->clear();
+        QTest::mouseClick(fenster->findChild<QPushButton*>(
+                              befehl == "aendernOhneAuswahl" ? QStringLiteral("Button2")
+                                                             : QStringLiteral("delete")),
+                          Qt::LeftButton);
+        QCOMPARE(fenster->tabelle().anzahl, vorher ? 2 : 1);
+    } else if (befehl == "loeschen") {
+        QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("delete")), Qt::LeftButton);
+        QCOMPARE(fenster->tabelle().anzahl, vorher ? 1 : 0);
+    } else if (befehl == "titel") {
+        auto* titel = fenster->findChild<QLineEdit*>(QStringLiteral("titel"));
+        titel->setFocus();
+        QTest::keyClicks(titel, QStringLiteral(" neu"));
+    } else if (befehl == "textfarbe") {
+        Dialogfahrer<QColorDialog> farbe([](QColorDialog* d) {
+            d->setCurrentColor(QColor(0, 0, 255));
+            d->accept();
+        });
+        QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("Button3")), Qt::LeftButton);
+        QVERIFY(farbe.gesehen());
+        QCOMPARE(fenster->findChild<Farbfeld*>(QStringLiteral("Shape1"))->farbe(), 0xFF0000);
+    } else if (befehl == "feld") {
+        auto* feld = fenster->findChild<QLineEdit*>(QStringLiteral("Edit3"));
+        feld->setFocus();
+        QTest::keyClicks(feld, QStringLiteral("HS 9"));
+    } else if (befehl == "waehlen") {
+        const QModelIndex zeile = liste->model()->index(liste->model()->rowCount() - 1, 0);
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(zeile).center());
+        QCOMPARE(liste->selectionModel()->currentIndex().row(), zeile.row());
+    } else if (befehl == "exportieren") {
+        QVERIFY(ausfuehren("landscape", pfad("plan.ps")).genommen);
+        QVERIFY(QFileInfo(pfad("plan.ps")).isFile());
+    } else if (befehl == "speichern") {
+        QVERIFY(ausfuehren("speichern1", pfad("plan.ini")).fragen.isEmpty());
+    } else if (befehl == "speichernAbgebrochen") {
+        ausfuehren("speichern1", QString());
+    } else if (befehl == "speichernScheitert") {
+        QVERIFY(QDir(verzeichnis->path()).mkdir("ordner.ini"));
+        QVERIFY(ausfuehren("speichern1", pfad("ordner")).gezeigt);
+    } else if (befehl == "speichernNichtErsetzen") {
+        QCOMPARE(ausfuehren("speichern1", pfad("fremd.ini")).fragen, QStringList{ersetzenFrage});
+        QCOMPARE(lesen(pfad("fremd.ini")), planDatei("Fremd"));
+    } else if (befehl == "oeffnen") {
+        ausfuehren("laden1", pfad("fremd.ini"), false, verwerfen);
+        QCOMPARE(fenster->titelText(), QStringLiteral("Fremd"));
+    } else if (befehl == "oeffnenFehlt") {
+        ausfuehren("laden1", pfad("fehlt.ini"), false, verwerfen);
+        QCOMPARE(fenster->tabelle().anzahl, 0);
+    } else if (befehl == "oeffnenAbgebrochen") {
+        ausfuehren("laden1", QString(), false, verwerfen);
+    } else {
+        QFAIL("unknown command");
+    }
+
+    QCOMPARE(fenster->isWindowModified(), nachher);
+    QCOMPARE(titelleiste(), nachher ? QStringLiteral("Horalo v0.3*") : QStringLiteral("Horalo v0.3"));
+}
+
+// The question's words and buttons, in German through Qt's translation.
+void TestRueckfragen::frageUndKnoepfe()
+{
+    hinzu("A");
+    QString text, titel;
+    Knoepfe k;
+    int symbol = -1;
+    Dialogfahrer<QMessageBox> frage(
+        [&](QMessageBox* b) {
+            text = b->text();
+            titel = b->windowTitle();
+            symbol = b->icon();
+            k = knoepfe(b);
+            antworten(b, QMessageBox::Cancel);
+        },
+        aenderungenFrage);
+    QVERIFY(!fenster->close());
+    QVERIFY(frage.gesehen());
+    QCOMPARE(text, frageText);
+    QCOMPARE(titel, QStringLiteral("Horalo"));
+    QCOMPARE(symbol, int(QMessageBox::Warning));
+    QCOMPARE(k.texte, (QStringList{QString::number(QMessageBox::Save) + ":Speichern",
+                                   QString::number(QMessageBox::Cancel) + ":Abbrechen",
+                                   QString::number(QMessageBox::Discard) + ":Verwerfen"}));
+    QCOMPARE(k.vorgabe, QStringLiteral("Speichern"));
+
+    // Replacing: Ja and Nein, Nein the default.
+    QVERIFY(schreiben(pfad("da.ini"), planDatei("Da")));
+    Dialogfahrer<QMessageBox> ersetzen(
+        [&](QMessageBox* b) {
+            text = b->text();
+            k = knoepfe(b);
+            antworten(b, QMessageBox::No);
+        },
+        ersetzenFrage);
+    ausfuehren("speichern1", pfad("da.ini"), false, {QMessageBox::Cancel, QMessageBox::No});
+    QCOMPARE(text, QStringLiteral("%1 existiert bereits. Ersetzen?")
+                       .arg(QDir::toNativeSeparators(pfad("da.ini"))));
+    QCOMPARE(k.texte, (QStringList{QString::number(QMessageBox::Yes) + ":Ja",
+                                   QString::number(QMessageBox::No) + ":Nein"}));
+    QCOMPARE(k.vorgabe, QStringLiteral("Nein"));
+}
+
+// Closing with the window's close button or "Beenden", and each answer.
+void TestRueckfragen::schliessen_data()
+{
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<bool>("geaendert");
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<QString>("speichernAls");  // typed into the save dialog; empty cancels
+    QTest::addColumn<bool>("zu");
+    QTest::addColumn<bool>("gespeichert");
+
+    for (const char* weg : {"close", "beenden1"}) {
+        const auto row = [&](const char* was) {
+            return &(QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(weg, was))) << QString(weg));
+        };
+        *row("nothing changed, no question") << false << int(QMessageBox::NoButton) << "" << true << false;
+        *row("Speichern, saved") << true << int(QMessageBox::Save) << "neu" << true << true;
+        *row("Speichern, dialog cancelled") << true << int(QMessageBox::Save) << "" << false << false;
+        *row("Speichern, write fails") << true << int(QMessageBox::Save) << "ordner" << false << false;
+        *row("Speichern, replace refused") << true << int(QMessageBox::Save) << "alt" << false << false;
+        *row("Verwerfen") << true << int(QMessageBox::Discard) << "" << true << false;
+        *row("Abbrechen") << true << int(QMessageBox::Cancel) << "" << false << false;
+    }
+}
+
+void TestRueckfragen::schliessen()
+{
+    QFETCH(QString, weg);
+    QFETCH(bool, geaendert);
+    QFETCH(int, antwort);
+    QFETCH(QString, speichernAls);
+    QFETCH(bool, zu);
+    QFETCH(bool, gespeichert);
+
+    QVERIFY(QDir(verzeichnis->path()).mkdir("ordner.ini"));
+    QVERIFY(schreiben(pfad("alt.ini"), planDatei("Alt")));
+    if (geaendert)
+        hinzu("Getippt");
+    const Anblick vorher = anblick();
+    const auto dateienVorher = bestand(verzeichnis->path());
+
+    bool gefragt = false, gespeichertGefragt = false;
+    Dialogfahrer<QMessageBox> frage(
+        [&](QMessageBox* b) {
+            gefragt = true;
+            antworten(b, QMessageBox::StandardButton(antwort));
+        },
+        aenderungenFrage);
+    Dialogfahrer<QFileDialog> dialog(
+        [&](QFileDialog* d) {
+            gespeichertGefragt = true;
+            if (speichernAls.isEmpty()) {
+                d->reject();
+                return;
+            }
+            d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pfad(speichernAls));
+            static_cast<QDialog*>(d)->accept();
+        },
+        QStringLiteral("SaveDialog1"));
+    Dialogfahrer<QMessageBox> ersetzen([](QMessageBox* b) { antworten(b, QMessageBox::No); },
+                                       ersetzenFrage);
+    Dialogfahrer<QMessageBox> meldung([](QMessageBox* b) { b->accept(); });
+
+    if (weg == "close")
+        fenster->close();
+    else
+        aktion(weg.toLatin1().constData())->trigger();
+
+    QCOMPARE(gefragt, geaendert);
+    QCOMPARE(gespeichertGefragt, antwort == QMessageBox::Save);
+    QCOMPARE(ersetzen.gesehen(), speichernAls == "alt");
+    QCOMPARE(meldung.gesehen(), speichernAls == "ordner");
+    QCOMPARE(fenster->isVisible(), !zu);
+    if (gespeichert) {
+        QCOMPARE(lesen(pfad("neu.ini")), bytes(plan_schreiben(
+                                             "Pers\xF6nlicher Stundenplan", fenster->tabelle())));
+        QVERIFY(!fenster->isWindowModified());
+    } else {
+        QCOMPARE(bestand(verzeichnis->path()), dateienVorher);
+    }
+    if (!zu) {
+        // Everything typed is still there, still marked as unsaved.
+        QCOMPARE(anblick(), vorher);
+        QVERIFY(fenster->isWindowModified());
+    }
+}
+
+// Every way a timetable opens asks the same question, and honours the answer.
+void TestRueckfragen::oeffnenFragt_data()
+{
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<bool>("geaendert");
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<bool>("geoeffnet");
+    QTest::addColumn<bool>("gespeichert");
+
+    for (const char* weg : {"menu", "drop", "recent", "start"}) {
+        const auto row = [&](const char* was) {
+            return &(QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(weg, was))) << QString(weg));
+        };
+        *row("nothing changed, no question") << false << int(QMessageBox::NoButton) << true << false;
+        *row("Speichern") << true << int(QMessageBox::Save) << true << true;
+        *row("Verwerfen") << true << int(QMessageBox::Discard) << true << false;
+        *row("Abbrechen") << true << int(QMessageBox::Cancel) << false << false;
+    }
+}
+
+void TestRueckfragen::oeffnenFragt()
+{
+    QFETCH(QString, weg);
+    QFETCH(bool, geaendert);
+    QFETCH(int, antwort);
+    QFETCH(bool, geoeffnet);
+    QFETCH(bool, gespeichert);
+
+    const QString neu = pfad("neu.ini");
+    QVERIFY(schreiben(neu, planDatei("Neu")));
+    if (weg == "recent")
+        zuletzt_merken(neu);
+    if (geaendert)
+        hinzu("Getippt");
+    const Anblick vorher = anblick();
+    const QByteArray ungespeichert = bytes(plan_schreiben("Pers\xF6nlicher Stundenplan", fenster->tabelle()));
+
+    bool gefragt = false;
+    Dialogfahrer<QMessageBox> frage(
+        [&](QMessageBox* b) {
+            gefragt = true;
+            antworten(b, QMessageBox::StandardButton(antwort));
+        },
+        aenderungenFrage);
+    Dialogfahrer<QFileDialog> speichern(
+        [&](QFileDialog* d) {
+            d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pfad("gerettet.ini"));
+            static_cast<QDialog*>(d)->accept();
+        },
+        QStringLiteral("SaveDialog1"));
+    Dialogfahrer<QFileDialog> oeffnen(
+        [&](QFileDialog* d) {
+            d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(neu);
+            static_cast<QDialog*>(d)->accept();
+        },
+        QStringLiteral("OpenDialog1"));
+
+    if (weg == "menu") {
+        aktion("laden1")->trigger();
+        // The question comes first; cancelled, no dialog follows.
+        QCOMPARE(oeffnen.gesehen(), geoeffnet);
+    } else if (weg == "drop") {
+        QVERIFY(ablegen(fenster->centralWidget(), {QUrl::fromLocalFile(neu)}));
+        QTRY_VERIFY(gefragt || !geaendert);
+        QTest::qWait(20);
+    } else if (weg == "recent") {
+        const QList<QAction*> dateien = zuletztZeigen();
+        QCOMPARE(dateien.size(), 1);
+        dateien.first()->trigger();
+    } else {
+        fenster->startdateiOeffnen(neu);
+    }
+
+    QCOMPARE(gefragt, geaendert);
+    QCOMPARE(speichern.gesehen(), gespeichert);
+    if (gespeichert)
+        QCOMPARE(lesen(pfad("gerettet.ini")), ungespeichert);
+    if (geoeffnet) {
+        QCOMPARE(fenster->titelText(), QStringLiteral("Neu"));
+        QCOMPARE(fenster->tabelle().anzahl, 1);
+        QCOMPARE(fenster->aktuelleDatei(), neu);
+        QVERIFY(!fenster->isWindowModified());
+    } else {
+        QCOMPARE(anblick(), vorher);
+        QVERIFY(fenster->isWindowModified());
+    }
+}
+
+// Save and Export onto an existing file: asked unless it is the file this
+// window wrote or read last (for Export: exported to last).
+void TestRueckfragen::ersetzen_data()
+{
+    QTest::addColumn<QByteArray>("befehl");
+    QTest::addColumn<QString>("vorher");     // what the window did before, on "ziel"
+    QTest::addColumn<QString>("ziel");       // chosen in the dialog
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<bool>("gefragt");
+    QTest::addColumn<bool>("geschrieben");
+
+    for (const char* befehl : {"speichern1", "landscape"}) {
+        const bool save = QByteArray(befehl) == "speichern1";
+        const QString endung = save ? ".ini" : ".ps";
+        const auto row = [&](const char* was) {
+            return &(QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(save ? "Save" : "Export", was)))
+                     << QByteArray(befehl));
+        };
+        *row("new file") << "" << "neu" + endung << int(QMessageBox::NoButton) << false << true;
+        *row("other file, Ja") << "" << "alt" + endung << int(QMessageBox::Yes) << true << true;
+        *row("other file, Nein") << "" << "alt" + endung << int(QMessageBox::No) << true << false;
+        *row("other file, closed with Escape") << "" << "alt" + endung << int(QMessageBox::Escape) << true << false;
+        *row("name without extension names it") << "" << QString("alt") << int(QMessageBox::No) << true << false;
+        *row("written last") << "schreiben" << "alt" + endung << int(QMessageBox::NoButton) << false << true;
+        *row("written last, by another name") << "schreiben" << "./alt" + endung << int(QMessageBox::NoButton) << false << true;
+        *row("a folder: the writer says no") << "" << "ordner" + endung << int(QMessageBox::NoButton) << false << false;
+        if (save)
+            *row("opened last") << "oeffnen" << "alt.ini" << int(QMessageBox::NoButton) << false << true;
+        else
+            *row("opened last is no reason") << "oeffnen" << "alt.ps" << int(QMessageBox::No) << true << false;
+    }
+}
+
+void TestRueckfragen::ersetzen()
+{
+    QFETCH(QByteArray, befehl);
+    QFETCH(QString, vorher);
+    QFETCH(QString, ziel);
+    QFETCH(int, antwort);
+    QFETCH(bool, gefragt);
+    QFETCH(bool, geschrieben);
+
+    const bool save = befehl == "speichern1";
+    const QString endung = save ? ".ini" : ".ps";
+    const QString datei = pfad(ziel.endsWith(endung) ? ziel : ziel + endung);
+    const QString alt = pfad("alt" + endung);
+    fenster->tabelleErsetzen(QStringLiteral("Neu"), tabelleAus({eintrag("Mi", 700, "Neu")}));
+    if (vorher == "oeffnen") {
+        QVERIFY(schreiben(alt, planDatei("Alt")));
+        QVERIFY(ausfuehren("laden1", alt).genommen);
+    } else if (vorher == "schreiben") {
+        QVERIFY(ausfuehren(befehl.constData(), alt).fragen.isEmpty());
+        QVERIFY(QFileInfo(alt).isFile());
+    } else {
+        QVERIFY(schreiben(alt, QByteArray("alte Bytes")));
+    }
+    QVERIFY(QDir(verzeichnis->path()).mkdir("ordner" + endung));
+    const QMap<QString, QByteArray> bestandVorher = bestand(verzeichnis->path());
+    // Something unsaved, to see that a refused Save keeps it marked.
+    fenster->findChild<QLineEdit*>(QStringLiteral("titel"))->setText(QStringLiteral("Neuer"));
+    QVERIFY(fenster->isWindowModified());
+
+    QString text;
+    Dialogfahrer<QMessageBox> frage(
+        [&](QMessageBox* b) {
+            text = b->text();
+            if (antwort == QMessageBox::Escape)
+                QTest::keyClick(b, Qt::Key_Escape);
+            else
+                antworten(b, QMessageBox::StandardButton(antwort));
+        },
+        ersetzenFrage);
+    // The dialog would open a folder rather than take it.
+    const Ausgang a = ausfuehren(befehl.constData(), pfad(ziel), ziel.startsWith("ordner"));
+
+    QCOMPARE(frage.gesehen(), gefragt);
+    if (gefragt)
+        QCOMPARE(text, QStringLiteral("%1 existiert bereits. Ersetzen?").arg(QDir::toNativeSeparators(datei)));
+    const QByteArray neu = lesen(datei);
+    if (geschrieben) {
+        QVERIFY(!a.gezeigt);
+        QVERIFY(save ? neu == bytes(plan_schreiben("Neuer", fenster->tabelle()))
+                     : neu.startsWith("%!PS-Adobe-2.0") && neu.contains(") (Neuer) strokeraster"));
+    } else {
+        QCOMPARE(bestand(verzeichnis->path()), bestandVorher);
+        // Only the folder gets the writer's message.
+        QCOMPARE(a.gezeigt, ziel.startsWith("ordner"));
+    }
+    // Only a written Save clears the mark.
+    QCOMPARE(fenster->isWindowModified(), !(save && geschrieben));
+}
+
+// Drops of a file open it; what is no single local file is not taken.
+void TestRueckfragen::ablegen_data()
+{
+    QTest::addColumn<QString>("ziel");
+    QTest::addColumn<QString>("was");
+    QTest::addColumn<bool>("genommen");
+
+    for (const char* ziel : {"window", "list", "field"}) {
+        const auto row = [&](const char* was) {
+            return &(QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(ziel, was))) << QString(ziel));
+        };
+        *row("one timetable file") << "eine" << true;
+        *row("two files") << "zwei" << false;
+        *row("a folder") << "ordner" << false;
+        *row("a web address") << "netz" << false;
+        *row("a missing file") << "fehlt" << false;
+    }
+}
+
+void TestRueckfragen::ablegen()
+{
+    QFETCH(QString, ziel);
+    QFETCH(QString, was);
+    QFETCH(bool, genommen);
+
+    QVERIFY(schreiben(pfad("plan.ini"), planDatei("Abgelegt")));
+    QVERIFY(schreiben(pfad("zweiter.ini"), planDatei("Zweiter")));
+    QVERIFY(QDir(verzeichnis->path()).mkdir("mappe"));
+    QList<QUrl> adressen;
+    if (was == "eine")
+        adressen = {QUrl::fromLocalFile(pfad("plan.ini"))};
+    else if (was == "zwei")
+        adressen = {QUrl::fromLocalFile(pfad("plan.ini")), QUrl::fromLocalFile(pfad("zweiter.ini"))};
+    else if (was == "ordner")
+        adressen = {QUrl::fromLocalFile(pfad("mappe"))};
+    else if (was == "netz")
+        adressen = {QUrl(QStringLiteral("https://example.org/plan.ini"))};
+    else
+        adressen = {QUrl::fromLocalFile(pfad("fehlt.ini"))};
+
+    QWidget* wohin = fenster.get();
+    if (ziel == "list")
+        wohin = fenster->findChild<QListView*>(QStringLiteral("ListBox1"))->viewport();
+    else if (ziel == "field")
+        wohin = fenster->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    auto* feld = fenster->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    const QString feldVorher = feld->text();
+
+    const bool angenommen = ablegen(wohin, adressen);
+    // A field that refuses the file may still take the text: that is its own business.
+    if (genommen || ziel != "field")
+        QCOMPARE(angenommen, genommen);
+    QTest::qWait(20);
+    if (genommen) {
+        QTRY_COMPARE(fenster->titelText(), QStringLiteral("Abgelegt"));
+        QCOMPARE(fenster->aktuelleDatei(), pfad("plan.ini"));
+        // The field shows the opened entry, not the file's name.
+        QCOMPARE(feld->text(), QStringLiteral("Abgelegt"));
+    } else {
+        QCOMPARE(fenster->titelText(), QStringLiteral("Persönlicher Stundenplan"));
+        QCOMPARE(fenster->tabelle().anzahl, 0);
+        if (ziel != "field")
+            QCOMPARE(feld->text(), feldVorher);
+    }
+}
+
+void TestRueckfragen::zuletztGeoeffnet()
+{
+    QCOMPARE(zuletztZeigen().size(), 0);
+    auto* menue = fenster->findChild<QMenu*>(QStringLiteral("zuletzt"));
+    QCOMPARE(menue->actions().size(), 1);
+    QCOMPARE(menue->actions().first()->text(), QStringLiteral("(keine)"));
+    QVERIFY(!menue->actions().first()->isEnabled());
+
+    // Ten files, opened and saved by turns; a name with "&" in it.
+    QStringList namen;
+    for (int i = 0; i < 10; ++i) {
+        const QString name = pfad(i == 9 ? QStringLiteral("A&B.ini") : QStringLiteral("plan%1.ini").arg(i));
+        namen.prepend(name);
+        if (i % 2) {
+            QVERIFY(schreiben(name, planDatei("X")));
+            ausfuehren("laden1", name);
+        } else {
+            // A dialog that offers no earlier name: the one it offers could
+            // take the place of the typed one once its folder has loaded.
+            neuesFenster();
+            QVERIFY(ausfuehren("speichern1", name).fragen.isEmpty());
+        }
+    }
+    // Opening one again puts it first, once.
+    ausfuehren("laden1", pfad("plan5.ini"));
+    namen.removeAll(pfad("plan5.ini"));
+    namen.prepend(pfad("plan5.ini"));
+    // One of the eight is gone now, so seven show; and a fresh window (a new
+    // run) sees the same list.
+    QVERIFY(QFile::remove(pfad("plan8.ini")));
+    neuesFenster();
+    const QList<QAction*> dateien = zuletztZeigen();
+    QStringList texte;
+    for (QAction* a : dateien)
+        texte << a->text();
+    QStringList erwartet;
+    int n = 0;
+    for (const QString& name : namen.mid(0, zuletzt_hoechstens)) {
+        if (name == pfad("plan8.ini"))
+            continue;
+        erwartet << QStringLiteral("&%1 %2").arg(++n).arg(
+            QDir::toNativeSeparators(name).replace('&', QStringLiteral("&&")));
+    }
+    QCOMPARE(texte, erwartet);
+
+    // Choosing one opens it.
+    dateien.at(1)->trigger();
+    QCOMPARE(fenster->aktuelleDatei(), pfad("A&B.ini"));
+    QCOMPARE(fenster->titelText(), QStringLiteral("X"));
+}
+
+void TestRueckfragen::dialogeImLetztenOrdner()
+{
+    QVERIFY(QDir(verzeichnis->path()).mkdir("semester"));
+    const QString datei = pfad("semester/plan.ini");
+    QVERIFY(schreiben(datei, planDatei("S")));
+    fenster->startdateiOeffnen(datei);
+    // A new run: its dialogs are new too, and start where the file was.
+    neuesFenster();
+    for (const char* befehl : {"laden1", "speichern1"}) {
+        QString ordner;
+        Dialogfahrer<QFileDialog> d([&](QFileDialog* dialog) {
+            ordner = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        aktion(befehl)->trigger();
+        QVERIFY(d.gesehen());
+        QCOMPARE(ordner, QFileInfo(pfad("semester")).absoluteFilePath());
+    }
+}
+
+// A file given at start opens as Open does.
+void TestRueckfragen::startdatei_data()
+{
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<bool>("aktuell");
+
+    QTest::newRow("a timetable") << "plan.ini" << "Start" << 1 << "" << true;
+    QTest::newRow("missing: empty, and the name to save to")
+        << "fehlt.ini" << "Persönlicher Stundenplan" << 0 << "" << true;
+    QTest::newRow("a folder") << "mappe" << "Persönlicher Stundenplan" << 0
+                              << "%1 ist keine Stundenplandatei." << false;
+#ifdef Q_OS_UNIX
+    QTest::newRow("a named pipe") << "rohr" << "Persönlicher Stundenplan" << 0
+                                  << "%1 ist keine Stundenplandatei." << false;
+#endif
+}
+
+void TestRueckfragen::startdatei()
+{
+    QFETCH(QString, fall);
+    QFETCH(QString, titel);
+    QFETCH(int, anzahl);
+    QFETCH(QString, meldung);
+    QFETCH(bool, aktuell);
+
+    const QString name = pfad(fall);
+    if (fall == "plan.ini")
+        QVERIFY(schreiben(name, planDatei("Start")));
+    else if (fall == "mappe")
+        QVERIFY(QDir(verzeichnis->path()).mkdir(fall));
+#ifdef Q_OS_UNIX
+    else if (fall == "rohr")
+        QVERIFY(::mkfifo(QFile::encodeName(name).constData(), 0600) == 0);
+#endif
+
+    QString text;
+    int symbol = -1;
+    Dialogfahrer<QMessageBox> box([&](QMessageBox* b) {
+        text = b->text();
+        symbol = b->icon();
+        b->accept();
+    });
+    fenster->startdateiOeffnen(name);
+
+    QCOMPARE(box.gesehen(), !meldung.isEmpty());
+    if (box.gesehen()) {
+        QCOMPARE(text, meldung.arg(QDir::toNativeSeparators(name)));
+        QCOMPARE(symbol, int(QMessageBox::Critical));
+    }
+    QCOMPARE(fenster->titelText(), titel);
+    QCOMPARE(fenster->tabelle().anzahl, anzahl);
+    QCOMPARE(fenster->aktuelleDatei(), aktuell ? name : QString());
+    QVERIFY(!fenster->isWindowModified());
+
+    // Saving a missing start file writes it without asking.
+    if (fall == "fehlt.ini") {
+        hinzu("Erster");
+        QVERIFY(schreiben(name, QByteArray("dazwischen angelegt")));
+        QVERIFY(ausfuehren("speichern1", name).fragen.isEmpty());
+        QCOMPARE(lesen(name), bytes(plan_schreiben("Pers\xF6nlicher Stundenplan", fenster->tabelle())));
+    }
+}
+
+QTEST_MAIN(TestRueckfragen)
+#include "test_rueckfragen.moc"
