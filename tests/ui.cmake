@@ -14,3 +14,8 @@ horalo_test(test_seitenbefehle test_seitenbefehle.cpp LIBS horalo_ui Qt6::Widget
 # The unsaved-changes mark, the questions before closing, opening and
 # replacing, and files from outside the dialogs.
 horalo_test(test_rueckfragen test_rueckfragen.cpp LIBS horalo_ui Qt6::Widgets)
+
+# The real program on the command line, run with no display at all.
+horalo_test(test_befehlszeile test_befehlszeile.cpp LIBS horalo_ui Qt6::Widgets)
+target_compile_definitions(test_befehlszeile PRIVATE HORALO_PROGRAMM="$<TARGET_FILE:horalo>")
+add_dependencies(test_befehlszeile horalo)

@@ -41,4 +41,9 @@ struct vorlesungstage {
 };
 vorlesungstage uebliche_vorlesungstage(QDate heute);
 
+// What the calendar export suggests on `heute`, in its dialog and on the
+// command line: the period chosen last while it has not ended; after it, the
+// usual period of the semester running or coming.
+vorlesungstage vorgeschlagene_tage(QDate heute);
+
 }  // namespace horalo

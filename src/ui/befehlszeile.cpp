@@ -9,6 +9,8 @@
 #include <horalo/version.h>
 
 #include <QCommandLineParser>
+#include <QDate>
+#include <QRegularExpression>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -40,8 +42,14 @@ struct optionen {
     QCommandLineOption export_{
         QStringLiteral("export"),
         QStringLiteral("Schreibt DATEI ohne Fenster nach AUSGABE. Die Endung von AUSGABE "
-                       "bestimmt die Art: .ps (PostScript, Querformat)."),
+                       "bestimmt die Art: .ps (PostScript, Querformat) oder .ics (iCalendar)."),
         QStringLiteral("AUSGABE")};
+    QCommandLineOption von{QStringLiteral("von"),
+                           QStringLiteral("Erster Vorlesungstag für .ics (sonst der Vorschlag "
+                                          "des Kalenderexports)."),
+                           QStringLiteral("JJJJ-MM-TT")};
+    QCommandLineOption bis{QStringLiteral("bis"), QStringLiteral("Letzter Vorlesungstag für .ics."),
+                           QStringLiteral("JJJJ-MM-TT")};
 };
 
 void einrichten(QCommandLineParser& parser, const optionen& o)
@@ -52,6 +60,8 @@ void einrichten(QCommandLineParser& parser, const optionen& o)
     parser.addOption(o.hilfe);
     parser.addOption(o.version);
     parser.addOption(o.export_);
+    parser.addOption(o.von);
+    parser.addOption(o.bis);
     parser.addPositionalArgument(QStringLiteral("DATEI"),
                                  QStringLiteral("Eine Stundenplandatei (.ini)."),
                                  QStringLiteral("[DATEI]"));
@@ -68,14 +78,26 @@ befehlsausgang aufruffehler(const QString& text)
             fehlerzeile(text) + QStringLiteral("„horalo --help“ zeigt die Optionen.\n")};
 }
 
-enum class ausgabeart { keine, postscript };
+enum class ausgabeart { keine, postscript, kalender };
 
 ausgabeart art_von(const QString& ausgabe)
 {
     const QString endung = QFileInfo(ausgabe).suffix().toLower();
     if (endung == QLatin1String("ps"))
         return ausgabeart::postscript;
+    if (endung == QLatin1String("ics"))
+        return ausgabeart::kalender;
     return ausgabeart::keine;
+}
+
+// A date as JJJJ-MM-TT, exactly: no other form, no day that does not exist.
+std::optional<QDate> datum_von(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    const QDate d = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    if (!form.match(text).hasMatch() || !d.isValid())
+        return std::nullopt;
+    return d;
 }
 
 bool dieselbe_datei(const QString& a, const QString& b)
@@ -133,8 +155,26 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
     const QString& datei = dateien.first();
     const ausgabeart art = art_von(ausgabe);
     if (art == ausgabeart::keine) {
-        return aufruffehler(QStringLiteral("Die Endung von „%1“ nennt keine Ausgabeart (.ps).")
+        return aufruffehler(QStringLiteral("Die Endung von „%1“ nennt keine Ausgabeart (.ps, .ics).")
                                 .arg(datei_text(ausgabe)));
+    }
+    vorlesungstage tage;
+    if (parser.isSet(o.von) || parser.isSet(o.bis)) {
+        if (art != ausgabeart::kalender)
+            return aufruffehler(QStringLiteral("--von und --bis gelten nur für .ics."));
+        if (!parser.isSet(o.von) || !parser.isSet(o.bis))
+            return aufruffehler(QStringLiteral("--von und --bis nur zusammen."));
+        for (const QCommandLineOption* option : {&o.von, &o.bis}) {
+            if (!datum_von(parser.value(*option))) {
+                return aufruffehler(QStringLiteral("„%1“ ist kein Datum der Form JJJJ-MM-TT.")
+                                        .arg(parser.value(*option)));
+            }
+        }
+        tage = {*datum_von(parser.value(o.von)), *datum_von(parser.value(o.bis))};
+        if (tage.bis < tage.von)
+            return aufruffehler(QStringLiteral("Der letzte Vorlesungstag liegt vor dem ersten."));
+    } else if (art == ausgabeart::kalender) {
+        tage = vorgeschlagene_tage(QDate::currentDate());
     }
     if (dieselbe_datei(datei, ausgabe)) {
         return aufruffehler(QStringLiteral("%1 ist Stundenplandatei und Ausgabe zugleich.")
@@ -162,10 +202,19 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
     // The title goes the window's way, through the title field's text.
     const QString titel = von1252(geladen.titel);
     std::string bytes;
+    QString bericht;
     switch (art) {
     case ausgabeart::postscript:
         bytes = postscript_export(geladen.tabelle, titel, true);
         break;
+    case ausgabeart::kalender: {
+        const kalenderdatei kalender = kalender_export(geladen.tabelle, titel, tage.von, tage.bis);
+        bytes = kalender.bytes;
+        // What the window says after the export: said here as well, and the
+        // export counts as done.
+        bericht = kalender_bericht(geladen.tabelle, kalender);
+        break;
+    }
     case ausgabeart::keine:
         break;
     }
@@ -173,7 +222,10 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
         aus.status = befehl_dateifehler;
         aus.fehler += fehlerzeile(
             QStringLiteral("Datei %1 kann nicht erstellt werden.").arg(datei_text(ausgabe)));
+        return aus;
     }
+    if (!bericht.isEmpty())
+        aus.fehler += fehlerzeile(bericht);
     return aus;
 }
 

@@ -24,18 +24,6 @@ std::unique_ptr<QSettings> kalendereinstellungen()
                                        QStringLiteral("Horalo"), QStringLiteral("Horalo"));
 }
 
-// The period chosen last while it has not ended; after it, the usual period
-// of the semester running or coming.
-vorlesungstage vorgeschlagene_tage(QDate heute)
-{
-    const auto s = kalendereinstellungen();
-    const QDate von = QDate::fromString(s->value(vonSchluessel).toString(), Qt::ISODate);
-    const QDate bis = QDate::fromString(s->value(bisSchluessel).toString(), Qt::ISODate);
-    if (von.isValid() && bis.isValid() && von <= bis && bis >= heute)
-        return {von, bis};
-    return uebliche_vorlesungstage(heute);
-}
-
 void tage_merken(QDate von, QDate bis)
 {
     const auto s = kalendereinstellungen();
@@ -61,6 +49,16 @@ void bericht_zeigen(QWidget* eltern, const QString& bericht)
 }
 
 }  // namespace
+
+vorlesungstage vorgeschlagene_tage(QDate heute)
+{
+    const auto s = kalendereinstellungen();
+    const QDate von = QDate::fromString(s->value(vonSchluessel).toString(), Qt::ISODate);
+    const QDate bis = QDate::fromString(s->value(bisSchluessel).toString(), Qt::ISODate);
+    if (von.isValid() && bis.isValid() && von <= bis && bis >= heute)
+        return {von, bis};
+    return uebliche_vorlesungstage(heute);
+}
 
 Kalenderdialog* TForm1::kalenderDialog1()
 {
