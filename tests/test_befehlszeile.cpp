@@ -49,6 +49,17 @@ QByteArray ohneUhrzeit(QByteArray b)
     return QString::fromLatin1(b).replace(uhr, QStringLiteral("<Uhr>")).toLatin1();
 }
 
+// A PDF's text as poppler reads it, the creation note's clock aside.
+QByteArray pdfText(const QString& datei)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), datei, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return "<pdftotext failed>";
+    static const QRegularExpression uhr(QStringLiteral("Erstellt am .* von"));
+    return QString::fromUtf8(p.readAllStandardOutput()).replace(uhr, QStringLiteral("<Uhr>")).toUtf8();
+}
+
 QString ersetzt(QString text, const QString& ordner)
 {
     return text.replace(QStringLiteral("$D"), QDir::toNativeSeparators(ordner));
@@ -185,6 +196,8 @@ void TestBefehlszeile::umwandeln_data()
         << QStringList{"--export", "$D/voll.ps", "$D/voll.ini"} << 0
         << "horalo: Die Datei enthält mehr als 101 Einträge; nur die ersten 101 wurden geladen.\n"
         << "voll.ps" << "ps";
+    QTest::newRow("PDF") << QStringList{"--export", "$D/neu.pdf", "$D/plan.ini"} << 0 << "" << "neu.pdf"
+                         << "pdf";
     QTest::newRow("calendar, the suggested period; the left-out entry named")
         << QStringList{"--export", "$D/alt.ics", "$D/plan.ini"} << 0
         << "horalo: 1 Eintrag wurde nicht exportiert:\n"
@@ -206,7 +219,7 @@ void TestBefehlszeile::umwandeln_data()
 
     QTest::newRow("unknown kind of output")
         << QStringList{"--export", "$D/alt.txt", "$D/plan.ini"} << 2
-        << aufruf("Die Endung von „$D/alt.txt“ nennt keine Ausgabeart (.ps, .ics).") << "alt.txt" << "-";
+        << aufruf("Die Endung von „$D/alt.txt“ nennt keine Ausgabeart (.ps, .pdf, .ics).") << "alt.txt" << "-";
     QTest::newRow("no timetable file") << QStringList{"--export", "$D/alt.ps"} << 2
                                        << aufruf("Welche Stundenplandatei? DATEI fehlt.") << "alt.ps"
                                        << "alte Ausgabe";
@@ -264,7 +277,17 @@ void TestBefehlszeile::umwandeln()
     QCOMPARE(QString::fromUtf8(l.fehler), ersetzt(fehler, verzeichnis->path()));
     QCOMPARE(l.aus, QByteArray());
     const QString ziel = pfad(ausgabe);
-    if (inhalt == "ps" || inhalt == "ics") {
+    if (inhalt == "pdf") {
+        // The same page: the same text in the same places (the clock aside),
+        // as poppler reads both.
+        const QString eingabe = argumente.last();
+        fensterExport(eingabe, "pdf", pfad("fenster.pdf"));
+        QVERIFY(lesen(ziel).startsWith("%PDF-"));
+        const QByteArray text = pdfText(ziel);
+        QVERIFY2(text.contains("Sommer") && text.contains("Analysis") && text.contains("<Uhr>"),
+                 text.constData());
+        QCOMPARE(text, pdfText(pfad("fenster.pdf")));
+    } else if (inhalt == "ps" || inhalt == "ics") {
         // The window writes the same bytes, the clock's lines aside.
         const QByteArray datei = lesen(ziel);
         const QString eingabe = argumente.last().startsWith('-') ? argumente.first() : argumente.last();
@@ -294,7 +317,7 @@ void TestBefehlszeile::hilfeUndVersion_data()
     const QStringList hilfe{"Aufruf: ", " [Optionen] [DATEI]\n", "\nOptionen:\n",
                             "-h, --help, -?", "Zeigt Hilfe zu den Kommandozeilenoptionen an.",
                             "-v, --version", "Zeigt Versionsinformation an.", "--export <AUSGABE>",
-                            ".ps (PostScript, Querformat)", ".ics (iCalendar)",
+                            ".ps (PostScript, Querformat)", ".pdf (PDF)", ".ics", "(iCalendar)",
                             "--von <JJJJ-MM-TT>", "--bis <JJJJ-MM-TT>", "\nArgumente:\n", "DATEI"};
     QTest::newRow("--help") << QStringList{"--help"} << hilfe;
     QTest::newRow("-h beside other arguments") << QStringList{"-h", "--export", "x.ps", "plan.ini"} << hilfe;

@@ -145,8 +145,10 @@ void TestSeitenbefehle::pdfFehlschlagLaesstAlteDatei()
     {
         Plattenplatz platz(2000);
         QVERIFY(platz.ok());
-        a = ausfuehren("pdf", name);
+        // Replacing the old file is what the user agrees to.
+        a = ausfuehren("pdf", name, false, {QMessageBox::Cancel, QMessageBox::Yes});
     }
+    QCOMPARE(a.fragen, QStringList{ersetzenFrage});
     QVERIFY(a.genommen);
     QVERIFY(a.gezeigt);
     QCOMPARE(a.text, QStringLiteral("Datei %1 kann nicht erstellt werden.").arg(QDir::toNativeSeparators(name)));

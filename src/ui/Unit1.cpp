@@ -374,7 +374,6 @@ void TForm1::deleteClick()
     loeschen(i);
     auswaehlen(i < liste_->rowCount() ? i : i - 1);
     CheckListBox1Click();
-    setWindowModified(false);
     emit tabelleGeaendert();
 }
 

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <memory>
@@ -42,7 +43,8 @@ struct optionen {
     QCommandLineOption export_{
         QStringLiteral("export"),
         QStringLiteral("Schreibt DATEI ohne Fenster nach AUSGABE. Die Endung von AUSGABE "
-                       "bestimmt die Art: .ps (PostScript, Querformat) oder .ics (iCalendar)."),
+                       "bestimmt die Art: .ps (PostScript, Querformat), .pdf (PDF) oder .ics "
+                       "(iCalendar)."),
         QStringLiteral("AUSGABE")};
     QCommandLineOption von{QStringLiteral("von"),
                            QStringLiteral("Erster Vorlesungstag für .ics (sonst der Vorschlag "
@@ -78,13 +80,15 @@ befehlsausgang aufruffehler(const QString& text)
             fehlerzeile(text) + QStringLiteral("„horalo --help“ zeigt die Optionen.\n")};
 }
 
-enum class ausgabeart { keine, postscript, kalender };
+enum class ausgabeart { keine, postscript, pdf, kalender };
 
 ausgabeart art_von(const QString& ausgabe)
 {
     const QString endung = QFileInfo(ausgabe).suffix().toLower();
     if (endung == QLatin1String("ps"))
         return ausgabeart::postscript;
+    if (endung == QLatin1String("pdf"))
+        return ausgabeart::pdf;
     if (endung == QLatin1String("ics"))
         return ausgabeart::kalender;
     return ausgabeart::keine;
@@ -106,6 +110,15 @@ bool dieselbe_datei(const QString& a, const QString& b)
     return !ka.isEmpty() && ka == QFileInfo(b).canonicalFilePath();
 }
 
+// Standard error of a conversion carries its own German messages only: Qt's
+// notes about the platform it found (no XDG_RUNTIME_DIR in a cron job, say)
+// are no news for a script. Errors of Qt still come through.
+void nur_fehler_melden(QtMsgType art, const QMessageLogContext&, const QString& text)
+{
+    if (art == QtCriticalMsg || art == QtFatalMsg)
+        std::fprintf(stderr, "horalo: %s\n", text.toLocal8Bit().constData());
+}
+
 void schreiben(std::FILE* strom, const QString& text)
 {
     const QByteArray bytes = text.toLocal8Bit();
@@ -114,6 +127,15 @@ void schreiben(std::FILE* strom, const QString& text)
 }
 
 }  // namespace
+
+bool braucht_maler(const QStringList& argumente)
+{
+    QCommandLineParser parser;
+    const optionen o;
+    einrichten(parser, o);
+    return parser.parse(argumente) && parser.isSet(o.export_)
+           && art_von(parser.value(o.export_)) == ausgabeart::pdf;
+}
 
 bool ohne_fenster(const QStringList& argumente)
 {
@@ -155,7 +177,7 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
     const QString& datei = dateien.first();
     const ausgabeart art = art_von(ausgabe);
     if (art == ausgabeart::keine) {
-        return aufruffehler(QStringLiteral("Die Endung von „%1“ nennt keine Ausgabeart (.ps, .ics).")
+        return aufruffehler(QStringLiteral("Die Endung von „%1“ nennt keine Ausgabeart (.ps, .pdf, .ics).")
                                 .arg(datei_text(ausgabe)));
     }
     vorlesungstage tage;
@@ -207,6 +229,9 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
     case ausgabeart::postscript:
         bytes = postscript_export(geladen.tabelle, titel, true);
         break;
+    case ausgabeart::pdf:
+        bytes = pdf_export(geladen.tabelle, titel);
+        break;
     case ausgabeart::kalender: {
         const kalenderdatei kalender = kalender_export(geladen.tabelle, titel, tage.von, tage.bis);
         bytes = kalender.bytes;
@@ -218,7 +243,8 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
     case ausgabeart::keine:
         break;
     }
-    if (!sicher_schreiben(ausgabe, bytes)) {
+    // An empty document is no PDF: nothing is written then.
+    if (bytes.empty() || !sicher_schreiben(ausgabe, bytes)) {
         aus.status = befehl_dateifehler;
         aus.fehler += fehlerzeile(
             QStringLiteral("Datei %1 kann nicht erstellt werden.").arg(datei_text(ausgabe)));
@@ -234,8 +260,17 @@ int ohne_fenster_ausfuehren(int argc, char* argv[])
     QStringList argumente;
     for (int i = 0; i < argc; ++i)
         argumente << QString::fromLocal8Bit(argv[i]);
-    // No kind of output needs more than the core application yet.
-    const auto app = std::make_unique<QCoreApplication>(argc, argv);
+    // A PDF is painted, which takes a QGuiApplication; the offscreen
+    // platform gives it one without a display. Everything else needs only
+    // the core application.
+    qInstallMessageHandler(nur_fehler_melden);
+    std::unique_ptr<QCoreApplication> app;
+    if (braucht_maler(argumente)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     deutsch_einrichten(*app);
     const befehlsausgang aus = befehlszeile_ausfuehren(argumente);
     schreiben(stdout, aus.ausgabe);

@@ -19,6 +19,10 @@ inline constexpr int befehl_aufruffehler = 2; // wrong arguments
 // than the window: any option before a "--".
 bool ohne_fenster(const QStringList& argumente);
 
+// Whether the conversion asked for paints its output (a PDF), which needs a
+// QGuiApplication rather than the core application alone.
+bool braucht_maler(const QStringList& argumente);
+
 // Runs the command line without a window: makes the application object it
 // needs, writes to standard output and standard error, returns the exit status.
 int ohne_fenster_ausfuehren(int argc, char* argv[]);
