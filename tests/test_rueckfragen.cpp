@@ -156,9 +156,9 @@ void TestRueckfragen::geaendertNachBefehl_data()
     QTest::newRow("Add into a full table") << false << "hinzufuegenVoll" << false;
     QTest::newRow("Change") << false << "aendern" << true;
     QTest::newRow("Change to a new colour") << false << "farbeAendern" << true;
-    QTest::newRow("Change without selection") << false << "aendernOhneAuswahl" << false;
+    QTest::newRow("Change without selection (empty list)") << false << "aendernOhneAuswahl" << false;
     QTest::newRow("Delete") << false << "loeschen" << true;
-    QTest::newRow("Delete without selection") << false << "loeschenOhneAuswahl" << false;
+    QTest::newRow("Delete without selection (empty list)") << false << "loeschenOhneAuswahl" << false;
     QTest::newRow("title typed") << false << "titel" << true;
     // Only Add and Change put the swatch's colour into the timetable.
     QTest::newRow("text colour chosen") << false << "textfarbe" << false;
@@ -189,6 +189,10 @@ void TestRueckfragen::geaendertNachBefehl()
             einsortieren(voll, eintrag("Mo", 480 + i, "X"));
         QVERIFY(schreiben(pfad("voll.ini"), bytes(plan_schreiben("Voll", voll))));
         ausfuehren("laden1", pfad("voll.ini"));
+    } else if (befehl.endsWith("OhneAuswahl")) {
+        // Only an empty list has no selected line.
+        QVERIFY(schreiben(pfad("leer.ini"), QByteArray()));
+        ausfuehren("laden1", pfad("leer.ini"));
     } else {
         ausfuehren("laden1", pfad("plan.ini"));
     }
@@ -210,12 +214,12 @@ void TestRueckfragen::geaendertNachBefehl()
             fenster->findChild<Farbfeld*>(QStringLiteral("Shape1"))->setFarbe(0xFF0000);
         QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
     } else if (befehl == "aendernOhneAuswahl" || befehl == "loeschenOhneAuswahl") {
-        liste->selectionModel()->clear();
+        QVERIFY(liste->selectionModel()->selectedIndexes().isEmpty());
         QTest::mouseClick(fenster->findChild<QPushButton*>(
                               befehl == "aendernOhneAuswahl" ? QStringLiteral("Button2")
                                                              : QStringLiteral("delete")),
                           Qt::LeftButton);
-        QCOMPARE(fenster->tabelle().anzahl, vorher ? 2 : 1);
+        QCOMPARE(fenster->tabelle().anzahl, 0);
     } else if (befehl == "loeschen") {
         QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("delete")), Qt::LeftButton);
         QCOMPARE(fenster->tabelle().anzahl, vorher ? 1 : 0);
