@@ -47,6 +47,8 @@ private slots:
     void speichernUeberLaengerenPlan();
     void oeffnen_data();
     void oeffnen();
+    void dateitextBleibt_data();
+    void dateitextBleibt();
     void mehrAls101Eintraege_data();
     void mehrAls101Eintraege();
     void oeffnenAbbrechen_data();
@@ -350,6 +352,88 @@ void TestDateibefehle::oeffnen()
         QCOMPARE(a.auswahl, 0);
         QCOMPARE(a.felder.at(3), vorlesungen.first());
     }
+}
+
+void TestDateibefehle::dateitextBleibt_data()
+{
+    QTest::addColumn<QByteArray>("schluessel");  // of entry 0 in the file
+    QTest::addColumn<QByteArray>("wert");        // what the file holds there
+    QTest::addColumn<QByteArray>("feld");
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<bool>("einfuegen");  // pasted, else typed key by key
+    QTest::addColumn<QByteArray>("danach");  // the value Save writes after Change
+
+    QTest::newRow("tab in the lecture, typed l with stroke")
+        << QByteArray("Vorlesung") << QByteArray("A\tB") << QByteArray("Edit1") << "ł" << false
+        << QByteArray("A\tB");
+    QTest::newRow("tab in the lecture, pasted l with stroke and euro")
+        << QByteArray("Vorlesung") << QByteArray("A\tB") << QByteArray("Edit1") << "ł€" << true
+        << QByteArray("A\tB");
+    QTest::newRow("tab in the lecture, pasted another tab")
+        << QByteArray("Vorlesung") << QByteArray("A\tB") << QByteArray("Edit1") << "\t" << true
+        << QByteArray("A\tB");
+    QTest::newRow("control character in the room, typed arrow")
+        << QByteArray("Hoersaal") << QByteArray("R\x01") << QByteArray("Edit3") << "→" << false
+        << QByteArray("R\x01");
+    QTest::newRow("tab in the lecture, typed umlaut is taken")
+        << QByteArray("Vorlesung") << QByteArray("A\tB") << QByteArray("Edit1") << "ä" << false
+        << QByteArray("A\tB\xE4");
+    QTest::newRow("unassigned code in the type, typed euro is taken")
+        << QByteArray("Typ") << QByteArray("\x81") << QByteArray("Edit2") << "€" << false
+        << QByteArray("\x81\x80");
+}
+
+// A value of the file that the fields would refuse when typed is the
+// program's text: it stays as it was, the filter keeps refusing what the user
+// inserts, and Save after Change writes the file's bytes again.
+void TestDateibefehle::dateitextBleibt()
+{
+    QFETCH(QByteArray, schluessel);
+    QFETCH(QByteArray, wert);
+    QFETCH(QByteArray, feld);
+    QFETCH(QString, eingabe);
+    QFETCH(bool, einfuegen);
+    QFETCH(QByteArray, danach);
+
+    const QByteArray kopf = "[Titel]\r\nCaption=Mit\tTab\r\n[0]\r\n";
+    QVERIFY(schreiben(pfad("alt.ini"), kopf + schluessel + '=' + wert + "\r\nTag=Di\r\n"));
+    ausfuehren("laden1", pfad("alt.ini"));
+    const QByteArray gelesen = bytes(plan_schreiben("Mit\tTab", fenster->tabelle()));
+    QVERIFY2(gelesen.contains(schluessel + '=' + wert + "\r\n"), gelesen.constData());
+    // Nothing was typed: no hint.
+    auto* hinweis = fenster->findChild<QLabel*>("Hinweis");
+    QVERIFY(!hinweis->isVisible());
+
+    fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    auto* e = fenster->findChild<QLineEdit*>(QString::fromLatin1(feld));
+    e->setFocus();
+    e->end(false);
+    const QString vorher = e->text();
+    if (einfuegen) {
+        QGuiApplication::clipboard()->setText(eingabe);
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        for (const char32_t c : eingabe.toUcs4())
+            QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString::fromUcs4(&c, 1),
+                                Qt::NoModifier);
+    }
+    const bool genommen = danach != wert;
+    QCOMPARE(e->text(), genommen ? vorher + eingabe : vorher);
+    QCOMPARE(hinweis->isVisible(), !genommen);
+    // Still refusing after that: the field never stops judging.
+    hinweis->hide();
+    QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QStringLiteral("ł"), Qt::NoModifier);
+    QCOMPARE(e->text(), genommen ? vorher + eingabe : vorher);
+    QVERIFY(hinweis->isVisible());
+
+    // The title too goes back as it was.
+    QTest::mouseClick(fenster->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+    ausfuehren("speichern1", pfad("neu.ini"));
+    const QByteArray geschrieben = lesen(pfad("neu.ini"));
+    QCOMPARE(geschrieben, QByteArray(gelesen).replace(schluessel + '=' + wert + "\r\n",
+                                                      schluessel + '=' + danach + "\r\n"));
+    QVERIFY(!geschrieben.contains('\x1A'));
 }
 
 void TestDateibefehle::mehrAls101Eintraege_data()

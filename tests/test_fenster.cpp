@@ -82,6 +82,8 @@ private slots:
 
     void zeichensatz_data();
     void zeichensatz();
+    void hinweisLaesstKlickDurch_data();
+    void hinweisLaesstKlickDurch();
     void volleTabelle();
     void aendernInVollerTabelle();
 
@@ -928,17 +930,72 @@ void TestFenster::zeichensatz()
         e->insert(eingabe);
     }
 
+    const auto* hinweis = kind<QLabel>("Hinweis");
     if (angenommen) {
         QCOMPARE(e->text(), vorher + eingabe);
-        QVERIFY(!QToolTip::isVisible());
+        QVERIFY(!hinweis->isVisible());
         // And it reaches the table whole.
         klick("Button1");
         QCOMPARE(e->text(), vorher + eingabe);
     } else {
         QCOMPARE(e->text(), vorher);
-        QVERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), QString::fromUtf8(zeichen_hinweis));
+        QVERIFY(hinweis->isVisible());
+        QCOMPARE(hinweis->text(), QString::fromUtf8(zeichen_hinweis));
     }
+}
+
+void TestFenster::hinweisLaesstKlickDurch_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"titel", "Edit4", "Edit5", "Edit1", "Edit2", "Edit6", "Edit3"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// Right after a refusal the user clicks "Hinzufügen": the hint covers no
+// control, and the click adds the entry instead of closing the hint.
+void TestFenster::hinweisLaesstKlickDurch()
+{
+    QFETCH(QString, name);
+
+    // Also where the window is larger than designed, the hint moves along.
+    fenster->resize(fenster->size() + QSize(120, 90));
+    fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    QLineEdit* e = feld(name.toLatin1().constData());
+    e->setFocus();
+    const QString vorher = e->text();
+    QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QStringLiteral("ł"), Qt::NoModifier);
+    QCOMPARE(e->text(), vorher);
+
+    const auto* hinweis = kind<QLabel>("Hinweis");
+    QVERIFY(hinweis->isVisible());
+    QVERIFY(!hinweis->isWindow());
+    QVERIFY(hinweis->testAttribute(Qt::WA_TransparentForMouseEvents));
+    const QRect flaeche(hinweis->mapTo(fenster.get(), QPoint(0, 0)), hinweis->size());
+    for (const QWidget* w : fenster->findChildren<QWidget*>()) {
+        if (w == hinweis || !w->isVisible() || w->isWindow() || w->parentWidget() != hinweis->parentWidget())
+            continue;
+        const QRect r(w->mapTo(fenster.get(), QPoint(0, 0)), w->size());
+        QVERIFY2(!flaeche.intersects(r), qPrintable(w->objectName()));
+    }
+    // Close to its field's row: in the strip right above the fields.
+    QVERIFY(flaeche.bottom() < feld("Edit1")->mapTo(fenster.get(), QPoint(0, 0)).y());
+    QVERIFY(flaeche.top() > liste()->mapTo(fenster.get(), QPoint(0, 0)).y() + liste()->height() - 1);
+
+    // The click as the window system delivers it: to the window, at the
+    // button's place, to whatever is on top there.
+    auto* knopf = kind<QPushButton>("Button1");
+    const QPoint mitte = knopf->rect().center();
+    QCOMPARE(fenster->childAt(knopf->mapTo(fenster.get(), mitte)), knopf);
+    // No window of its own over the button (a tool tip is one).
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w != fenster.get() && w->isVisible())
+            QVERIFY2(!w->frameGeometry().contains(knopf->mapToGlobal(mitte)), w->metaObject()->className());
+    const int anzahl = fenster->tabelle().anzahl;
+    QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      knopf->mapTo(fenster.get(), mitte));
+    QCOMPARE(fenster->tabelle().anzahl, anzahl + 1);
+    QVERIFY(listeStimmt());
 }
 
 void TestFenster::volleTabelle()

@@ -166,11 +166,15 @@ void TForm1::listeEinrichten()
 
 void TForm1::eingabenBegrenzen()
 {
+    // In the free strip between the list and the row of fields, where it
+    // covers nothing; it moves with the fields (anchored in ankerSetzen).
+    hinweis_ = new Hinweiszeile(ui->centralwidget);
+    hinweis_->setGeometry(16, 306, 473, 13);
     for (QLineEdit* feld : {ui->titel, ui->Edit4, ui->Edit5, ui->Edit1, ui->Edit2, ui->Edit6,
                             ui->Edit3}) {
         // What a timetable file reads back of a value.
         feld->setMaxLength(static_cast<int>(ini_wertlaenge));
-        new Eingabefilter(feld);
+        new Eingabefilter(feld, hinweis_);
     }
 }
 
@@ -195,6 +199,7 @@ void TForm1::ankerSetzen()
     anker->verankern(ui->Label1, links | unten);
     anker->verankern(ui->Label2, links | unten);
     anker->verankern(ui->Shape1, links | unten);
+    anker->verankern(hinweis_, links | rechts | unten);
 }
 
 // The form's own items (Öffnen, Speichern, the two exports) stay first, with
@@ -280,7 +285,7 @@ QString TForm1::titelText() const
 void TForm1::tabelleErsetzen(const QString& titel, const plantabelle& neu)
 {
     tabelle_ = neu;
-    ui->titel->setText(titel);
+    programmtext_setzen(ui->titel, titel);
     listeNeuFuellen();
     auswaehlen(tabelle_.anzahl > 0 ? 0 : -1);
     CheckListBox1Click();
@@ -385,12 +390,13 @@ void TForm1::CheckListBox1Click()
         return;
     ui->ComboBox1->setCurrentIndex(tagindex(e->Tag));
     ui->Shape1->setFarbe(e->Farbe);
-    ui->Edit4->setText(QString::fromStdString(zahl_zu_text(minuten_zu_hhmm(e->Beginn))));
-    ui->Edit5->setText(QString::fromStdString(zahl_zu_text(e->Dauer)));
-    ui->Edit6->setText(von1252(e->Trennzeichen));
-    ui->Edit1->setText(von1252(e->Vorlesung));
-    ui->Edit2->setText(von1252(e->Typ));
-    ui->Edit3->setText(von1252(e->Hoersaal));
+    // The program's own texts: what the file held goes back as it was.
+    programmtext_setzen(ui->Edit4, QString::fromStdString(zahl_zu_text(minuten_zu_hhmm(e->Beginn))));
+    programmtext_setzen(ui->Edit5, QString::fromStdString(zahl_zu_text(e->Dauer)));
+    programmtext_setzen(ui->Edit6, von1252(e->Trennzeichen));
+    programmtext_setzen(ui->Edit1, von1252(e->Vorlesung));
+    programmtext_setzen(ui->Edit2, von1252(e->Typ));
+    programmtext_setzen(ui->Edit3, von1252(e->Hoersaal));
     // Long texts show from their start, not scrolled to their end.
     for (QLineEdit* feld : {ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit1, ui->Edit2, ui->Edit3})
         feld->setCursorPosition(0);

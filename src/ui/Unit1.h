@@ -37,6 +37,7 @@ class TForm1;
 namespace horalo {
 
 class Eintragsliste;
+class Hinweiszeile;
 class Kalenderdialog;
 class Wochenansicht;
 
@@ -142,6 +143,8 @@ private:
     plantabelle tabelle_;
     Ui::TForm1* ui;
     Eintragsliste* liste_ = nullptr;
+    // Where the fields' input filter says what it refused.
+    Hinweiszeile* hinweis_ = nullptr;
     // Set while the program itself changes the list's lines or selection.
     bool programmwahl_ = false;
 
