@@ -35,6 +35,7 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 namespace fenstertest {
@@ -116,6 +117,24 @@ inline bool schreiben(const QString& name, const QByteArray& inhalt)
     return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
 }
 
+// What a path is that is neither a file, a folder nor a link; never opened,
+// so a pipe cannot block the test.
+inline QByteArray art(const QString& pfad)
+{
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::lstat(QFile::encodeName(pfad).constData(), &st) == 0) {
+        if (S_ISFIFO(st.st_mode))
+            return "<pipe>";
+        if (S_ISSOCK(st.st_mode))
+            return "<socket>";
+        if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+            return "<device>";
+    }
+#endif
+    return "<other>";
+}
+
 // Everything below `wurzel`, relative, with file contents: a failed command
 // must leave all of it as it was, with no temporary file beside it. Links
 // are listed as links (with their target), never followed.
@@ -135,7 +154,7 @@ inline QMap<QString, QByteArray> bestand(const QString& wurzel)
         else if (info.isFile())
             was = lesen(pfad);
         else
-            was = "<other>";
+            was = art(pfad);
         out.insert(QDir(wurzel).relativeFilePath(pfad), was);
     }
     return out;

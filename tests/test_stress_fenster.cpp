@@ -18,7 +18,13 @@
 #include <functional>
 #include <memory>
 
+#include <cstring>
+
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace horalo;
 using namespace fenstertest;
@@ -37,7 +43,13 @@ plantabelle beispiel(int n, int laenge)
     return t;
 }
 
-enum class fehler { keiner, zielIstOrdner, ordnerIstDatei, plattenVoll };
+enum class fehler {
+    keiner, zielIstOrdner, ordnerIstDatei, plattenVoll, fifo, linkAufFifo, socket, geraet, linkAufGeraet
+};
+
+// 124 umlauts of two bytes: with ".ini" or ".ps" 251 or 252 bytes, a name
+// the file system takes, with no room for a suffix to a temporary name.
+const QString langerName = QString(124, QChar(0xE4));
 
 }  // namespace
 
@@ -55,6 +67,8 @@ private slots:
     void schreibfehler();
     void oeffnenSchlechterEingaben_data();
     void oeffnenSchlechterEingaben();
+    void dateigrenzeDerShell_data();
+    void dateigrenzeDerShell();
 
 };
 
@@ -82,6 +96,7 @@ void TestStressFenster::schreibfehler_data()
     QTest::addColumn<int>("eintraege");    // the table to write
     QTest::addColumn<int>("laenge");       // and the length of its lecture titles
     QTest::addColumn<int>("altgroesse");   // bytes of the file already there
+    QTest::addColumn<QString>("name");     // the target's name without extension
 
     struct befehl {
         const char* name;
@@ -94,10 +109,11 @@ void TestStressFenster::schreibfehler_data()
         {"Export", "landscape", ".ps", "Datei %1 kann nicht erstellt werden."},
     };
     for (const befehl& b : befehle) {
-        const auto row = [&](const char* was, fehler art, int eintraege, int laenge, int altgroesse) {
+        const auto row = [&](const char* was, fehler art, int eintraege, int laenge, int altgroesse,
+                             const QString& name = QStringLiteral("plan")) {
             QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(b.name, was)))
                 << QByteArray(b.aktion) << QString::fromLatin1(b.endung)
-                << QString::fromLatin1(b.meldung) << art << eintraege << laenge << altgroesse;
+                << QString::fromLatin1(b.meldung) << art << eintraege << laenge << altgroesse << name;
         };
         row("target name is a folder", fehler::zielIstOrdner, 3, 40, 0);
         row("its folder is a regular file", fehler::ordnerIstDatei, 3, 40, 0);
@@ -108,6 +124,16 @@ void TestStressFenster::schreibfehler_data()
         row("disk fills, file beyond the write buffer", fehler::plattenVoll, plangroesse, 200, 40);
         row("disk fills, old file larger", fehler::plattenVoll, 3, 800, 200000);
         row("old file larger than the new one", fehler::keiner, 3, 40, 200000);
+        // Anything but a regular file stays what it is, and nobody reading
+        // the pipe gets a file instead.
+        row("target is a named pipe", fehler::fifo, 3, 40, 0);
+        row("target is a link to a named pipe", fehler::linkAufFifo, 3, 40, 0);
+        row("target is a socket", fehler::socket, 3, 40, 0);
+        row("target is a device node", fehler::geraet, 3, 40, 0);
+        row("target is a link to a device node", fehler::linkAufGeraet, 3, 40, 0);
+        row("old file with a name of the longest kind", fehler::keiner, 3, 40, 200000, langerName);
+        row("disk fills, old file with a name of the longest kind", fehler::plattenVoll, 3, 800, 40,
+            langerName);
     }
 }
 
@@ -120,17 +146,44 @@ void TestStressFenster::schreibfehler()
     QFETCH(int, eintraege);
     QFETCH(int, laenge);
     QFETCH(int, altgroesse);
+    QFETCH(QString, name);
 
     const plantabelle t = beispiel(eintraege, laenge);
     fenster->tabelleErsetzen(QStringLiteral("Wochenplan (Stress)"), t);
     const Anblick vorher = anblick();
 
     // What is in the way, and the file that must survive.
-    QString gewaehlt = pfad(QStringLiteral("plan"));
+    QString gewaehlt = pfad(name);
     QString ziel = gewaehlt + endung;
+    const QByteArray zielname = QFile::encodeName(ziel);
+    const QByteArray fifo = QFile::encodeName(pfad(QStringLiteral("fifo")));
     if (art == fehler::zielIstOrdner) {
-        QVERIFY(QDir(verzeichnis->path()).mkdir(QStringLiteral("plan") + endung));
+        QVERIFY(QDir(verzeichnis->path()).mkdir(name + endung));
         QVERIFY(schreiben(ziel + QStringLiteral("/drin"), "im Ordner"));
+    } else if (art == fehler::fifo) {
+        QVERIFY(::mkfifo(zielname.constData(), 0600) == 0);
+    } else if (art == fehler::linkAufFifo) {
+        QVERIFY(::mkfifo(fifo.constData(), 0600) == 0);
+        QVERIFY(::symlink(fifo.constData(), zielname.constData()) == 0);
+    } else if (art == fehler::socket) {
+        sockaddr_un adresse{};
+        adresse.sun_family = AF_UNIX;
+        QVERIFY(std::size_t(zielname.size()) < sizeof adresse.sun_path);
+        std::memcpy(adresse.sun_path, zielname.constData(), std::size_t(zielname.size()));
+        const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(s >= 0);
+        const bool gebunden = ::bind(s, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) == 0;
+        ::close(s);
+        QVERIFY(gebunden);
+    } else if (art == fehler::geraet || art == fehler::linkAufGeraet) {
+        // A null device of our own: never a link to /dev/null, which a writer
+        // that replaces what it finds would take from the whole system.
+        const QByteArray geraet = art == fehler::geraet ? zielname
+                                                        : QFile::encodeName(pfad(QStringLiteral("null")));
+        if (::mknod(geraet.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("making a device node needs root");
+        if (art == fehler::linkAufGeraet)
+            QVERIFY(::symlink(geraet.constData(), zielname.constData()) == 0);
     } else if (art == fehler::ordnerIstDatei) {
         QVERIFY(schreiben(pfad(QStringLiteral("datei")), "eine Datei"));
         gewaehlt = pfad(QStringLiteral("datei/plan"));
@@ -169,6 +222,8 @@ void TestStressFenster::schreibfehler()
         QVERIFY2(!m.gezeigt, qPrintable(m.text));
         QVERIFY(QFileInfo(ziel).size() < altgroesse);
         QVERIFY(ganz(ziel));
+        // Replaced in place: no temporary file left beside it.
+        QCOMPARE(bestand(verzeichnis->path()).keys(), dateienVorher.keys());
         return;
     }
 
@@ -176,6 +231,10 @@ void TestStressFenster::schreibfehler()
     QCOMPARE(m.text, meldung.arg(QDir::toNativeSeparators(ziel)));
     QCOMPARE(m.symbol, int(QMessageBox::Critical));
     QCOMPARE(bestand(verzeichnis->path()), dateienVorher);
+    if (art == fehler::geraet || art == fehler::linkAufGeraet) {
+        struct stat geraet {};
+        QVERIFY(::stat(zielname.constData(), &geraet) == 0 && S_ISCHR(geraet.st_mode));
+    }
 
     // The next command works.
     const Ausgang danach = ausfuehren(befehl.constData(), pfad(QStringLiteral("frei")));
@@ -243,6 +302,52 @@ void TestStressFenster::oeffnenSchlechterEingaben()
     for (int i = 0; i < anzahl; ++i)
         QCOMPARE(liste->model()->index(i, 0).data().toString(), von1252(zeile(fenster->tabelle().plan[i])));
     QCOMPARE(liste->selectionModel()->selectedIndexes().size(), anzahl > 0 ? 1 : 0);
+}
+
+void TestStressFenster::dateigrenzeDerShell_data()
+{
+    QTest::addColumn<QByteArray>("befehl");
+    QTest::addColumn<QString>("endung");
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<bool>("eingerichtet");
+
+    const QString speichern = QStringLiteral("nach %1 kann nicht geschrieben werden.");
+    const QString exportieren = QStringLiteral("Datei %1 kann nicht erstellt werden.");
+    QTest::newRow("Save") << QByteArray("speichern1") << ".ini" << speichern << true;
+    QTest::newRow("Export") << QByteArray("landscape") << ".ps" << exportieren << true;
+    // Without the start-up set-up the limit ends the process: it does reach it.
+    QTest::newRow("Save, without the start-up set-up") << QByteArray("speichern1") << ".ini" << speichern
+                                                       << false;
+}
+
+// Started from a shell with `ulimit -f`, a Save or Export past the limit
+// fails with the command's message, and the program lives on.
+void TestStressFenster::dateigrenzeDerShell()
+{
+    QFETCH(QByteArray, befehl);
+    QFETCH(QString, endung);
+    QFETCH(QString, meldung);
+    QFETCH(bool, eingerichtet);
+
+    const QString ziel = pfad(QStringLiteral("plan") + endung);
+    QVERIFY(schreiben(ziel, "alt"));
+    QProcess kind;
+    kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    kind.start(QStringLiteral(HORALO_HELFER),
+               {QString::fromLatin1(befehl), pfad(QStringLiteral("plan")),
+                eingerichtet ? QStringLiteral("mit") : QStringLiteral("ohne")});
+    QVERIFY(kind.waitForFinished(60000));
+    const QString ausgabe = QString::fromUtf8(kind.readAllStandardOutput()).trimmed();
+    QCOMPARE(lesen(ziel), QByteArray("alt"));
+    if (!eingerichtet) {
+        // Killed halfway: its temporary file is left behind, the old one whole.
+        QCOMPARE(kind.exitStatus(), QProcess::CrashExit);
+        return;
+    }
+    QCOMPARE(bestand(verzeichnis->path()).keys(), QStringList{QStringLiteral("plan") + endung});
+    QCOMPARE(kind.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(kind.exitCode(), 0);
+    QCOMPARE(ausgabe, meldung.arg(QDir::toNativeSeparators(ziel)));
 }
 
 QTEST_MAIN(TestStressFenster)

@@ -1,7 +1,21 @@
 #include "ui/dateien.h"
 
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace horalo {
 
@@ -17,8 +31,128 @@ QString endung_ergaenzen(const QString& name, const QString& endung)
     return vorhanden == endung ? name : name + endung;
 }
 
+#ifdef Q_OS_UNIX
+
+namespace {
+
+// Closes the temporary file if still open and removes it, unless it has
+// become the target.
+class Zwischendatei {
+public:
+    ~Zwischendatei()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        if (!name.isEmpty())
+            ::unlink(name.constData());
+    }
+    bool schliessen()
+    {
+        const int f = fd;
+        fd = -1;
+        return ::close(f) == 0;
+    }
+    int fd = -1;
+    QByteArray name;
+};
+
+// A new, empty file with a short random name in `ordner`: short, so a target
+// whose own name is as long as the system allows can still be replaced.
+bool anlegen(const QByteArray& ordner, Zwischendatei& z)
+{
+    static constexpr char zeichen[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        QByteArray name = ordner + "/.horalo-";
+        for (int i = 0; i < 8; ++i)
+            name += zeichen[QRandomGenerator::global()->bounded(int(sizeof zeichen - 1))];
+        // 0666 less the umask, as any new file of the user's.
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            z.fd = fd;
+            z.name = name;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+bool alles_schreiben(int fd, const std::string& bytes)
+{
+    const char* p = bytes.data();
+    std::size_t rest = bytes.size();
+    while (rest > 0) {
+        const ssize_t n = ::write(fd, p, rest);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += n;
+        rest -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
 bool sicher_schreiben(const QString& name, const std::string& bytes)
 {
+    QByteArray ziel = QFile::encodeName(name);
+    struct stat alt {};
+    const bool vorhanden = ::stat(ziel.constData(), &alt) == 0;
+    if (vorhanden) {
+        // A pipe, socket or device would be replaced by a regular file (and a
+        // reader on the pipe would never see it); a folder cannot be.
+        if (!S_ISREG(alt.st_mode))
+            return false;
+        // Through a link, the file it names is replaced and the link stays.
+        char echt[PATH_MAX];
+        if (!::realpath(ziel.constData(), echt))
+            return false;
+        ziel = echt;
+    } else if (errno != ENOENT) {
+        return false;
+    }
+
+    const qsizetype schnitt = ziel.lastIndexOf('/');
+    const QByteArray ordner = schnitt < 0 ? QByteArray(".") : schnitt == 0 ? QByteArray("/")
+                                                                             : ziel.left(schnitt);
+    Zwischendatei z;
+    if (!anlegen(ordner, z))
+        return false;
+    if (vorhanden) {
+        // Saving as another user (root) must not take the file from its
+        // owner; where the system does not allow it, the new file is ours.
+        if (::fchown(z.fd, alt.st_uid, alt.st_gid) != 0 && errno != EPERM && errno != EINVAL)
+            return false;
+        if (::fchmod(z.fd, alt.st_mode & 0777) != 0)
+            return false;
+    }
+    // fsync also reports what the disk refused only on the way down (quota,
+    // network file systems); close can report it too.
+    if (!alles_schreiben(z.fd, bytes) || ::fsync(z.fd) != 0 || !z.schliessen())
+        return false;
+    if (::rename(z.name.constData(), ziel.constData()) != 0)
+        return false;
+    z.name.clear();
+    // The new name on disk too; the file is replaced whatever this says.
+    const int ordnerfd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (ordnerfd >= 0) {
+        ::fsync(ordnerfd);
+        ::close(ordnerfd);
+    }
+    return true;
+}
+
+#else
+
+bool sicher_schreiben(const QString& name, const std::string& bytes)
+{
+    const QFileInfo info(name);
+    if (info.exists() && !info.isFile())
+        return false;
     QSaveFile datei(name);
     if (!datei.open(QIODevice::WriteOnly))
         return false;
@@ -35,6 +169,8 @@ bool sicher_schreiben(const QString& name, const std::string& bytes)
     }
     return datei.commit();
 }
+
+#endif
 
 std::optional<QString> datei_waehlen(QFileDialog* dialog, const QString& filter)
 {

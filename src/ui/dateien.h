@@ -15,7 +15,12 @@ namespace horalo {
 QString endung_ergaenzen(const QString& name, const QString& endung);
 
 // Writes `bytes` to a temporary file beside `name` that replaces it only when
-// complete, so a failed write leaves an existing file byte for byte as it was.
+// complete and on disk, so a failed write leaves an existing file byte for
+// byte as it was and no temporary file behind. An existing file keeps its
+// mode and, where the system allows, its owner and group; a new one gets
+// 0666 less the umask. A target that exists and is no regular file (after
+// following links: a folder, pipe, socket or device) is refused untouched.
+// Replacing gives the file a new inode: other hard links keep the old text.
 bool sicher_schreiben(const QString& name, const std::string& bytes);
 
 // Shows `dialog` with `filter` and the name chosen last in it preselected; the

@@ -1,6 +1,6 @@
 #include "ui/Unit1.h"
 #include "ui/befehlszeile.h"
-#include "ui/sprache.h"
+#include "ui/programm.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -9,6 +9,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Before anything is written, the command line's conversions included.
+    horalo::dateigrenze_abfangen();
     // Conversions, help, version and wrong arguments are settled before any
     // window system is touched, so they need no display.
     QStringList argumente;
@@ -23,13 +25,11 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
-    // Ties the window to its desktop entry (Wayland app id, docks, task bars).
-    QGuiApplication::setDesktopFileName(QStringLiteral("de.horalo.Horalo"));
+    horalo::programm_einrichten(app);
     QIcon symbol;
     for (int groesse : {16, 24, 32, 48, 64})
         symbol.addFile(QStringLiteral(":/symbol/%1.png").arg(groesse), QSize(groesse, groesse));
     app.setWindowIcon(symbol);
-    horalo::deutsch_einrichten(app);
     horalo::TForm1 Form1;
     Form1.show();
     if (start.datei)

@@ -1,0 +1,17 @@
+#pragma once
+// What every start of the program sets up before its window exists.
+
+class QApplication;
+
+namespace horalo {
+
+// A file-size limit of the shell (`ulimit -f`) turned from the end of the
+// process into a failed write that the commands report, as a full disk.
+void dateigrenze_abfangen();
+
+// For the window: the above, German texts and the desktop entry's name.
+// Returns false when Qt's German translation is missing (the program still
+// runs).
+bool programm_einrichten(QApplication& app);
+
+}  // namespace horalo
