@@ -296,6 +296,8 @@ inline Ausgang ausfuehren(horalo::TForm1& fenster, const char* befehl, const QSt
         // dialog drop the list's selection of the name it offered before.
         QApplication::setActiveWindow(d);
         feld->setFocus(Qt::OtherFocusReason);
+        if (!feld->hasFocus())
+            qWarning("the file dialog's name field got no focus");
         feld->setText(datei);
         if (erzwingen)
             static_cast<QDialog*>(d)->done(QDialog::Accepted);
