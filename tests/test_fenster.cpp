@@ -56,6 +56,8 @@ private slots:
     void hinzufuegenSchreibtZurueck_data();
     void hinzufuegenSchreibtZurueck();
     void aendernNachFreitag();
+    void aendernBehaeltBeginn_data();
+    void aendernBehaeltBeginn();
     void loeschenWaehlt_data();
     void loeschenWaehlt();
     void ohneAuswahlNichts_data();
@@ -434,6 +436,56 @@ void TestFenster::hinzufuegenSchreibtZurueck()
     QCOMPARE(feld("Edit5")->text(), dauerDanach);
     QCOMPARE(zeilen(), QStringList{zeile});
     QCOMPARE(auswahl(), 0);
+}
+
+void TestFenster::aendernBehaeltBeginn_data()
+{
+    QTest::addColumn<int>("beginn");    // minutes, as a file may hold them
+    QTest::addColumn<QString>("text");  // what Show selection puts into the field
+    QTest::addColumn<QString>("getippt");  // typed over it before Change (empty: untouched)
+    QTest::addColumn<int>("danach");    // the begin Change stores
+
+    const QString nichts;
+    QTest::newRow("8:15") << 495 << "815" << nichts << 495;
+    QTest::newRow("midnight") << 0 << "0" << nichts << 0;
+    QTest::newRow("one minute before midnight, negative") << -1 << "-1" << nichts << -1;
+    QTest::newRow("hhmm just inside 32 bits") << 1288490188 << "2147483628" << nichts << 1288490188;
+    QTest::newRow("hhmm just beyond 32 bits") << 1288490208 << "2147483648" << nichts << 1288490208;
+    QTest::newRow("1300000000") << 1300000000 << "2166666640" << nichts << 1300000000;
+    QTest::newRow("largest begin") << 2147483647 << "3579139407" << nichts << 2147483647;
+    QTest::newRow("smallest begin") << -2147483647 - 1 << "-3579139408" << nichts << -2147483647 - 1;
+    // Typed text keeps its 32-bit rule: beyond it, no number, so 8:15.
+    QTest::newRow("typed beyond 32 bits") << 1300000000 << "2166666640" << "2166666641" << 495;
+    QTest::newRow("typed over an ordinary begin") << 495 << "815" << "1015" << 615;
+}
+
+// Whatever begin Show selection puts into the field reads back to the same
+// minutes when Change follows without the field being touched.
+void TestFenster::aendernBehaeltBeginn()
+{
+    QFETCH(int, beginn);
+    QFETCH(QString, text);
+    QFETCH(QString, getippt);
+    QFETCH(int, danach);
+
+    fenster->tabelleErsetzen("T", tabelleAus({eintrag("Mi", beginn, "Probe", 0xFF, 45)}));
+    QCOMPARE(feld("Edit4")->text(), text);
+    if (!getippt.isEmpty()) {
+        feld("Edit4")->selectAll();
+        QTest::keyClicks(feld("Edit4"), getippt);
+        QCOMPARE(feld("Edit4")->text(), getippt);
+    }
+    klick("Button2");
+
+    QCOMPARE(fenster->tabelle().anzahl, 1);
+    const plantype& e = fenster->tabelle().plan[0];
+    QCOMPARE(e.Beginn, danach);
+    QCOMPARE(QString::fromStdString(e.Tag), QStringLiteral("Mi"));
+    QCOMPARE(e.Dauer, 45);
+    QCOMPARE(e.Farbe, 0xFF);
+    QVERIFY(listeStimmt());
+    // Shown again as it is now stored.
+    QCOMPARE(feld("Edit4")->text(), getippt.isEmpty() ? text : QString::number(minuten_zu_hhmm(danach)));
 }
 
 void TestFenster::aendernNachFreitag()

@@ -35,6 +35,12 @@ std::int64_t minuten_zu_hhmm(std::int64_t minuten)
     return minuten / 60 * 100 + minuten % 60;
 }
 
+std::int32_t beginn_aus_text(std::string_view hhmm)
+{
+    // |hhmm| < 2^31 keeps the minutes inside 32 bits.
+    return static_cast<std::int32_t>(hhmm_zu_minuten(text_zu_zahl(hhmm, 815)));
+}
+
 std::int32_t sortwert(std::string_view tag, std::int32_t beginn)
 {
     const std::uint32_t summe = static_cast<std::uint32_t>(tagindex(tag)) * 5000u
@@ -62,12 +68,19 @@ std::optional<int> einfuegen(plantabelle& t, std::string_view tag, std::string_v
                              std::string_view hoersaal, std::string_view trennzeichen,
                              std::string_view typ, std::string_view vorlesung)
 {
+    return einfuegen_minuten(t, tag, beginn_aus_text(beginText), dauerText, farbe, hoersaal, trennzeichen, typ, vorlesung);
+}
+
+std::optional<int> einfuegen_minuten(plantabelle& t, std::string_view tag, std::int32_t beginn,
+                                     std::string_view dauerText, std::int32_t farbe,
+                                     std::string_view hoersaal, std::string_view trennzeichen,
+                                     std::string_view typ, std::string_view vorlesung)
+{
     if (t.anzahl >= plangroesse)
         return std::nullopt;
     plantype e;
     e.Tag = std::string(tag);
-    // |hhmm| < 2^31 keeps the minutes inside 32 bits.
-    e.Beginn = static_cast<std::int32_t>(hhmm_zu_minuten(text_zu_zahl(beginText, 815)));
+    e.Beginn = beginn;
     e.Dauer = text_zu_zahl(dauerText, 90);
     e.Vorlesung = std::string(vorlesung);
     e.Typ = std::string(typ);

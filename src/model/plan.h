@@ -44,6 +44,10 @@ std::string_view tagname(std::string_view tag);
 std::int64_t hhmm_zu_minuten(std::int64_t hhmm);
 std::int64_t minuten_zu_hhmm(std::int64_t minuten);
 
+// The begin the editor reads from its hhmm text, in minutes: text_zu_zahl's
+// rule, 815 when the text is no number.
+std::int32_t beginn_aus_text(std::string_view hhmm);
+
 // Key for the sort order. Wraps like 32-bit arithmetic for absurd begin times
 // from hand-edited files instead of overflowing.
 std::int32_t sortwert(std::string_view tag, std::int32_t beginn);
@@ -59,6 +63,13 @@ std::optional<int> einfuegen(plantabelle& t, std::string_view tag, std::string_v
                              std::string_view dauerText, std::int32_t farbe,
                              std::string_view hoersaal, std::string_view trennzeichen,
                              std::string_view typ, std::string_view vorlesung);
+
+// The same with the begin already in minutes, for a begin the editor did not
+// read from typed text.
+std::optional<int> einfuegen_minuten(plantabelle& t, std::string_view tag, std::int32_t beginn,
+                                     std::string_view dauerText, std::int32_t farbe,
+                                     std::string_view hoersaal, std::string_view trennzeichen,
+                                     std::string_view typ, std::string_view vorlesung);
 
 // Removes plan[i]; an index outside 0 .. anzahl - 1 changes nothing.
 void loeschen(plantabelle& t, int i);

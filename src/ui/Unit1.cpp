@@ -335,10 +335,14 @@ void TForm1::listeNeuFuellen()
 
 bool TForm1::hinzufuegen()
 {
+    const QString beginnFeld = ui->Edit4->text();
+    const std::int32_t beginn = !beginnText_.isNull() && beginnFeld == beginnText_
+                                    ? beginnMinuten_
+                                    : beginn_aus_text(nach1252(beginnFeld));
     const std::optional<int> i =
-        einfuegen(tabelle_, nach1252(ui->ComboBox1->currentText()), text1252(ui->Edit4),
-                  text1252(ui->Edit5), ui->Shape1->farbe(), text1252(ui->Edit3),
-                  text1252(ui->Edit6), text1252(ui->Edit2), text1252(ui->Edit1));
+        einfuegen_minuten(tabelle_, nach1252(ui->ComboBox1->currentText()), beginn,
+                          text1252(ui->Edit5), ui->Shape1->farbe(), text1252(ui->Edit3),
+                          text1252(ui->Edit6), text1252(ui->Edit2), text1252(ui->Edit1));
     if (!i) {
         QMessageBox::critical(this, QStringLiteral("Horalo"),
                               QStringLiteral("Der Stundenplan ist voll: er fasst höchstens %1 Einträge.")
@@ -391,7 +395,9 @@ void TForm1::CheckListBox1Click()
     ui->ComboBox1->setCurrentIndex(tagindex(e->Tag));
     ui->Shape1->setFarbe(e->Farbe);
     // The program's own texts: what the file held goes back as it was.
-    programmtext_setzen(ui->Edit4, QString::fromStdString(zahl_zu_text(minuten_zu_hhmm(e->Beginn))));
+    beginnText_ = QString::fromStdString(zahl_zu_text(minuten_zu_hhmm(e->Beginn)));
+    beginnMinuten_ = e->Beginn;
+    programmtext_setzen(ui->Edit4, beginnText_);
     programmtext_setzen(ui->Edit5, QString::fromStdString(zahl_zu_text(e->Dauer)));
     programmtext_setzen(ui->Edit6, von1252(e->Trennzeichen));
     programmtext_setzen(ui->Edit1, von1252(e->Vorlesung));

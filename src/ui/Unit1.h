@@ -147,6 +147,12 @@ private:
     Hinweiszeile* hinweis_ = nullptr;
     // Set while the program itself changes the list's lines or selection.
     bool programmwahl_ = false;
+    // The begin field's text as Show selection wrote it, and the minutes it
+    // came from: while the field holds just that text, Change and Add take
+    // those minutes. The hhmm text of a begin late in the 32-bit range is
+    // beyond it and would read as no number (and so as 8:15).
+    QString beginnText_;
+    std::int32_t beginnMinuten_ = 0;
 
     // The menu's two export items, so portraitClick can tell them apart by
     // sender(). Object names "portrait" and "landscape".
