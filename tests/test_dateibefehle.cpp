@@ -49,6 +49,8 @@ private slots:
     void oeffnen();
     void dateitextBleibt_data();
     void dateitextBleibt();
+    void vervollstaendigungVerschwindet_data();
+    void vervollstaendigungVerschwindet();
     void mehrAls101Eintraege_data();
     void mehrAls101Eintraege();
     void oeffnenAbbrechen_data();
@@ -434,6 +436,78 @@ void TestDateibefehle::dateitextBleibt()
     QCOMPARE(geschrieben, QByteArray(gelesen).replace(schluessel + '=' + wert + "\r\n",
                                                       schluessel + '=' + danach + "\r\n"));
     QVERIFY(!geschrieben.contains('\x1A'));
+}
+
+void TestDateibefehle::vervollstaendigungVerschwindet_data()
+{
+    QTest::addColumn<QByteArray>("befehl");
+    QTest::addColumn<QString>("getippt");  // typed key by key into the name field
+
+    QTest::newRow("Open, the file's whole name") << QByteArray("laden1") << "wochenplan.ini";
+    QTest::newRow("Open, a prefix") << QByteArray("laden1") << "woche";
+    QTest::newRow("Save over it") << QByteArray("speichern1") << "wochenplan.ini";
+    QTest::newRow("Export beside it") << QByteArray("portrait") << "wochenplan";
+}
+
+// Typing into the dialog's name field shows Qt's completion list; Return
+// takes the name. Afterwards nothing of the dialog is on screen, and the next
+// click reaches the main window.
+void TestDateibefehle::vervollstaendigungVerschwindet()
+{
+    QFETCH(QByteArray, befehl);
+    QFETCH(QString, getippt);
+
+    fenster->tabelleErsetzen("Woche", tabelleAus({eintrag("Mo", 600, "Analysis")}));
+    QVERIFY(schreiben(pfad("wochenplan.ini"), bytes(plan_schreiben("Woche", fenster->tabelle()))));
+    QVERIFY(schreiben(pfad("wochenplan2.ini"), QByteArray()));
+    QVERIFY(schreiben(pfad("wochenplan.ps"), QByteArray("%!PS alt\r\n")));
+    fenster->tabelleErsetzen("Leer", plantabelle{});
+
+    bool listeGesehen = false;
+    Dialogfahrer<QFileDialog> fahrer([&](QFileDialog* d) {
+        d->setDirectory(verzeichnis->path());
+        // The folder read (in the background), so the list can complete.
+        auto* modell = d->findChild<QFileSystemModel*>();
+        if (!modell || !QTest::qWaitFor([&] {
+                return modell->rowCount(modell->index(verzeichnis->path())) >= 2;
+            }, 5000))
+            qWarning("the dialog did not read the folder");
+        auto* feld = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        feld->setFocus();
+        if (!QTest::qWaitFor([&] { return feld->hasFocus(); }, 5000))
+            qWarning("the file dialog's name field got no focus");
+        feld->clear();
+        QTest::keyClicks(feld, getippt);
+        listeGesehen = QTest::qWaitFor([&] {
+            return feld->completer() && feld->completer()->popup()->isVisible();
+        }, 5000);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (d->isVisible())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (d->isVisible())
+            d->reject();
+    });
+    aktion(befehl.constData())->trigger();
+    QVERIFY(fahrer.gesehen());
+    QVERIFY2(listeGesehen, "no completion list while typing");
+    QCoreApplication::processEvents();
+
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(w == fenster.get() || !w->isVisible(), w->metaObject()->className());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    // Return took the typed name as it stood (no file "woche": Open finds nothing).
+    if (befehl == "laden1")
+        QCOMPARE(fenster->titelText(), getippt == "woche" ? vorgabetitel : QStringLiteral("Woche"));
+    else
+        QVERIFY(lesen(pfad(befehl == "portrait" ? "wochenplan.ps" : "wochenplan.ini")).startsWith(
+            befehl == "portrait" ? "%!PS-Adobe-2.0\r\n" : "[Titel]\r\nCaption=Leer\r\n"));
+
+    // The next click is the main window's: Add takes the entry.
+    const int vorher = fenster->tabelle().anzahl;
+    auto* knopf = fenster->findChild<QPushButton*>("Button1");
+    QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      knopf->mapTo(fenster.get(), knopf->rect().center()));
+    QCOMPARE(fenster->tabelle().anzahl, vorher + 1);
 }
 
 void TestDateibefehle::mehrAls101Eintraege_data()

@@ -1,5 +1,7 @@
 #include "ui/dateien.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -181,7 +183,18 @@ std::optional<QString> datei_waehlen(QFileDialog* dialog, const QString& filter)
     const QString letzter = dialog->property(letzterName).toString();
     if (!letzter.isEmpty())
         dialog->selectFile(letzter);
-    if (dialog->exec() != QDialog::Accepted)
+    const int antwort = dialog->exec();
+    // The name field's completion list is a window of its own, and no child
+    // of the dialog: when Return takes a name while it shows, the dialog
+    // closes and the list stays, over the main window and with the input
+    // grab, eating the next click or key.
+    for (QCompleter* vervollstaendigung : dialog->findChildren<QCompleter*>())
+        if (QWidget* liste = vervollstaendigung->popup(); liste && liste->isVisible())
+            liste->hide();
+    for (QWidget* teil : dialog->findChildren<QWidget*>())
+        if (teil->isWindow() && teil->isVisible())
+            teil->hide();
+    if (antwort != QDialog::Accepted)
         return std::nullopt;
     const QStringList gewaehlt = dialog->selectedFiles();
     if (gewaehlt.isEmpty() || gewaehlt.first().isEmpty())
