@@ -43,6 +43,16 @@ plantabelle beispiel(int n, int laenge)
     return t;
 }
 
+// What Open of anything may add to the resident peak: a few values and one
+// piece, never the file. Under AddressSanitizer freed memory waits in a
+// quarantine before it is used again, so there the peak also grows with all
+// the dialog allocates and frees on the way (up to 7 MiB seen on a busy machine).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long long spitzengrenze_kib = 16384;
+#else
+constexpr long long spitzengrenze_kib = 4096;
+#endif
+
 enum class fehler {
     keiner, zielIstOrdner, ordnerIstDatei, plattenVoll, fifo, linkAufFifo, socket, geraet, linkAufGeraet
 };
@@ -292,7 +302,7 @@ void TestStressFenster::oeffnenSchlechterEingaben()
     const long long zuwachs = stress::spitzenzuwachs([&] { m = ausfuehren("laden1", name, erzwingen); });
     qInfo("resident peak grew by %lld KiB", zuwachs);
     QVERIFY2(zuwachs >= 0, "no peak memory in /proc/self");
-    QVERIFY2(zuwachs < 4096, qPrintable(QString::number(zuwachs)));
+    QVERIFY2(zuwachs < spitzengrenze_kib, qPrintable(QString::number(zuwachs)));
 
     QVERIFY2(!m.gezeigt, qPrintable(m.text));
     QCOMPARE(fenster->titelText(), titel);
