@@ -45,8 +45,11 @@ int main(int argc, char* argv[])
     grenze.rlim_cur = 1024;
     if (setrlimit(RLIMIT_FSIZE, &grenze) != 0)
         return 3;
+    // The old file is there to be replaced: the user says so.
+    fenstertest::Antworten antwort;
+    antwort.ersetzen = QMessageBox::Yes;
     const fenstertest::Ausgang a =
-        fenstertest::ausfuehren(fenster, argv[1], QString::fromLocal8Bit(argv[2]));
+        fenstertest::ausfuehren(fenster, argv[1], QString::fromLocal8Bit(argv[2]), false, antwort);
     std::printf("%s\n", a.gezeigt ? a.text.toUtf8().constData() : "keine Meldung");
     return 0;
 }

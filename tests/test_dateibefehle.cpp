@@ -487,6 +487,9 @@ void TestDateibefehle::vervollstaendigungVerschwindet()
         if (d->isVisible())
             d->reject();
     });
+    // Save and Export meet an existing file: the user lets it be replaced.
+    Dialogfahrer<QMessageBox> ersetzen([](QMessageBox* b) { antworten(b, QMessageBox::Yes); },
+                                       ersetzenFrage);
     aktion(befehl.constData())->trigger();
     QVERIFY(fahrer.gesehen());
     QVERIFY2(listeGesehen, "no completion list while typing");
