@@ -9,6 +9,8 @@
 #include "fenstertest.h"
 #include "planhilfen.h"
 
+#include <horalo/version.h>
+
 #include <QtTest>
 #include <QtWidgets>
 
@@ -321,8 +323,9 @@ void TestBefehlszeile::hilfeUndVersion_data()
                             "--von <JJJJ-MM-TT>", "--bis <JJJJ-MM-TT>", "\nArgumente:\n", "DATEI"};
     QTest::newRow("--help") << QStringList{"--help"} << hilfe;
     QTest::newRow("-h beside other arguments") << QStringList{"-h", "--export", "x.ps", "plan.ini"} << hilfe;
-    QTest::newRow("--version") << QStringList{"--version"} << QStringList{"horalo 0.3\n"};
-    QTest::newRow("-v") << QStringList{"-v"} << QStringList{"horalo 0.3\n"};
+    const QStringList version{QStringLiteral("horalo ") + QLatin1String(horalo_version) + "\n"};
+    QTest::newRow("--version") << QStringList{"--version"} << version;
+    QTest::newRow("-v") << QStringList{"-v"} << version;
 }
 
 void TestBefehlszeile::hilfeUndVersion()

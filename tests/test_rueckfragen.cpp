@@ -10,6 +10,8 @@
 #include "fenstertest.h"
 #include "planhilfen.h"
 
+#include <horalo/version.h>
+
 #include <QtTest>
 #include <QtWidgets>
 
@@ -269,7 +271,8 @@ void TestRueckfragen::geaendertNachBefehl()
     }
 
     QCOMPARE(fenster->isWindowModified(), nachher);
-    QCOMPARE(titelleiste(), nachher ? QStringLiteral("Horalo v0.3*") : QStringLiteral("Horalo v0.3"));
+    const QString titel = QStringLiteral("Horalo v") + QLatin1String(horalo_version);
+    QCOMPARE(titelleiste(), nachher ? titel + "*" : titel);
 }
 
 // The question's words and buttons, in German through Qt's translation.
