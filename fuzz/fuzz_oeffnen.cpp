@@ -87,6 +87,20 @@ void wie_referenz(const protokoll& p, std::string_view text, const char* wo)
     }
 }
 
+// Feeds `text` to `lesen` in the pieces the input chooses (1 to `klein`
+// bytes mostly, sometimes none, sometimes a big one).
+template <class F>
+void in_stuecken(const std::uint8_t* daten, std::size_t n, std::string_view text, std::size_t klein,
+                 F&& lesen)
+{
+    fuzz::teiler teiler(daten, n, klein);
+    while (!text.empty()) {
+        const std::size_t k = teiler.naechste(text.size());
+        lesen(text.substr(0, k));
+        text.remove_prefix(k);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
@@ -111,31 +125,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
     // What a plain whole-text reader makes of it, stable sort included.
     fuzz::gleiche_plaene(g, fuzz::referenz::plan(text), "reference");
 
-    // Pieces of any size, empty ones included, read the same.
-    {
+    // Pieces of any size, empty ones included, read the same; bigger pieces
+    // too, so that the runs the reader takes at once cross them at any place.
+    for (const std::size_t klein : {std::size_t{8}, std::size_t{100}}) {
         planleser leser;
-        fuzz::teiler teiler(daten, n);
-        std::string_view rest = text;
-        while (!rest.empty()) {
-            const std::size_t k = teiler.naechste(rest.size());
-            leser.lesen(rest.substr(0, k));
-            rest.remove_prefix(k);
-        }
-        fuzz::gleiche_plaene(g, leser.fertig(), "pieces");
-    }
-
-    // Bigger pieces, so that the runs the reader takes at once cross them at
-    // any place.
-    {
-        planleser leser;
-        fuzz::teiler teiler(daten, n, 100);
-        std::string_view rest = text;
-        while (!rest.empty()) {
-            const std::size_t k = teiler.naechste(rest.size());
-            leser.lesen(rest.substr(0, k));
-            rest.remove_prefix(k);
-        }
-        fuzz::gleiche_plaene(g, leser.fertig(), "bigger pieces");
+        in_stuecken(daten, n, text, klein, [&](std::string_view stueck) { leser.lesen(stueck); });
+        fuzz::gleiche_plaene(g, leser.fertig(), klein == 8 ? "pieces" : "bigger pieces");
     }
 
     // Every line's meaning, whole and in pieces, against the plain reader.
@@ -151,13 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
 
         protokoll stueck_p(wahl);
         ini_zerleger stueck_z(stueck_p);
-        fuzz::teiler teiler(daten, n, 40);
-        std::string_view rest = text;
-        while (!rest.empty()) {
-            const std::size_t k = teiler.naechste(rest.size());
-            stueck_z.lesen(rest.substr(0, k));
-            rest.remove_prefix(k);
-        }
+        in_stuecken(daten, n, text, 40, [&](std::string_view stueck) { stueck_z.lesen(stueck); });
         stueck_z.fertig();
         wie_referenz(stueck_p, text, "lines in pieces");
     }
