@@ -23,10 +23,18 @@ const std::array<bool, 0x10000>& erlaubte()
 {
     static const std::array<bool, 0x10000> tabelle = [] {
         std::array<bool, 0x10000> t{};
+        // One decoder for all the codes: the window makes this table while it
+        // starts, and opening a decoder costs more than decoding 224 bytes.
+        std::string codes;
+        for (int b = 0x20; b <= 0xFF; ++b)
+            codes.push_back(static_cast<char>(b));
+        const QString alle = von1252(codes);
+        const bool einzeln = alle.size() != static_cast<qsizetype>(codes.size());
         for (int b = 0x20; b <= 0xFF; ++b) {
             if (b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
                 continue;
-            const QString zeichen = von1252(std::string(1, static_cast<char>(b)));
+            const QString zeichen =
+                einzeln ? von1252(std::string(1, static_cast<char>(b))) : QString(alle[b - 0x20]);
             if (zeichen.size() == 1)
                 t[zeichen.front().unicode()] = true;
         }
