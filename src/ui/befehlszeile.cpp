@@ -104,12 +104,6 @@ std::optional<QDate> datum_von(const QString& text)
     return d;
 }
 
-bool dieselbe_datei(const QString& a, const QString& b)
-{
-    const QString ka = QFileInfo(a).canonicalFilePath();
-    return !ka.isEmpty() && ka == QFileInfo(b).canonicalFilePath();
-}
-
 // Standard error of a conversion carries its own German messages only: Qt's
 // notes about the platform it found (no XDG_RUNTIME_DIR in a cron job, say)
 // are no news for a script. Errors of Qt still come through.
@@ -186,13 +180,13 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
             return aufruffehler(QStringLiteral("--von und --bis gelten nur für .ics."));
         if (!parser.isSet(o.von) || !parser.isSet(o.bis))
             return aufruffehler(QStringLiteral("--von und --bis nur zusammen."));
-        for (const QCommandLineOption* option : {&o.von, &o.bis}) {
-            if (!datum_von(parser.value(*option))) {
-                return aufruffehler(QStringLiteral("„%1“ ist kein Datum der Form JJJJ-MM-TT.")
-                                        .arg(parser.value(*option)));
-            }
+        const std::optional<QDate> von = datum_von(parser.value(o.von));
+        const std::optional<QDate> bis = datum_von(parser.value(o.bis));
+        if (!von || !bis) {
+            return aufruffehler(QStringLiteral("„%1“ ist kein Datum der Form JJJJ-MM-TT.")
+                                    .arg(parser.value(von ? o.bis : o.von)));
         }
-        tage = {*datum_von(parser.value(o.von)), *datum_von(parser.value(o.bis))};
+        tage = {*von, *bis};
         if (tage.bis < tage.von)
             return aufruffehler(QStringLiteral("Der letzte Vorlesungstag liegt vor dem ersten."));
     } else if (art == ausgabeart::kalender) {
@@ -217,10 +211,8 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
 
     befehlsausgang aus;
     geladener_plan geladen = plan_laden(datei);
-    if (geladen.mehr_als_101) {
-        aus.fehler += fehlerzeile(QStringLiteral(
-            "Die Datei enthält mehr als 101 Einträge; nur die ersten 101 wurden geladen."));
-    }
+    if (geladen.mehr_als_101)
+        aus.fehler += fehlerzeile(zu_viele_eintraege_meldung());
     // The title goes the window's way, through the title field's text.
     const QString titel = von1252(geladen.titel);
     std::string bytes;

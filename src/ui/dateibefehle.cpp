@@ -79,10 +79,7 @@ bool TForm1::planLaden(const QString& name)
     if (QFileInfo(name).isFile())
         zuletzt_merken(name);
     if (geladen.mehr_als_101) {
-        QMessageBox::warning(
-            this, QStringLiteral("Horalo"),
-            QStringLiteral("Die Datei enthält mehr als %1 Einträge; nur die ersten %1 wurden geladen.")
-                .arg(plangroesse));
+        QMessageBox::warning(this, QStringLiteral("Horalo"), zu_viele_eintraege_meldung());
     }
     return true;
 }

@@ -33,6 +33,17 @@ QString endung_ergaenzen(const QString& name, const QString& endung)
     return vorhanden == endung ? name : name + endung;
 }
 
+bool dieselbe_datei(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QFileInfo x(a), y(b);
+    const QString kx = x.canonicalFilePath(), ky = y.canonicalFilePath();
+    if (!kx.isEmpty() && !ky.isEmpty())
+        return kx == ky;
+    return x.absoluteFilePath() == y.absoluteFilePath();
+}
+
 #ifdef Q_OS_UNIX
 
 namespace {

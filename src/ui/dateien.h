@@ -23,6 +23,10 @@ QString endung_ergaenzen(const QString& name, const QString& endung);
 // Replacing gives the file a new inode: other hard links keep the old text.
 bool sicher_schreiben(const QString& name, const std::string& bytes);
 
+// The same file, however it is named (relative, through a link); for names
+// of files that do not exist (yet), the same absolute path.
+bool dieselbe_datei(const QString& a, const QString& b);
+
 // Shows `dialog` with `filter` and the name chosen last in it preselected; the
 // chosen name, or nothing when the user cancels. Save and Export share one
 // dialog and so offer each other's last name, as one dialog object does.

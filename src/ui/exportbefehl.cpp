@@ -24,7 +24,9 @@ std::optional<QString> TForm1::exportzielWaehlen(const QString& filter, const QS
 
 bool TForm1::exportSchreiben(const QString& name, const std::string& bytes)
 {
-    if (sicher_schreiben(name, bytes)) {
+    // An empty document is none (a PDF that could not be made): the old file
+    // stays, as for any other failed export.
+    if (!bytes.empty() && sicher_schreiben(name, bytes)) {
         letztesExportziel_ = name;
         return true;
     }

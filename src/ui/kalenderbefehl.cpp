@@ -4,11 +4,10 @@
 
 #include "ui/ausgaben.h"
 #include "ui/kalenderdialog.h"
+#include "ui/zuletzt.h"
 
 #include <QMessageBox>
 #include <QSettings>
-
-#include <memory>
 
 namespace horalo {
 
@@ -17,16 +16,9 @@ namespace {
 const QString vonSchluessel = QStringLiteral("kalender/erster_vorlesungstag");
 const QString bisSchluessel = QStringLiteral("kalender/letzter_vorlesungstag");
 
-// The one settings file of the program, also used for the recent files.
-std::unique_ptr<QSettings> kalendereinstellungen()
-{
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       QStringLiteral("Horalo"), QStringLiteral("Horalo"));
-}
-
 void tage_merken(QDate von, QDate bis)
 {
-    const auto s = kalendereinstellungen();
+    const auto s = einstellungen();
     s->setValue(vonSchluessel, von.toString(Qt::ISODate));
     s->setValue(bisSchluessel, bis.toString(Qt::ISODate));
 }
@@ -52,7 +44,7 @@ void bericht_zeigen(QWidget* eltern, const QString& bericht)
 
 vorlesungstage vorgeschlagene_tage(QDate heute)
 {
-    const auto s = kalendereinstellungen();
+    const auto s = einstellungen();
     const QDate von = QDate::fromString(s->value(vonSchluessel).toString(), Qt::ISODate);
     const QDate bis = QDate::fromString(s->value(bisSchluessel).toString(), Qt::ISODate);
     if (von.isValid() && bis.isValid() && von <= bis && bis >= heute)

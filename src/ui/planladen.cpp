@@ -23,6 +23,12 @@ geladener_plan plan_laden(const QString& name)
     return *plan_laden(name, [](qint64, qint64) { return true; });
 }
 
+QString zu_viele_eintraege_meldung()
+{
+    return QStringLiteral("Die Datei enthält mehr als %1 Einträge; nur die ersten %1 wurden geladen.")
+        .arg(plangroesse);
+}
+
 std::optional<geladener_plan> plan_laden(const QString& name, const ladefortschritt& weiter)
 {
     planleser leser;

@@ -13,6 +13,10 @@ class QWidget;
 
 namespace horalo {
 
+// What the user is told when a file holds more entries than the table: the
+// window shows it, the command line writes it to standard error.
+QString zu_viele_eintraege_meldung();
+
 // Reads the file piece by piece, so its size costs time but not memory. Only
 // a regular file is read: anything else, a missing or unreadable file
 // included, reads as an empty one, as the platform's profile functions read

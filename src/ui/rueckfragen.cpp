@@ -3,28 +3,14 @@
 // replaced by another.
 #include "ui/Unit1.h"
 
+#include "ui/dateien.h"
+
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 
 namespace horalo {
-
-namespace {
-
-// The same file, however it was named (relative, through a link).
-bool dieselbe_datei(const QString& a, const QString& b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    const QFileInfo x(a), y(b);
-    const QString kx = x.canonicalFilePath(), ky = y.canonicalFilePath();
-    if (!kx.isEmpty() && !ky.isEmpty())
-        return kx == ky;
-    return x.absoluteFilePath() == y.absoluteFilePath();
-}
-
-}  // namespace
 
 void TForm1::geaendert()
 {

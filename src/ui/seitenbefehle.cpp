@@ -10,7 +10,6 @@
 #include "ui/wochenansicht.h"
 #include "ui/zeitstempel.h"
 
-#include <QDir>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -44,14 +43,7 @@ void TForm1::pdfClick()
         exportzielWaehlen(QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"));
     if (!name)
         return;
-    const std::string pdf = pdf_export(tabelle_, titelText());
-    if (pdf.empty()) {
-        QMessageBox::critical(this, QStringLiteral("Horalo"),
-                              QStringLiteral("Datei %1 kann nicht erstellt werden.")
-                                  .arg(QDir::toNativeSeparators(*name)));
-        return;
-    }
-    exportSchreiben(*name, pdf);
+    exportSchreiben(*name, pdf_export(tabelle_, titelText()));
 }
 
 // One printer for the window's lifetime, so the next print keeps the chosen
