@@ -7,6 +7,7 @@
 #include "model/plan.h"
 #include "model/zahltext.h"
 #include "storage/plandatei.h"
+#include "voller_plan.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,21 +18,7 @@ using namespace horalo;
 
 namespace {
 
-const char* const tage[] = {"Mo", "Di", "Mi", "Do", "Fr"};
-
-// A realistic full week: 101 entries, runs of overlapping ones on each day,
-// German texts with umlauts and a few characters the export escapes.
-plantabelle voller_plan(int n = plangroesse)
-{
-    plantabelle t;
-    for (int i = 0; i < n; ++i) {
-        const std::string beginn = zahl_zu_text(800 + (i / 5 % 10) * 100 + (i % 3) * 15);
-        const std::string vorlesung = "Analysis (Teil " + zahl_zu_text(i) + ") f\xFCr H\xF6rer";
-        einfuegen(t, tage[i % 5], beginn, "90", i * 40503, "H\xF6rsaal " + zahl_zu_text(i % 7),
-                  "/", i % 2 ? "\xDC" : "V", vorlesung);
-    }
-    return t;
-}
+using bench::voller_plan;
 
 const std::string& volle_datei()
 {

@@ -4,9 +4,9 @@
 #include "export/psdokument.h"
 #include "export/seite.h"
 #include "model/plan.h"
-#include "model/zahltext.h"
 #include "ui/ausgaben.h"
 #include "ui/wochenansicht.h"
+#include "voller_plan.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,22 +22,9 @@ using namespace horalo;
 
 namespace {
 
-const char* const tage[] = {"Mo", "Di", "Mi", "Do", "Fr"};
 const QString titel = QStringLiteral("Persönlicher Stundenplan WS");
 
-// As bench_kern's full week: 101 entries, runs of overlapping ones on each
-// day, German texts.
-plantabelle voller_plan()
-{
-    plantabelle t;
-    for (int i = 0; i < plangroesse; ++i) {
-        const std::string beginn = zahl_zu_text(800 + (i / 5 % 10) * 100 + (i % 3) * 15);
-        const std::string vorlesung = "Analysis (Teil " + zahl_zu_text(i) + ") f\xFCr H\xF6rer";
-        einfuegen(t, tage[i % 5], beginn, "90", i * 40503, "H\xF6rsaal " + zahl_zu_text(i % 7),
-                  "/", i % 2 ? "\xDC" : "V", vorlesung);
-    }
-    return t;
-}
+using bench::voller_plan;
 
 void seite_beschreiben_voll(benchmark::State& state)
 {
