@@ -3,6 +3,7 @@
 // boxes cut at 8:00 and at 19:00, boxes that must not show, turned texts and
 // the characters of the Latin-1 font; and a full table of 101 entries.
 
+#include "export_beispiel.h"
 #include "model/plan.h"
 #include "model/zahltext.h"
 
@@ -11,13 +12,14 @@
 
 namespace seitenbeispiele {
 
-inline constexpr std::int32_t rot = 0x000000FF;
-inline constexpr std::int32_t gruen = 0x0000FF00;
-inline constexpr std::int32_t blau = 0x00FF0000;
-inline constexpr std::int32_t fuchsia = 0x00FF00FF;
-inline constexpr std::int32_t orange = 0x000080FF;
-inline constexpr std::int32_t schiefer = 0x00336699;
-inline constexpr std::int32_t dunkelgruen = 0x00008000;
+// The export tests' colours, and two more.
+using exportbeispiel::blau;
+using exportbeispiel::dunkelgruen;
+using exportbeispiel::fuchsia;
+using exportbeispiel::gruen;
+using exportbeispiel::orange;
+using exportbeispiel::rot;
+using exportbeispiel::schiefer;
 inline constexpr std::int32_t violett = 0x00800080;
 inline constexpr std::int32_t braun = 0x00204080;
 
