@@ -9,6 +9,11 @@
 
 namespace horalo {
 
+// The weeks of the lecture period an entry is held in. The period's first
+// week (Monday to Sunday, holding the first lecture day) is an A-week, the
+// next a B-week, and so on: never the parity of the ISO week number.
+enum class wochenart : std::uint8_t { jede, A, B };
+
 // Texts hold Windows-1252 bytes, as the timetable files do.
 struct plantype {
     std::string Tag;              // "Mo" .. "Fr"; a file may bring any other text
@@ -22,6 +27,7 @@ struct plantype {
     std::string Hoersaal;
     std::string Trennzeichen;
     std::int32_t Farbe = 0;       // 0x00BBGGRR, red in the lowest byte; 0 is black
+    wochenart Woche = wochenart::jede;
 };
 
 inline constexpr int plangroesse = 101;
