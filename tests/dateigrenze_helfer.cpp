@@ -36,7 +36,7 @@ int main(int argc, char* argv[])
     const std::string lang(1500, 'L');
     for (const char* tag : {"Mo", "Di", "Mi"})
         horalo::einsortieren(t, fenstertest::eintrag(tag, 600, lang.c_str()));
-    fenster.tabelleErsetzen(QStringLiteral("Grenze"), t);
+    fenster.stundenplan().laden(QStringLiteral("Grenze"), t, fenster.aktuelleDatei());
     fenster.show();
 
     rlimit grenze{};

@@ -192,7 +192,7 @@ void TestDateibefehle::speichernUndOeffnen()
     plantabelle t;
     for (int i = 0; i < eintraege; ++i)
         einsortieren(t, alle[i]);
-    fenster->tabelleErsetzen(QStringLiteral("Sommer 2025 – Plan"), t);
+    fenster->stundenplan().laden(QStringLiteral("Sommer 2025 – Plan"), t, fenster->aktuelleDatei());
     const Anblick gespeichert = anblick();
 
     ausfuehren("speichern1", pfad("plan"));
@@ -242,7 +242,7 @@ void TestDateibefehle::speichernHaengtEndungAn()
 
     if (gewaehlt.contains('/'))
         QVERIFY(QDir(verzeichnis->path()).mkpath(QFileInfo(gewaehlt).path()));
-    fenster->tabelleErsetzen("Endung", tabelleAus({eintrag("Di", 600, "X", 0)}));
+    fenster->stundenplan().laden("Endung", tabelleAus({eintrag("Di", 600, "X", 0)}), fenster->aktuelleDatei());
     ausfuehren("speichern1", pfad(gewaehlt));
 
     QMap<QString, QByteArray> erwartet;
@@ -264,13 +264,13 @@ void TestDateibefehle::speichernHaengtEndungAn()
 
 void TestDateibefehle::speichernUeberLaengerenPlan()
 {
-    fenster->tabelleErsetzen("Lang", tabelleAus({eintrag("Mo", 480, "A", 0), eintrag("Di", 480, "B", 0),
-                                                  eintrag("Mi", 480, "C", 0)}));
+    fenster->stundenplan().laden("Lang", tabelleAus({eintrag("Mo", 480, "A", 0), eintrag("Di", 480, "B", 0),
+                                                  eintrag("Mi", 480, "C", 0)}), fenster->aktuelleDatei());
     ausfuehren("speichern1", pfad("plan.ini"));
     QVERIFY(lesen(pfad("plan.ini")).contains("[2]\r\n"));
 
     const plantabelle kurz = tabelleAus({eintrag("Fr", 700, "Kurz", 0)});
-    fenster->tabelleErsetzen("Kurz", kurz);
+    fenster->stundenplan().laden("Kurz", kurz, fenster->aktuelleDatei());
     ausfuehren("speichern1", pfad("plan.ini"));
     QCOMPARE(lesen(pfad("plan.ini")), bytes(plan_schreiben("Kurz", kurz)));
     QCOMPARE(bestand(verzeichnis->path()).keys(), QStringList{"plan.ini"});
@@ -457,11 +457,11 @@ void TestDateibefehle::vervollstaendigungVerschwindet()
     QFETCH(QByteArray, befehl);
     QFETCH(QString, getippt);
 
-    fenster->tabelleErsetzen("Woche", tabelleAus({eintrag("Mo", 600, "Analysis")}));
+    fenster->stundenplan().laden("Woche", tabelleAus({eintrag("Mo", 600, "Analysis")}), fenster->aktuelleDatei());
     QVERIFY(schreiben(pfad("wochenplan.ini"), bytes(plan_schreiben("Woche", fenster->tabelle()))));
     QVERIFY(schreiben(pfad("wochenplan2.ini"), QByteArray()));
     QVERIFY(schreiben(pfad("wochenplan.ps"), QByteArray("%!PS alt\r\n")));
-    fenster->tabelleErsetzen("Leer", plantabelle{});
+    fenster->stundenplan().laden("Leer", plantabelle{}, fenster->aktuelleDatei());
 
     bool listeGesehen = false;
     Dialogfahrer<QFileDialog> fahrer([&](QFileDialog* d) {
@@ -570,7 +570,7 @@ void TestDateibefehle::oeffnenAbbrechen()
 
     plantabelle t = tabelleAus({eintrag("Mo", 600, "Analysis"), eintrag("Di", 700, "Algebra", 255),
                                 eintrag("Mi", 800, "Physik")});
-    fenster->tabelleErsetzen(QStringLiteral("Alter Plan"), t);
+    fenster->stundenplan().laden(QStringLiteral("Alter Plan"), t, fenster->aktuelleDatei());
     auto* liste = fenster->findChild<QListView*>("ListBox1");
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
                       liste->visualRect(liste->model()->index(1, 0)).center());

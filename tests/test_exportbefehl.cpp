@@ -99,7 +99,7 @@ void TestExportbefehl::exportSchreibtDatei()
     QFETCH(QByteArray, ausrichtung);
 
     const QString titel = QStringLiteral("Stundenplan (Übung \\ € ä");
-    fenster->tabelleErsetzen(titel, exportbeispiel::woche());
+    fenster->stundenplan().laden(titel, exportbeispiel::woche(), fenster->aktuelleDatei());
     const QString name = pfad(QStringLiteral("woche.ps"));
 
     const Ausgang m = ausfuehren(item.constData(), name);
@@ -155,7 +155,7 @@ void TestExportbefehl::endung()
     QFETCH(QString, gewaehlt);
     QFETCH(QString, datei);
 
-    fenster->tabelleErsetzen(QStringLiteral("T"), exportbeispiel::woche());
+    fenster->stundenplan().laden(QStringLiteral("T"), exportbeispiel::woche(), fenster->aktuelleDatei());
     const Ausgang m = ausfuehren("portrait", pfad(gewaehlt));
     QVERIFY(exportdialog(m));
     QVERIFY(m.genommen);
@@ -166,7 +166,7 @@ void TestExportbefehl::endung()
 
 void TestExportbefehl::abbrechenSchreibtNichts()
 {
-    fenster->tabelleErsetzen(QStringLiteral("T"), exportbeispiel::woche());
+    fenster->stundenplan().laden(QStringLiteral("T"), exportbeispiel::woche(), fenster->aktuelleDatei());
     const plantabelle vorher = fenster->tabelle();
     const Ausgang m = ausfuehren("landscape", QString());
     QVERIFY(exportdialog(m));

@@ -70,6 +70,8 @@ private slots:
     void befehlZeigtGenauEinmal();
     void tabelleErsetzen_data();
     void tabelleErsetzen();
+    void modellvertrag_data();
+    void modellvertrag();
 
     void farbdialog_data();
     void farbdialog();
@@ -112,7 +114,14 @@ private:
     bool listeStimmt() const;
 
     std::unique_ptr<TForm1> fenster;
+    // Checks every change of the list against Qt's model contract, in every
+    // test; a broken promise ends the test run.
+    std::unique_ptr<QAbstractItemModelTester> vertrag;
 };
+
+// A command given to the window in a test row.
+using Fensterbefehl = std::function<void(TestFenster&)>;
+Q_DECLARE_METATYPE(Fensterbefehl)
 
 void TestFenster::initTestCase()
 {
@@ -123,6 +132,8 @@ void TestFenster::initTestCase()
 void TestFenster::init()
 {
     fenster = std::make_unique<TForm1>();
+    vertrag = std::make_unique<QAbstractItemModelTester>(
+        liste()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     fenster->show();
     QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
 }
@@ -130,6 +141,7 @@ void TestFenster::init()
 void TestFenster::cleanup()
 {
     QToolTip::hideText();
+    vertrag.reset();
     fenster.reset();
 }
 
@@ -468,7 +480,7 @@ void TestFenster::aendernBehaeltBeginn()
     QFETCH(QString, getippt);
     QFETCH(int, danach);
 
-    fenster->tabelleErsetzen("T", tabelleAus({eintrag("Mi", beginn, "Probe", 0xFF, 45)}));
+    fenster->stundenplan().laden("T", tabelleAus({eintrag("Mi", beginn, "Probe", 0xFF, 45)}), fenster->aktuelleDatei());
     QCOMPARE(feld("Edit4")->text(), text);
     if (!getippt.isEmpty()) {
         feld("Edit4")->selectAll();
@@ -643,9 +655,9 @@ void TestFenster::benutzerwahlZeigt()
     QFETCH(QString, weg);
     QFETCH(int, zeile);
 
-    fenster->tabelleErsetzen("T", tabelleAus({eintrag("Mo", 480, "E0", 0, 45),
+    fenster->stundenplan().laden("T", tabelleAus({eintrag("Mo", 480, "E0", 0, 45),
                                               eintrag("Di", 600, "E1", 0xFF, 60),
-                                              eintrag("Mi", 700, "E2", 0xFF00, 75)}));
+                                              eintrag("Mi", 700, "E2", 0xFF00, 75)}), fenster->aktuelleDatei());
     QCOMPARE(auswahl(), 0);
     // Overwritten fields show whether Show selection ran.
     feld("Edit1")->setText("verändert");
@@ -703,9 +715,9 @@ void TestFenster::befehlZeigtGenauEinmal()
     QSignalSpy gezeigt(fenster.get(), &TForm1::auswahlGezeigt);
 
     if (befehl == "ersetzen")
-        fenster->tabelleErsetzen("T", tabelleAus({eintrag("Mo", 480, "X"), eintrag("Di", 480, "Y")}));
+        fenster->stundenplan().laden("T", tabelleAus({eintrag("Mo", 480, "X"), eintrag("Di", 480, "Y")}), fenster->aktuelleDatei());
     else if (befehl == "leeren")
-        fenster->tabelleErsetzen("T", plantabelle{});
+        fenster->stundenplan().laden("T", plantabelle{}, fenster->aktuelleDatei());
     else
         klick(befehl.section(' ', 0, 0).toLatin1().constData());
     QCOMPARE(gezeigt.count(), mal);
@@ -731,7 +743,7 @@ void TestFenster::tabelleErsetzen()
     for (int i = 0; i < eintraege; ++i)
         einsortieren(neu, eintrag("Do", 900 - 60 * i, namen[i], 0x123456 * i));
 
-    fenster->tabelleErsetzen(QString::fromLatin1("Sommer\xE4"), neu);
+    fenster->stundenplan().laden(QString::fromLatin1("Sommer\xE4"), neu, fenster->aktuelleDatei());
     QCOMPARE(fenster->titelText(), QString::fromLatin1("Sommer\xE4"));
     QCOMPARE(fenster->tabelle().anzahl, eintraege);
     QVERIFY(listeStimmt());
@@ -743,6 +755,67 @@ void TestFenster::tabelleErsetzen()
     QCOMPARE(auswahl(), 0);
     QCOMPARE(felder(), (Felder{"Do", "1300", "90", "Null", "V", "/", "HS 1"}));
     QCOMPARE(kind<Farbfeld>("Shape1")->farbe(), 0x123456 * 2);
+}
+
+void TestFenster::modellvertrag_data()
+{
+    // What to do to Mo 8:00 "A", Di 8:00 "B", Mi 8:00 "C", and the lines after it.
+    QTest::addColumn<Fensterbefehl>("befehl");
+    QTest::addColumn<QStringList>("vorlesungen");
+
+    QTest::newRow("add at the end") << Fensterbefehl([](TestFenster& t) {
+        t.hinzu("Fr", "800", "E");
+    }) << QStringList{"A", "B", "C", "E"};
+    QTest::newRow("add in front") << Fensterbefehl([](TestFenster& t) {
+        t.hinzu("Mo", "700", "V");
+    }) << QStringList{"V", "A", "B", "C"};
+    QTest::newRow("add in the middle") << Fensterbefehl([](TestFenster& t) {
+        t.hinzu("Di", "900", "M");
+    }) << QStringList{"A", "B", "M", "C"};
+    for (const auto& [name, zeile, rest] :
+         {std::tuple{"delete the first", 0, QStringList{"B", "C"}},
+          std::tuple{"delete the middle", 1, QStringList{"A", "C"}},
+          std::tuple{"delete the last", 2, QStringList{"A", "B"}}}) {
+        const int z = zeile;
+        QTest::newRow(name) << Fensterbefehl([z](TestFenster& t) {
+            t.klickeZeile(z);
+            t.klick("delete");
+        }) << rest;
+    }
+    QTest::newRow("change moves an entry down") << Fensterbefehl([](TestFenster& t) {
+        t.klickeZeile(0);
+        t.feld("Edit4")->setText(QStringLiteral("800"));
+        t.kind<QComboBox>("ComboBox1")->setCurrentIndex(4);
+        t.klick("Button2");
+    }) << QStringList{"B", "C", "A"};
+    QTest::newRow("change moves an entry up") << Fensterbefehl([](TestFenster& t) {
+        t.klickeZeile(2);
+        t.kind<QComboBox>("ComboBox1")->setCurrentIndex(0);
+        t.feld("Edit4")->setText(QStringLiteral("700"));
+        t.klick("Button2");
+    }) << QStringList{"C", "A", "B"};
+    QTest::newRow("open replaces the table") << Fensterbefehl([](TestFenster& t) {
+        t.fenster->stundenplan().laden(QStringLiteral("Neu"),
+                                       tabelleAus({eintrag("Do", 600, "X"), eintrag("Fr", 600, "Y")}),
+                                       QString());
+    }) << QStringList{"X", "Y"};
+}
+
+void TestFenster::modellvertrag()
+{
+    QFETCH(Fensterbefehl, befehl);
+    QFETCH(QStringList, vorlesungen);
+
+    hinzu("Mo", "800", "A");
+    hinzu("Di", "800", "B");
+    hinzu("Mi", "800", "C");
+    befehl(*this);
+
+    QStringList ist;
+    for (int i = 0; i < fenster->tabelle().anzahl; ++i)
+        ist << von1252(fenster->tabelle().plan[static_cast<std::size_t>(i)].Vorlesung);
+    QCOMPARE(ist, vorlesungen);
+    QVERIFY(listeStimmt());
 }
 
 void TestFenster::farbdialog_data()
@@ -758,7 +831,7 @@ void TestFenster::farbdialog()
     QFETCH(bool, bestaetigen);
 
     const std::int32_t gruen = 0x0000C000;
-    fenster->tabelleErsetzen("T", tabelleAus({eintrag("Mo", 480, "Grün", gruen)}));
+    fenster->stundenplan().laden("T", tabelleAus({eintrag("Mo", 480, "Grün", gruen)}), fenster->aktuelleDatei());
     const QStringList vorher = zeilen();
     QCOMPARE(kind<Farbfeld>("Shape1")->farbe(), gruen);
 
@@ -883,8 +956,8 @@ void TestFenster::malen()
     QFETCH(bool, ausgewaehlt);
     QFETCH(QColor, schrift);
 
-    fenster->tabelleErsetzen("T", tabelleAus({eintrag("Mo", 480, "Anderer"),
-                                              eintrag("Di", 480, "Probe", farbe)}));
+    fenster->stundenplan().laden("T", tabelleAus({eintrag("Mo", 480, "Anderer"),
+                                              eintrag("Di", 480, "Probe", farbe)}), fenster->aktuelleDatei());
     if (ausgewaehlt) {
         klickeZeile(1);
         QCOMPARE(auswahl(), 1);
@@ -1055,7 +1128,7 @@ void TestFenster::volleTabelle()
     plantabelle voll;
     for (int i = 0; i < plangroesse; ++i)
         QVERIFY(einsortieren(voll, eintrag("Mi", 480 + i, "Voll", i)));
-    fenster->tabelleErsetzen("T", voll);
+    fenster->stundenplan().laden("T", voll, fenster->aktuelleDatei());
     klickeZeile(5);
     const Felder neu{"Do", "1200", "60", "Zuviel", "S", "|", "Aula"};
     setzeFelder(neu);
@@ -1090,7 +1163,7 @@ void TestFenster::aendernInVollerTabelle()
     plantabelle voll;
     for (int i = 0; i < plangroesse; ++i)
         QVERIFY(einsortieren(voll, eintrag("Mi", 480 + i, "Voll")));
-    fenster->tabelleErsetzen("T", voll);
+    fenster->stundenplan().laden("T", voll, fenster->aktuelleDatei());
     klickeZeile(0);
     feld("Edit1")->setText("Geändert");
     feld("Edit4")->setText("1000");

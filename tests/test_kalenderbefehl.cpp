@@ -170,7 +170,7 @@ void TestKalenderbefehl::exportSchreibtDatei()
     const QString titel = QStringLiteral("Wintersemester, Gruppe; 3 \\ Übung");
     const plantabelle t = tabelleAus({eintrag("Mo", 495, "Analysis I"), eintrag("Mi", 600, "Algebra"),
                                       eintrag("Fr", 840, "Numerik", 0, 120, "H\xF6rsaal 3")});
-    fenster->tabelleErsetzen(titel, t);
+    fenster->stundenplan().laden(titel, t, fenster->aktuelleDatei());
 
     const QDate von(2026, 10, 14), bis(2027, 2, 5);
     Fragefahrer frage(von, bis);
@@ -235,7 +235,7 @@ void TestKalenderbefehl::bericht()
     t.anzahl = 2;
     t.plan[0] = eintrag("Mi", 495, "Gut");
     t.plan[1] = eintrag(tag.constData(), beginn, "Fraglich", 0, dauer);
-    fenster->tabelleErsetzen(QStringLiteral("Plan"), t);
+    fenster->stundenplan().laden(QStringLiteral("Plan"), t, fenster->aktuelleDatei());
 
     Fragefahrer frage(QDate(2026, 10, 14), QDate(2026, 10, 16));
     const Ausgang a = ausfuehren("kalender1", pfad(QStringLiteral("plan.ics")));
@@ -255,7 +255,7 @@ void TestKalenderbefehl::langerBerichtMitDetails()
     t.anzahl = 40;
     for (int i = 0; i < t.anzahl; ++i)
         t.plan[static_cast<std::size_t>(i)] = eintrag("Mo", 495, "Leer", 0, -i);
-    fenster->tabelleErsetzen(QStringLiteral("Plan"), t);
+    fenster->stundenplan().laden(QStringLiteral("Plan"), t, fenster->aktuelleDatei());
 
     QString text, details;
     Dialogfahrer<QMessageBox> box([&](QMessageBox* b) {
@@ -323,7 +323,7 @@ void TestKalenderbefehl::vorschlagUndGemerkterZeitraum()
 
 void TestKalenderbefehl::letzterVorErstemAbgelehnt()
 {
-    fenster->tabelleErsetzen(QStringLiteral("Plan"), tabelleAus({eintrag("Mo", 495, "Analysis")}));
+    fenster->stundenplan().laden(QStringLiteral("Plan"), tabelleAus({eintrag("Mo", 495, "Analysis")}), fenster->aktuelleDatei());
     const auto vorher = bestand(verzeichnis->path());
     bool okWiederFrei = false;
     QString hinweisDanach;
@@ -350,7 +350,7 @@ void TestKalenderbefehl::letzterVorErstemAbgelehnt()
 
 void TestKalenderbefehl::abbrechenSchreibtNichts()
 {
-    fenster->tabelleErsetzen(QStringLiteral("Plan"), tabelleAus({eintrag("Mo", 495, "Analysis")}));
+    fenster->stundenplan().laden(QStringLiteral("Plan"), tabelleAus({eintrag("Mo", 495, "Analysis")}), fenster->aktuelleDatei());
     const QString name = pfad(QStringLiteral("plan.ics"));
     QVERIFY(schreiben(name, "alter Inhalt"));
     const auto vorher = bestand(verzeichnis->path());
@@ -373,7 +373,7 @@ void TestKalenderbefehl::abbrechenSchreibtNichts()
 
 void TestKalenderbefehl::schreibfehlerMeldung()
 {
-    fenster->tabelleErsetzen(QStringLiteral("Plan"), tabelleAus({eintrag("Mo", 495, "Analysis")}));
+    fenster->stundenplan().laden(QStringLiteral("Plan"), tabelleAus({eintrag("Mo", 495, "Analysis")}), fenster->aktuelleDatei());
     const QString name = pfad(QStringLiteral("fehlt/plan.ics"));
     Fragefahrer frage(QDate(2026, 10, 14), QDate(2027, 2, 5));
     const Ausgang a = ausfuehren("kalender1", name, true);

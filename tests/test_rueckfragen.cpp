@@ -538,7 +538,7 @@ void TestRueckfragen::ersetzen()
     const QString endung = save ? ".ini" : ".ps";
     const QString datei = pfad(ziel.endsWith(endung) ? ziel : ziel + endung);
     const QString alt = pfad("alt" + endung);
-    fenster->tabelleErsetzen(QStringLiteral("Neu"), tabelleAus({eintrag("Mi", 700, "Neu")}));
+    fenster->stundenplan().laden(QStringLiteral("Neu"), tabelleAus({eintrag("Mi", 700, "Neu")}), fenster->aktuelleDatei());
     if (vorher == "oeffnen") {
         QVERIFY(schreiben(alt, planDatei("Alt")));
         QVERIFY(ausfuehren("laden1", alt).genommen);

@@ -119,7 +119,7 @@ void TestSeitenbefehle::pdfExport()
 {
     QFETCH(QString, gewaehlt);
     QFETCH(QString, datei);
-    fenster->tabelleErsetzen(QStringLiteral("Wochenplan Übung €"), seitenbeispiele::vielfalt());
+    fenster->stundenplan().laden(QStringLiteral("Wochenplan Übung €"), seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
     const Ausgang a = ausfuehren("pdf", pfad(gewaehlt));
     QVERIFY(a.dialog && a.genommen);
     QCOMPARE(a.dialogname, QStringLiteral("SaveDialog1"));
@@ -137,7 +137,7 @@ void TestSeitenbefehle::pdfExport()
 // A write that fails keeps the old file and says so; nothing else appears.
 void TestSeitenbefehle::pdfFehlschlagLaesstAlteDatei()
 {
-    fenster->tabelleErsetzen(QStringLiteral("T"), seitenbeispiele::voll());
+    fenster->stundenplan().laden(QStringLiteral("T"), seitenbeispiele::voll(), fenster->aktuelleDatei());
     const QString name = pfad(QStringLiteral("plan.pdf"));
     QVERIFY(schreiben(name, "altes PDF"));
     const auto vorher = bestand(verzeichnis->path());
@@ -158,7 +158,7 @@ void TestSeitenbefehle::pdfFehlschlagLaesstAlteDatei()
 
 void TestSeitenbefehle::druckenAbbrechenDrucktNichts()
 {
-    fenster->tabelleErsetzen(QStringLiteral("T"), seitenbeispiele::vielfalt());
+    fenster->stundenplan().laden(QStringLiteral("T"), seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
     bool quer = false;
     QString ausgabe;
     Dialogfahrer<QPrintDialog> fahrer([&](QPrintDialog* d) {
@@ -179,7 +179,7 @@ void TestSeitenbefehle::druckenAbbrechenDrucktNichts()
 // week's texts.
 void TestSeitenbefehle::druckenInDatei()
 {
-    fenster->tabelleErsetzen(QStringLiteral("Gedruckter Plan"), seitenbeispiele::vielfalt());
+    fenster->stundenplan().laden(QStringLiteral("Gedruckter Plan"), seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
     const QString ziel = pfad(QStringLiteral("gedruckt.pdf"));
     Dialogfahrer<QPrintDialog> fahrer([&](QPrintDialog* d) {
         // The dialog's own "print to file" choice, as a user makes it.
@@ -214,7 +214,7 @@ void TestSeitenbefehle::druckenInDatei()
 
 void TestSeitenbefehle::seitenansicht()
 {
-    fenster->tabelleErsetzen(QStringLiteral("T"), seitenbeispiele::vielfalt());
+    fenster->stundenplan().laden(QStringLiteral("T"), seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
     int seiten = -1;
     QString titel;
     QImage vorschau;
@@ -264,7 +264,7 @@ void TestSeitenbefehle::wochenansichtErstAufWunsch()
 void TestSeitenbefehle::wochenansichtZeigtKaesten()
 {
     plantabelle t = seitenbeispiele::vielfalt();
-    fenster->tabelleErsetzen(QStringLiteral("T"), t);
+    fenster->stundenplan().laden(QStringLiteral("T"), t, fenster->aktuelleDatei());
     aktion("wochenansicht")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(wochenansicht()));
     const QImage b = bild();
@@ -333,14 +333,14 @@ void TestSeitenbefehle::wochenansichtFolgtTabelle()
     QVERIFY(wochenansicht()->aktuelleSeite().kaesten.empty());
 
     // Open: the whole table.
-    fenster->tabelleErsetzen(QStringLiteral("Geladen"), seitenbeispiele::voll());
+    fenster->stundenplan().laden(QStringLiteral("Geladen"), seitenbeispiele::voll(), fenster->aktuelleDatei());
     QVERIFY(wochenansicht()->aktuelleSeite().kaesten.size() > 90);
     QVERIFY(wochenansicht()->windowTitle().contains(QStringLiteral("Geladen")));
 }
 
 void TestSeitenbefehle::doppelklickWaehltEintrag()
 {
-    fenster->tabelleErsetzen(QStringLiteral("T"), seitenbeispiele::vielfalt());
+    fenster->stundenplan().laden(QStringLiteral("T"), seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
     aktion("wochenansicht")->trigger();
     Wochenansicht* w = wochenansicht();
     QVERIFY(QTest::qWaitForWindowExposed(w));

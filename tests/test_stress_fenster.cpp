@@ -159,7 +159,7 @@ void TestStressFenster::schreibfehler()
     QFETCH(QString, name);
 
     const plantabelle t = beispiel(eintraege, laenge);
-    fenster->tabelleErsetzen(QStringLiteral("Wochenplan (Stress)"), t);
+    fenster->stundenplan().laden(QStringLiteral("Wochenplan (Stress)"), t, fenster->aktuelleDatei());
     const Anblick vorher = anblick();
 
     // What is in the way, and the file that must survive.
@@ -293,10 +293,10 @@ void TestStressFenster::oeffnenSchlechterEingaben()
 
     // Something to lose, and the Open dialog shown once before, so that
     // what it costs the first time is not counted below.
-    fenster->tabelleErsetzen(QStringLiteral("Alt"), beispiel(3, 5));
+    fenster->stundenplan().laden(QStringLiteral("Alt"), beispiel(3, 5), fenster->aktuelleDatei());
     QVERIFY(schreiben(pfad(QStringLiteral("leer.ini")), QByteArray()));
     ausfuehren("laden1", pfad(QStringLiteral("leer.ini")));
-    fenster->tabelleErsetzen(QStringLiteral("Alt"), beispiel(3, 5));
+    fenster->stundenplan().laden(QStringLiteral("Alt"), beispiel(3, 5), fenster->aktuelleDatei());
 
     Ausgang m;
     const long long zuwachs = stress::spitzenzuwachs([&] { m = ausfuehren("laden1", name, erzwingen); });

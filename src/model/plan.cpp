@@ -48,6 +48,15 @@ std::int32_t sortwert(std::string_view tag, std::int32_t beginn)
     return static_cast<std::int32_t>(summe);
 }
 
+int einsortierstelle(const plantabelle& t, const plantype& eintrag)
+{
+    const std::int32_t schluessel = sortwert(eintrag.Tag, eintrag.Beginn);
+    int i = t.anzahl;
+    while (i > 0 && sortwert(t.plan[i - 1].Tag, t.plan[i - 1].Beginn) > schluessel)
+        --i;
+    return i;
+}
+
 std::optional<int> einsortieren(plantabelle& t, plantype eintrag)
 {
     if (t.anzahl >= plangroesse)

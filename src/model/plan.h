@@ -63,6 +63,10 @@ std::int32_t sortwert(std::string_view tag, std::int32_t beginn);
 // derived here. A full table is left as it is: nothing is returned.
 std::optional<int> einsortieren(plantabelle& t, plantype eintrag);
 
+// The index einsortieren would give `eintrag` in `t`: behind every entry with
+// a key less than or equal to its own.
+int einsortierstelle(const plantabelle& t, const plantype& eintrag);
+
 // Builds an entry from the editor's texts (begin as hhmm, default 815; duration
 // in minutes, default 90) and sorts it in.
 std::optional<int> einfuegen(plantabelle& t, std::string_view tag, std::string_view beginText,

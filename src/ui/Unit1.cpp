@@ -60,7 +60,8 @@ private:
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), plan_(new Stundenplan(this)), ui(new Ui::TForm1)
 {
     setObjectName(QStringLiteral("Form1"));
     schriftenSetzen();
@@ -145,7 +146,7 @@ void TForm1::steuerelementeEinrichten()
 
 void TForm1::listeEinrichten()
 {
-    liste_ = new Eintragsliste(tabelle_, this);
+    liste_ = new Eintragsliste(*plan_, this);
     ui->ListBox1->setModel(liste_);
     ui->ListBox1->setItemDelegate(new Zeilenmaler(ui->ListBox1));
     connect(ui->ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -247,12 +248,16 @@ void TForm1::befehleVerbinden()
     // Built when it opens, so the start reads no settings.
     connect(zuletzt_, &QMenu::aboutToShow, this, &TForm1::zuletztFuellen);
 
-    // Every change of the table shows in the list, so the list tells when
-    // there is something to save; Open and Save clear the mark again.
-    connect(liste_, &QAbstractItemModel::rowsInserted, this, &TForm1::geaendert);
-    connect(liste_, &QAbstractItemModel::rowsRemoved, this, &TForm1::geaendert);
-    connect(liste_, &QAbstractItemModel::dataChanged, this, &TForm1::geaendert);
-    connect(ui->titel, &QLineEdit::textChanged, this, &TForm1::geaendert);
+    connect(plan_, &Stundenplan::ungespeichertGeaendert, this, &QWidget::setWindowModified);
+    // A timetable replaced as a whole shows its first entry, as after Open.
+    connect(plan_, &Stundenplan::tabelleGekommen, this,
+            [this] { zeigenNachBefehl(plan_->anzahl() > 0 ? 0 : -1); });
+    connect(ui->titel, &QLineEdit::textChanged, plan_, &Stundenplan::titelSetzen);
+    connect(plan_, &Stundenplan::titelGeaendert, this, [this](const QString& titel) {
+        // The program's own text, as a file held it.
+        if (ui->titel->text() != titel)
+            programmtext_setzen(ui->titel, titel);
+    });
 
     setAcceptDrops(true);
     // The fields would take a dropped file's name as text.
@@ -270,27 +275,11 @@ void TForm1::groesseSetzen()
 
 void TForm1::FormCreate()
 {
-    zuruecksetzen(tabelle_);
-    listeNeuFuellen();
+    // The form's title is the new timetable's, and nothing is unsaved yet.
+    plan_->laden(ui->titel->text(), plantabelle{}, QString());
     ui->ComboBox1->setCurrentIndex(0);
     // "[*]" shows as "*" only while there are unsaved changes.
     setWindowTitle(QStringLiteral("Horalo v") + QLatin1String(horalo_version) + QStringLiteral("[*]"));
-}
-
-QString TForm1::titelText() const
-{
-    return ui->titel->text();
-}
-
-void TForm1::tabelleErsetzen(const QString& titel, const plantabelle& neu)
-{
-    tabelle_ = neu;
-    programmtext_setzen(ui->titel, titel);
-    listeNeuFuellen();
-    auswaehlen(tabelle_.anzahl > 0 ? 0 : -1);
-    CheckListBox1Click();
-    setWindowModified(false);
-    emit tabelleGeaendert();
 }
 
 void TForm1::eintragZeigen(int i)
@@ -320,48 +309,42 @@ void TForm1::auswaehlen(int i)
     ui->ListBox1->scrollTo(zeile);
 }
 
-void TForm1::loeschen(int i)
+plantype TForm1::eingabe() const
 {
-    QScopedValueRollback<bool> programm(programmwahl_, true);
-    horalo::loeschen(tabelle_, i);
-    liste_->zeileEntfernen(i);
-}
-
-void TForm1::listeNeuFuellen()
-{
-    QScopedValueRollback<bool> programm(programmwahl_, true);
-    liste_->neuFuellen();
-}
-
-bool TForm1::hinzufuegen()
-{
+    plantype e;
+    e.Tag = nach1252(ui->ComboBox1->currentText());
     const QString beginnFeld = ui->Edit4->text();
-    const std::int32_t beginn = !beginnText_.isNull() && beginnFeld == beginnText_
-                                    ? beginnMinuten_
-                                    : beginn_aus_text(nach1252(beginnFeld));
-    const std::optional<int> i =
-        einfuegen_minuten(tabelle_, nach1252(ui->ComboBox1->currentText()), beginn,
-                          text1252(ui->Edit5), ui->Shape1->farbe(), text1252(ui->Edit3),
-                          text1252(ui->Edit6), text1252(ui->Edit2), text1252(ui->Edit1));
-    if (!i) {
-        QMessageBox::critical(this, QStringLiteral("Horalo"),
-                              QStringLiteral("Der Stundenplan ist voll: er fasst höchstens %1 Einträge.")
-                                  .arg(plangroesse));
-        return false;
-    }
-    {
-        QScopedValueRollback<bool> programm(programmwahl_, true);
-        liste_->zeileEinfuegen(*i);
-    }
-    auswaehlen(*i);
+    e.Beginn = !beginnText_.isNull() && beginnFeld == beginnText_ ? beginnMinuten_
+                                                                  : beginn_aus_text(nach1252(beginnFeld));
+    e.Dauer = text_zu_zahl(text1252(ui->Edit5), 90);
+    e.Vorlesung = text1252(ui->Edit1);
+    e.Typ = text1252(ui->Edit2);
+    e.Hoersaal = text1252(ui->Edit3);
+    e.Trennzeichen = text1252(ui->Edit6);
+    e.Farbe = ui->Shape1->farbe();
+    return e;
+}
+
+void TForm1::zeigenNachBefehl(int i)
+{
+    auswaehlen(i);
     CheckListBox1Click();
-    return true;
 }
 
 void TForm1::Button1Click()
 {
-    if (hinzufuegen())
-        emit tabelleGeaendert();
+    std::optional<int> i;
+    {
+        QScopedValueRollback<bool> programm(programmwahl_, true);
+        i = plan_->hinzufuegen(eingabe());
+    }
+    if (!i) {
+        QMessageBox::critical(this, QStringLiteral("Horalo"),
+                              QStringLiteral("Der Stundenplan ist voll: er fasst höchstens %1 Einträge.")
+                                  .arg(plangroesse));
+        return;
+    }
+    zeigenNachBefehl(*i);
 }
 
 void TForm1::Button2Click()
@@ -369,10 +352,13 @@ void TForm1::Button2Click()
     const int i = auswahl();
     if (i < 0)
         return;
-    // Never full here: the old entry has just made room.
-    loeschen(i);
-    hinzufuegen();
-    emit tabelleGeaendert();
+    std::optional<int> neu;
+    {
+        QScopedValueRollback<bool> programm(programmwahl_, true);
+        neu = plan_->aendern(i, eingabe());
+    }
+    if (neu)
+        zeigenNachBefehl(*neu);
 }
 
 void TForm1::deleteClick()
@@ -380,10 +366,11 @@ void TForm1::deleteClick()
     const int i = auswahl();
     if (i < 0)
         return;
-    loeschen(i);
-    auswaehlen(i < liste_->rowCount() ? i : i - 1);
-    CheckListBox1Click();
-    emit tabelleGeaendert();
+    {
+        QScopedValueRollback<bool> programm(programmwahl_, true);
+        plan_->loeschen(i);
+    }
+    zeigenNachBefehl(i < plan_->anzahl() ? i : i - 1);
 }
 
 void TForm1::CheckListBox1Click()

@@ -16,6 +16,7 @@
 //   aussendateien.cpp  files from outside: dropped, recently opened, given at start
 
 #include "model/plan.h"
+#include "ui/stundenplan.h"
 
 #include <QMainWindow>
 
@@ -39,6 +40,7 @@ namespace horalo {
 class Eintragsliste;
 class Hinweiszeile;
 class Kalenderdialog;
+class Stundenplan;
 class Wochenansicht;
 
 class TForm1 : public QMainWindow {
@@ -48,13 +50,11 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The one timetable of the window; line i of the entry list shows plan[i].
-    const plantabelle& tabelle() const { return tabelle_; }
-
-    // Replaces the timetable as a whole (Open): sets the title field, refills
-    // the list, selects line 0 (none when empty) and shows it in the fields.
-    void tabelleErsetzen(const QString& titel, const plantabelle& neu);
-    QString titelText() const;
+    // The window's timetable; line i of the entry list shows plan[i].
+    Stundenplan& stundenplan() { return *plan_; }
+    const plantabelle& tabelle() const { return plan_->tabelle(); }
+    plantabelle& kopie() const { return const_cast<plantabelle&>(plan_->tabelle()); }  // TEMPORARY
+    const QString& titelText() const { return plan_->titel(); }
 
     // Selects line i and shows it in the fields, as a click on the line does.
     void eintragZeigen(int i);
@@ -65,7 +65,7 @@ public:
     // and is no regular file is refused with a message.
     void startdateiOeffnen(const QString& name);
     // The file opened or saved last (Save onto it does not ask), empty at start.
-    QString aktuelleDatei() const { return aktuelleDatei_; }
+    const QString& aktuelleDatei() const { return plan_->datei(); }
 
 public slots:
     void Button1Click();   // Hinzufügen
@@ -86,8 +86,6 @@ public slots:
 signals:
     // Show selection has written plan[zeile] into the fields.
     void auswahlGezeigt(int zeile);
-    // The table has changed: after Add, Change, Delete and Open.
-    void tabelleGeaendert();
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
@@ -100,12 +98,10 @@ private:
     // Selects line i (or none for -1) without running CheckListBox1Click.
     void auswaehlen(int i);
     int auswahl() const;
-    // Removes plan[i] and line i of the list together.
-    void loeschen(int i);
-    // Refills the entry list from the table after it was replaced as a whole.
-    void listeNeuFuellen();
-    // Steps 1 to 4 of Add; false when the table is full (after saying so).
-    bool hinzufuegen();
+    // The entry the fields describe, as Add and Change store it.
+    plantype eingabe() const;
+    // After the program changed the table: selects line i and shows it.
+    void zeigenNachBefehl(int i);
     void schriftenSetzen();
     static QFont listenschrift();
     void einrichten();
@@ -117,8 +113,6 @@ private:
     void befehleVerbinden();
     void groesseSetzen();
 
-    // The table has been changed since it was opened or saved last.
-    void geaendert();
     // Asks whether to save unsaved changes; true when the caller may go on
     // (nothing unsaved, saved, or discarded), false to stop.
     bool aenderungenSichern();
@@ -140,7 +134,7 @@ private:
     // Writes an export safely; on failure the German message, and false.
     bool exportSchreiben(const QString& name, const std::string& bytes);
 
-    plantabelle tabelle_;
+    Stundenplan* plan_ = nullptr;
     Ui::TForm1* ui;
     Eintragsliste* liste_ = nullptr;
     // Where the fields' input filter says what it refused.
@@ -162,7 +156,6 @@ private:
     QMenu* zuletzt_ = nullptr;
     QAction* beenden_ = nullptr;
 
-    QString aktuelleDatei_;
     QString letztesExportziel_;
 
     // The week page's commands, behind the two exports.

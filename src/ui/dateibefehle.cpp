@@ -28,7 +28,7 @@ bool TForm1::speichern()
     if (!gewaehlt)
         return false;
     const QString name = endung_ergaenzen(*gewaehlt, QStringLiteral(".ini"));
-    if (!ersetzenErlaubt(name, aktuelleDatei_))
+    if (!ersetzenErlaubt(name, plan_->datei()))
         return false;
     // The whole file replaces the old one at once, so no section of an
     // earlier, longer timetable survives and a failed save leaves it intact.
@@ -38,8 +38,7 @@ bool TForm1::speichern()
                                   .arg(QDir::toNativeSeparators(name)));
         return false;
     }
-    aktuelleDatei_ = name;
-    setWindowModified(false);
+    plan_->gespeichert(name);
     zuletzt_merken(name);
     return true;
 }
@@ -73,9 +72,8 @@ bool TForm1::planLaden(const QString& name)
     if (!gelesen)
         return false;
     const geladener_plan& geladen = *gelesen;
-    tabelleErsetzen(von1252(geladen.titel), geladen.tabelle);
     // A file that is not there yet becomes the one Save writes without asking.
-    aktuelleDatei_ = name;
+    plan_->laden(von1252(geladen.titel), geladen.tabelle, name);
     if (QFileInfo(name).isFile())
         zuletzt_merken(name);
     if (geladen.mehr_als_101) {

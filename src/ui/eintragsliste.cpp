@@ -12,21 +12,22 @@
 
 namespace horalo {
 
-Eintragsliste::Eintragsliste(const plantabelle& tabelle, QObject* parent)
-    : QAbstractListModel(parent), tabelle_(tabelle), zeilen_(tabelle.anzahl)
+Eintragsliste::Eintragsliste(const Stundenplan& plan, QObject* parent)
+    : QAbstractListModel(parent), plan_(plan)
 {
+    connect(&plan, &Stundenplan::eintragKommt, this,
+            [this](int i) { beginInsertRows(QModelIndex(), i, i); });
+    connect(&plan, &Stundenplan::eintragGekommen, this, [this] { endInsertRows(); });
+    connect(&plan, &Stundenplan::eintragGeht, this,
+            [this](int i) { beginRemoveRows(QModelIndex(), i, i); });
+    connect(&plan, &Stundenplan::eintragGegangen, this, [this] { endRemoveRows(); });
+    connect(&plan, &Stundenplan::tabelleKommt, this, [this] { beginResetModel(); });
+    connect(&plan, &Stundenplan::tabelleGekommen, this, [this] { endResetModel(); });
 }
 
 int Eintragsliste::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : zeilen_;
-}
-
-const plantype* Eintragsliste::eintrag(int zeile) const
-{
-    if (zeile < 0 || zeile >= zeilen_ || zeile >= tabelle_.anzahl)
-        return nullptr;
-    return &tabelle_.plan[static_cast<std::size_t>(zeile)];
+    return parent.isValid() ? 0 : plan_.anzahl();
 }
 
 QVariant Eintragsliste::data(const QModelIndex& index, int role) const
@@ -46,27 +47,6 @@ QVariant Eintragsliste::data(const QModelIndex& index, int role) const
 Qt::ItemFlags Eintragsliste::flags(const QModelIndex& index) const
 {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
-}
-
-void Eintragsliste::zeileEinfuegen(int i)
-{
-    beginInsertRows(QModelIndex(), i, i);
-    ++zeilen_;
-    endInsertRows();
-}
-
-void Eintragsliste::zeileEntfernen(int i)
-{
-    beginRemoveRows(QModelIndex(), i, i);
-    --zeilen_;
-    endRemoveRows();
-}
-
-void Eintragsliste::neuFuellen()
-{
-    beginResetModel();
-    zeilen_ = tabelle_.anzahl;
-    endResetModel();
 }
 
 void ListBox1DrawItem(QPainter& flaeche, const QRect& rechteck, const plantype& eintrag)

@@ -3,6 +3,7 @@
 // painter that draws each line from its entry.
 
 #include "model/plan.h"
+#include "ui/stundenplan.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractListModel>
@@ -11,31 +12,23 @@ class QPainter;
 
 namespace horalo {
 
-// Holds a line count of its own, which the window keeps equal to the table's
-// anzahl by announcing each inserted and removed line; line i shows plan[i].
+// Line i shows plan[i] of the timetable, which announces each of its
+// changes before and after it happens, as Qt's item models must.
 class Eintragsliste : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    explicit Eintragsliste(const plantabelle& tabelle, QObject* parent = nullptr);
+    explicit Eintragsliste(const Stundenplan& plan, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // The entry behind line `zeile`, or nullptr outside the list.
-    const plantype* eintrag(int zeile) const;
-
-    // The table has just taken a new entry at index i.
-    void zeileEinfuegen(int i);
-    // The table has just lost the entry at index i.
-    void zeileEntfernen(int i);
-    // The table was replaced as a whole.
-    void neuFuellen();
+    const plantype* eintrag(int zeile) const { return plan_.eintrag(zeile); }
 
 private:
-    const plantabelle& tabelle_;
-    int zeilen_ = 0;
+    const Stundenplan& plan_;
 };
 
 // Paints one line on a surface already set to the list's font, with the

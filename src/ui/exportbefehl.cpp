@@ -43,7 +43,7 @@ void TForm1::portraitClick()
         exportzielWaehlen(QStringLiteral("Postscript (*.ps)"), QStringLiteral(".ps"));
     if (!name)
         return;
-    exportSchreiben(*name, postscript_export(tabelle_, titelText(), querformat));
+    exportSchreiben(*name, postscript_export(kopie(), titelText(), querformat));
 }
 
 }  // namespace horalo

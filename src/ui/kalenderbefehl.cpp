@@ -74,10 +74,10 @@ void TForm1::kalender1Click()
         exportzielWaehlen(QStringLiteral("iCalendar (*.ics)"), QStringLiteral(".ics"));
     if (!name)
         return;
-    const kalenderdatei datei = kalender_export(tabelle_, titelText(), von, bis);
+    const kalenderdatei datei = kalender_export(tabelle(), titelText(), von, bis);
     if (!exportSchreiben(*name, datei.bytes))
         return;
-    const QString bericht = kalender_bericht(tabelle_, datei);
+    const QString bericht = kalender_bericht(tabelle(), datei);
     if (!bericht.isEmpty())
         bericht_zeigen(this, bericht);
 }

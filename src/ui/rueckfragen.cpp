@@ -12,14 +12,9 @@
 
 namespace horalo {
 
-void TForm1::geaendert()
-{
-    setWindowModified(true);
-}
-
 bool TForm1::aenderungenSichern()
 {
-    if (!isWindowModified())
+    if (!plan_->ungespeichert())
         return true;
     QMessageBox frage(QMessageBox::Warning, QStringLiteral("Horalo"),
                       QStringLiteral("Der Stundenplan wurde geändert. Möchten Sie die Änderungen speichern?"),

@@ -43,7 +43,7 @@ void TForm1::pdfClick()
         exportzielWaehlen(QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"));
     if (!name)
         return;
-    exportSchreiben(*name, pdf_export(tabelle_, titelText()));
+    exportSchreiben(*name, pdf_export(kopie(), titelText()));
 }
 
 // One printer for the window's lifetime, so the next print keeps the chosen
@@ -67,7 +67,7 @@ void TForm1::druckenClick()
     dialog.setObjectName(QStringLiteral("PrintDialog1"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!seite_drucken(*d, tabelle_, nach1252(titelText()), erstellvermerk(zeitstempel())))
+    if (!seite_drucken(*d, kopie(), nach1252(titelText()), erstellvermerk(zeitstempel())))
         QMessageBox::critical(this, QStringLiteral("Horalo"),
                               QStringLiteral("Der Stundenplan kann nicht gedruckt werden."));
 }
@@ -78,7 +78,7 @@ void TForm1::seitenansichtClick()
     dialog.setObjectName(QStringLiteral("PrintPreviewDialog1"));
     dialog.setWindowTitle(QStringLiteral("Seitenansicht"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
-        seite_drucken(*p, tabelle_, nach1252(titelText()), erstellvermerk(zeitstempel()));
+        seite_drucken(*p, kopie(), nach1252(titelText()), erstellvermerk(zeitstempel()));
     });
     dialog.exec();
 }
@@ -86,15 +86,14 @@ void TForm1::seitenansichtClick()
 void TForm1::wochenansichtAktualisieren()
 {
     if (Wochenansicht1 && Wochenansicht1->isVisible())
-        Wochenansicht1->zeigen(tabelle_, titelText());
+        Wochenansicht1->zeigen(tabelle(), titelText());
 }
 
 void TForm1::wochenansichtClick()
 {
     if (!Wochenansicht1) {
         Wochenansicht1 = new Wochenansicht(this);
-        connect(this, &TForm1::tabelleGeaendert, this, &TForm1::wochenansichtAktualisieren);
-        connect(ui->titel, &QLineEdit::textChanged, this, &TForm1::wochenansichtAktualisieren);
+        connect(plan_, &Stundenplan::inhaltGeaendert, this, &TForm1::wochenansichtAktualisieren);
         connect(Wochenansicht1, &Wochenansicht::eintragDoppelklick, this, &TForm1::eintragZeigen);
         // Beside the main window where the screen has room.
         QPoint ort = frameGeometry().topRight() + QPoint(8, 0);
@@ -105,7 +104,7 @@ void TForm1::wochenansichtClick()
         }
         Wochenansicht1->move(ort);
     }
-    Wochenansicht1->zeigen(tabelle_, titelText());
+    Wochenansicht1->zeigen(tabelle(), titelText());
     Wochenansicht1->show();
     Wochenansicht1->raise();
     Wochenansicht1->activateWindow();
