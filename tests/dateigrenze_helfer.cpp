@@ -26,9 +26,11 @@ int main(int argc, char* argv[])
     // Whatever the parent ignores is inherited: start from the default.
     std::signal(SIGXFSZ, SIG_DFL);
     QApplication app(argc, argv);
-    if (std::strcmp(argv[3], "mit") == 0)
+    if (std::strcmp(argv[3], "mit") == 0) {
+        // As main sets the program up.
+        horalo::dateigrenze_abfangen();
         horalo::programm_einrichten(app);
-    else
+    } else
         horalo::deutsch_einrichten(app);
 
     horalo::TForm1 fenster;

@@ -20,7 +20,6 @@ void dateigrenze_abfangen()
 
 bool programm_einrichten(QApplication& app)
 {
-    dateigrenze_abfangen();
     // Ties the window to its desktop entry (Wayland app id, docks, task bars).
     QGuiApplication::setDesktopFileName(QStringLiteral("de.horalo.Horalo"));
     return deutsch_einrichten(app);

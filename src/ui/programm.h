@@ -9,7 +9,8 @@ namespace horalo {
 // process into a failed write that the commands report, as a full disk.
 void dateigrenze_abfangen();
 
-// For the window: the above, German texts and the desktop entry's name.
+// For the window: German texts and the desktop entry's name (main has
+// already caught the file-size limit, for the command line too).
 // Returns false when Qt's German translation is missing (the program still
 // runs).
 bool programm_einrichten(QApplication& app);

@@ -26,8 +26,8 @@ private:
     void text(QPainter& p, const seitentext& t) const;
     const QRawFont& schrift(double groesse) const;
 
-    // The page has three sizes of text: the title, the labels, the note and
-    // the boxes.
+    // The page has three sizes of text: the title; the day headings and hour
+    // labels; the note and the boxes.
     QRawFont titel_;
     QRawFont beschriftung_;
     QRawFont vermerk_;
