@@ -14,6 +14,7 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProxyStyle>
@@ -72,7 +73,7 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1()
 {
-    delete Drucker;
+    delete drucker_;
     delete ui;
 }
 
@@ -161,7 +162,7 @@ void TForm1::listeEinrichten()
                     auswaehlen(abgewaehlt.indexes().first().row());
                     return;
                 }
-                CheckListBox1Click();
+                auswahlZeigen();
             });
 }
 
@@ -203,50 +204,12 @@ void TForm1::ankerSetzen()
     anker->verankern(hinweis_, links | rechts | unten);
 }
 
-// The form's own items (Öffnen, Speichern, the two exports) stay first, with
-// their texts and access keys; the program's further commands follow them.
-void TForm1::menueEinrichten()
-{
-    // The separator is no action of the form file; it gets its name here.
-    QAction* n1 = ui->Datei->insertSeparator(ui->portrait);
-    n1->setObjectName(QStringLiteral("N1"));
-    portrait_ = ui->portrait;
-    landscape_ = ui->landscape;
-    ui->laden1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    ui->speichern1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    seitenbefehleEinrichten();
-    kalender1_ = ui->Datei->addAction(QStringLiteral("&Kalender exportieren (iCalendar)..."));
-    kalender1_->setObjectName(QStringLiteral("kalender1"));
-
-    // These stay last: every further command goes above them.
-    ui->Datei->addSeparator()->setObjectName(QStringLiteral("N2"));
-    zuletzt_ = ui->Datei->addMenu(QStringLiteral("Zuletzt geöffnet"));
-    zuletzt_->setObjectName(QStringLiteral("zuletzt"));
-    zuletzt_->menuAction()->setObjectName(QStringLiteral("zuletzt"));
-    ui->Datei->addSeparator()->setObjectName(QStringLiteral("N3"));
-    beenden_ = ui->Datei->addAction(QStringLiteral("&Beenden"));
-    beenden_->setObjectName(QStringLiteral("beenden1"));
-    beenden_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-}
-
 void TForm1::befehleVerbinden()
 {
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(ui->delete_, &QPushButton::clicked, this, &TForm1::deleteClick);
-    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(ui->laden1, &QAction::triggered, this, &TForm1::laden1Click);
-    connect(ui->speichern1, &QAction::triggered, this, &TForm1::speichern1Click);
-    connect(portrait_, &QAction::triggered, this, &TForm1::portraitClick);
-    connect(landscape_, &QAction::triggered, this, &TForm1::portraitClick);
-    connect(kalender1_, &QAction::triggered, this, &TForm1::kalender1Click);
-    connect(pdf_, &QAction::triggered, this, &TForm1::pdfClick);
-    connect(drucken_, &QAction::triggered, this, &TForm1::druckenClick);
-    connect(seitenansicht_, &QAction::triggered, this, &TForm1::seitenansichtClick);
-    connect(wochenansicht_, &QAction::triggered, this, &TForm1::wochenansichtClick);
-    connect(beenden_, &QAction::triggered, this, &TForm1::beendenClick);
-    // Built when it opens, so the start reads no settings.
-    connect(zuletzt_, &QMenu::aboutToShow, this, &TForm1::zuletztFuellen);
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::hinzufuegen);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::aendern);
+    connect(ui->delete_, &QPushButton::clicked, this, &TForm1::loeschen);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::textfarbeWaehlen);
 
     connect(plan_, &Stundenplan::ungespeichertGeaendert, this, &QWidget::setWindowModified);
     // A timetable replaced as a whole shows its first entry, as after Open.
@@ -287,7 +250,7 @@ void TForm1::eintragZeigen(int i)
     if (i < 0 || i >= liste_->rowCount())
         return;
     auswaehlen(i);
-    CheckListBox1Click();
+    auswahlZeigen();
 }
 
 int TForm1::auswahl() const
@@ -328,10 +291,10 @@ plantype TForm1::eingabe() const
 void TForm1::zeigenNachBefehl(int i)
 {
     auswaehlen(i);
-    CheckListBox1Click();
+    auswahlZeigen();
 }
 
-void TForm1::Button1Click()
+void TForm1::hinzufuegen()
 {
     std::optional<int> i;
     {
@@ -347,7 +310,7 @@ void TForm1::Button1Click()
     zeigenNachBefehl(*i);
 }
 
-void TForm1::Button2Click()
+void TForm1::aendern()
 {
     const int i = auswahl();
     if (i < 0)
@@ -361,7 +324,7 @@ void TForm1::Button2Click()
         zeigenNachBefehl(*neu);
 }
 
-void TForm1::deleteClick()
+void TForm1::loeschen()
 {
     const int i = auswahl();
     if (i < 0)
@@ -373,7 +336,7 @@ void TForm1::deleteClick()
     zeigenNachBefehl(i < plan_->anzahl() ? i : i - 1);
 }
 
-void TForm1::CheckListBox1Click()
+void TForm1::auswahlZeigen()
 {
     const int i = auswahl();
     const plantype* e = liste_->eintrag(i);
@@ -396,56 +359,56 @@ void TForm1::CheckListBox1Click()
     emit auswahlGezeigt(i);
 }
 
-void TForm1::Button3Click()
+void TForm1::textfarbeWaehlen()
 {
-    QColorDialog* dialog = colorDialog1();
+    QColorDialog* dialog = farbdialog();
     dialog->setCurrentColor(als_qcolor(ui->Shape1->farbe()));
     if (dialog->exec() == QDialog::Accepted)
         ui->Shape1->setFarbe(als_farbe(dialog->selectedColor()));
 }
 
-QFileDialog* TForm1::saveDialog1()
+QFileDialog* TForm1::speicherdialog()
 {
-    if (!SaveDialog1) {
-        SaveDialog1 = new QFileDialog(this);
-        SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
-        SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
-        SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-        SaveDialog1->setFileMode(QFileDialog::AnyFile);
-        SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+    if (!speicherdialog_) {
+        speicherdialog_ = new QFileDialog(this);
+        speicherdialog_->setObjectName(QStringLiteral("SaveDialog1"));
+        speicherdialog_->setOption(QFileDialog::DontUseNativeDialog);
+        speicherdialog_->setAcceptMode(QFileDialog::AcceptSave);
+        speicherdialog_->setFileMode(QFileDialog::AnyFile);
+        speicherdialog_->setOption(QFileDialog::DontConfirmOverwrite);
         // The file type by its name alone ("Postscript"), without the pattern.
-        SaveDialog1->setOption(QFileDialog::HideNameFilterDetails);
+        speicherdialog_->setOption(QFileDialog::HideNameFilterDetails);
         // Read here, on first use, so that the start reads no settings.
         if (const QString ordner = letzter_ordner(); !ordner.isEmpty())
-            SaveDialog1->setDirectory(ordner);
+            speicherdialog_->setDirectory(ordner);
     }
-    return SaveDialog1;
+    return speicherdialog_;
 }
 
-QFileDialog* TForm1::openDialog1()
+QFileDialog* TForm1::oeffnendialog()
 {
-    if (!OpenDialog1) {
-        OpenDialog1 = new QFileDialog(this);
-        OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-        OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-        OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-        OpenDialog1->setOption(QFileDialog::HideNameFilterDetails);
+    if (!oeffnendialog_) {
+        oeffnendialog_ = new QFileDialog(this);
+        oeffnendialog_->setObjectName(QStringLiteral("OpenDialog1"));
+        oeffnendialog_->setOption(QFileDialog::DontUseNativeDialog);
+        oeffnendialog_->setAcceptMode(QFileDialog::AcceptOpen);
+        oeffnendialog_->setOption(QFileDialog::HideNameFilterDetails);
         // Open accepts the name of a file that does not exist.
-        OpenDialog1->setFileMode(QFileDialog::AnyFile);
+        oeffnendialog_->setFileMode(QFileDialog::AnyFile);
         if (const QString ordner = letzter_ordner(); !ordner.isEmpty())
-            OpenDialog1->setDirectory(ordner);
+            oeffnendialog_->setDirectory(ordner);
     }
-    return OpenDialog1;
+    return oeffnendialog_;
 }
 
-QColorDialog* TForm1::colorDialog1()
+QColorDialog* TForm1::farbdialog()
 {
-    if (!ColorDialog1) {
-        ColorDialog1 = new QColorDialog(this);
-        ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
-        ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
+    if (!farbdialog_) {
+        farbdialog_ = new QColorDialog(this);
+        farbdialog_->setObjectName(QStringLiteral("ColorDialog1"));
+        farbdialog_->setOption(QColorDialog::DontUseNativeDialog);
     }
-    return ColorDialog1;
+    return farbdialog_;
 }
 
 }  // namespace horalo

@@ -1,17 +1,17 @@
 #pragma once
-// The program's main window: the editor fields, the entry list and the menu.
+// The program's main window: the editor fields, the entry list, the menu and
+// the dialogs. The timetable itself is the document's (Stundenplan); the
+// window shows it and turns commands into its changes.
 //
-// Where the handlers live:
-//   Unit1.cpp          set-up, FormCreate, the editing commands (Button1Click,
-//                      Button2Click, deleteClick, CheckListBox1Click,
-//                      Button3Click) and the dialogs
-//   dateibefehle.cpp   Save and Open (speichern1Click, laden1Click)
-//   exportbefehl.cpp   the PostScript export (portraitClick) and the choice
-//                      and safe writing of every export's target file
-//   kalenderbefehl.cpp the calendar export (kalender1Click)
+// Where the commands live:
+//   Unit1.cpp          set-up, the editing commands and the fields
+//   menue.cpp          the menu, every item made in one place
+//   dateibefehle.cpp   Save and Open
+//   exportbefehl.cpp   the PostScript export, and the choice and safe writing
+//                      of every export's target file
+//   kalenderbefehl.cpp the calendar export
 //   seitenbefehle.cpp  the week page: PDF export, printing, print preview and
-//                      the week window (pdfClick, druckenClick,
-//                      seitenansichtClick, wochenansichtClick)
+//                      the week window
 //   rueckfragen.cpp    the unsaved-changes and replace questions, closing
 //   aussendateien.cpp  files from outside: dropped, recently opened, given at start
 
@@ -24,6 +24,7 @@
 #include <string>
 
 class QAction;
+class QKeySequence;
 class QColorDialog;
 class QFileDialog;
 class QListView;
@@ -68,20 +69,26 @@ public:
     const QString& aktuelleDatei() const { return plan_->datei(); }
 
 public slots:
-    void Button1Click();   // Hinzufügen
-    void Button2Click();   // Ändern
-    void deleteClick();    // Löschen
-    void Button3Click();   // Textfarbe
-    void CheckListBox1Click();  // show the selected entry in the fields
-    void laden1Click();    // Öffnen...
-    void speichern1Click();  // Speichern...
-    void portraitClick();  // both export items; sender() == landscape_ for the landscape one
-    void kalender1Click();  // Kalender exportieren (iCalendar)...
-    void pdfClick();       // Als PDF exportieren...
-    void druckenClick();   // Drucken...
-    void seitenansichtClick();  // Seitenansicht...
-    void wochenansichtClick();  // Wochenansicht
-    void beendenClick();   // Beenden: closes the window, behind the question
+    // The buttons.
+    void hinzufuegen();
+    void aendern();
+    void loeschen();
+    void textfarbeWaehlen();
+    // A line chosen in the list: shows its entry in the fields.
+    void auswahlZeigen();
+
+    // The menu's items, in its order.
+    void oeffnenBefehl();
+    void speichernBefehl();
+    void hochformatExportieren();
+    void querformatExportieren();
+    void pdfExportieren();
+    void drucken();
+    void seitenansicht();
+    void wochenansichtZeigen();
+    void kalenderExportieren();
+    // Closes the window, behind the unsaved-changes question.
+    void beenden();
 
 signals:
     // Show selection has written plan[zeile] into the fields.
@@ -95,7 +102,7 @@ protected:
 
 private:
     void FormCreate();
-    // Selects line i (or none for -1) without running CheckListBox1Click.
+    // Selects line i (or none for -1) without running auswahlZeigen.
     void auswaehlen(int i);
     int auswahl() const;
     // The entry the fields describe, as Add and Change store it.
@@ -148,37 +155,31 @@ private:
     QString beginnText_;
     std::int32_t beginnMinuten_ = 0;
 
-    // The menu's two export items, so portraitClick can tell them apart by
-    // sender(). Object names "portrait" and "landscape".
-    QAction* portrait_ = nullptr;
-    QAction* landscape_ = nullptr;
-    QAction* kalender1_ = nullptr;
+    QMenu* menue_ = nullptr;
     QMenu* zuletzt_ = nullptr;
-    QAction* beenden_ = nullptr;
+    // Adds an item to the menu that runs `befehl`.
+    QAction* aktion(const QString& text, const QString& name, void (TForm1::*befehl)(),
+                    const QKeySequence& taste = {});
 
     QString letztesExportziel_;
 
-    // The week page's commands, behind the two exports.
-    void seitenbefehleEinrichten();
+    // Both PostScript exports; they differ in the orientation comment only.
+    void postscriptExportieren(bool querformat);
     void wochenansichtAktualisieren();
-    QAction* pdf_ = nullptr;
-    QAction* drucken_ = nullptr;
-    QAction* seitenansicht_ = nullptr;
-    QAction* wochenansicht_ = nullptr;
     QPrinter* drucker();
-    QPrinter* Drucker = nullptr;
-    Wochenansicht* Wochenansicht1 = nullptr;
+    QPrinter* drucker_ = nullptr;
+    Wochenansicht* woche_ = nullptr;
 
     // One object each for the window's lifetime, so they keep the last name;
     // made on first use, since building them is most of a cold start's work.
-    QFileDialog* saveDialog1();
-    QFileDialog* openDialog1();
-    QColorDialog* colorDialog1();
-    QFileDialog* SaveDialog1 = nullptr;
-    QFileDialog* OpenDialog1 = nullptr;
-    QColorDialog* ColorDialog1 = nullptr;
-    Kalenderdialog* kalenderDialog1();
-    Kalenderdialog* KalenderDialog1 = nullptr;
+    QFileDialog* speicherdialog();
+    QFileDialog* oeffnendialog();
+    QColorDialog* farbdialog();
+    QFileDialog* speicherdialog_ = nullptr;
+    QFileDialog* oeffnendialog_ = nullptr;
+    QColorDialog* farbdialog_ = nullptr;
+    Kalenderdialog* kalenderdialog();
+    Kalenderdialog* kalenderdialog_ = nullptr;
 };
 
 }  // namespace horalo

@@ -24,7 +24,7 @@ const QString filter = QStringLiteral("Horalo (*.ini)");
 
 bool TForm1::speichern()
 {
-    const std::optional<QString> gewaehlt = datei_waehlen(saveDialog1(), filter);
+    const std::optional<QString> gewaehlt = datei_waehlen(speicherdialog(), filter);
     if (!gewaehlt)
         return false;
     const QString name = endung_ergaenzen(*gewaehlt, QStringLiteral(".ini"));
@@ -43,17 +43,17 @@ bool TForm1::speichern()
     return true;
 }
 
-void TForm1::speichern1Click()
+void TForm1::speichernBefehl()
 {
     speichern();
 }
 
-void TForm1::laden1Click()
+void TForm1::oeffnenBefehl()
 {
     // Asked before the dialog: a user who saves first picks the file after.
     if (!aenderungenSichern())
         return;
-    const std::optional<QString> name = datei_waehlen(openDialog1(), filter);
+    const std::optional<QString> name = datei_waehlen(oeffnendialog(), filter);
     if (!name)
         return;
     planLaden(*name);

@@ -12,7 +12,7 @@ namespace horalo {
 
 std::optional<QString> TForm1::exportzielWaehlen(const QString& filter, const QString& endung)
 {
-    const std::optional<QString> gewaehlt = datei_waehlen(saveDialog1(), filter);
+    const std::optional<QString> gewaehlt = datei_waehlen(speicherdialog(), filter);
     if (!gewaehlt)
         return std::nullopt;
     const QString name = endung_ergaenzen(*gewaehlt, endung);
@@ -36,14 +36,27 @@ bool TForm1::exportSchreiben(const QString& name, const std::string& bytes)
     return false;
 }
 
-void TForm1::portraitClick()
+void TForm1::postscriptExportieren(bool querformat)
 {
-    const bool querformat = sender() == landscape_;
     const std::optional<QString> name =
         exportzielWaehlen(QStringLiteral("Postscript (*.ps)"), QStringLiteral(".ps"));
     if (!name)
         return;
     exportSchreiben(*name, postscript_export(kopie(), titelText(), querformat));
+}
+
+}  // namespace horalo
+
+namespace horalo {
+
+void TForm1::hochformatExportieren()
+{
+    postscriptExportieren(false);
+}
+
+void TForm1::querformatExportieren()
+{
+    postscriptExportieren(true);
 }
 
 }  // namespace horalo

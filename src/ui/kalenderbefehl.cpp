@@ -52,16 +52,16 @@ vorlesungstage vorgeschlagene_tage(QDate heute)
     return uebliche_vorlesungstage(heute);
 }
 
-Kalenderdialog* TForm1::kalenderDialog1()
+Kalenderdialog* TForm1::kalenderdialog()
 {
-    if (!KalenderDialog1)
-        KalenderDialog1 = new Kalenderdialog(this);
-    return KalenderDialog1;
+    if (!kalenderdialog_)
+        kalenderdialog_ = new Kalenderdialog(this);
+    return kalenderdialog_;
 }
 
-void TForm1::kalender1Click()
+void TForm1::kalenderExportieren()
 {
-    Kalenderdialog* dialog = kalenderDialog1();
+    Kalenderdialog* dialog = kalenderdialog();
     const vorlesungstage vorschlag = vorgeschlagene_tage(QDate::currentDate());
     dialog->setzen(vorschlag.von, vorschlag.bis);
     if (dialog->exec() != QDialog::Accepted || dialog->bis() < dialog->von())

@@ -55,7 +55,7 @@ void TForm1::closeEvent(QCloseEvent* ereignis)
         ereignis->ignore();
 }
 
-void TForm1::beendenClick()
+void TForm1::beenden()
 {
     close();
 }

@@ -18,26 +18,7 @@
 
 namespace horalo {
 
-// Right behind the two PostScript exports, whatever follows them.
-void TForm1::seitenbefehleEinrichten()
-{
-    const QList<QAction*> eintraege = ui->Datei->actions();
-    const qsizetype hinter = eintraege.indexOf(landscape_) + 1;
-    QAction* vor = hinter > 0 && hinter < eintraege.size() ? eintraege[hinter] : nullptr;
-    const auto neu = [this, vor](const QString& text, const QString& name) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(name);
-        ui->Datei->insertAction(vor, a);
-        return a;
-    };
-    pdf_ = neu(QStringLiteral("Als &PDF exportieren..."), QStringLiteral("pdf"));
-    drucken_ = neu(QStringLiteral("&Drucken..."), QStringLiteral("drucken"));
-    drucken_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    seitenansicht_ = neu(QStringLiteral("Seitenansicht..."), QStringLiteral("seitenansicht"));
-    wochenansicht_ = neu(QStringLiteral("&Wochenansicht"), QStringLiteral("wochenansicht"));
-}
-
-void TForm1::pdfClick()
+void TForm1::pdfExportieren()
 {
     const std::optional<QString> name =
         exportzielWaehlen(QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"));
@@ -50,15 +31,15 @@ void TForm1::pdfClick()
 // printer and settings; made on first use.
 QPrinter* TForm1::drucker()
 {
-    if (!Drucker) {
-        Drucker = new QPrinter(QPrinter::HighResolution);
-        Drucker->setPageOrientation(QPageLayout::Landscape);
-        Drucker->setDocName(QStringLiteral("Stundenplan"));
+    if (!drucker_) {
+        drucker_ = new QPrinter(QPrinter::HighResolution);
+        drucker_->setPageOrientation(QPageLayout::Landscape);
+        drucker_->setDocName(QStringLiteral("Stundenplan"));
     }
-    return Drucker;
+    return drucker_;
 }
 
-void TForm1::druckenClick()
+void TForm1::drucken()
 {
     QPrinter* d = drucker();
     if (!titelText().isEmpty())
@@ -72,7 +53,7 @@ void TForm1::druckenClick()
                               QStringLiteral("Der Stundenplan kann nicht gedruckt werden."));
 }
 
-void TForm1::seitenansichtClick()
+void TForm1::seitenansicht()
 {
     QPrintPreviewDialog dialog(drucker(), this);
     dialog.setObjectName(QStringLiteral("PrintPreviewDialog1"));
@@ -85,29 +66,29 @@ void TForm1::seitenansichtClick()
 
 void TForm1::wochenansichtAktualisieren()
 {
-    if (Wochenansicht1 && Wochenansicht1->isVisible())
-        Wochenansicht1->zeigen(tabelle(), titelText());
+    if (woche_ && woche_->isVisible())
+        woche_->zeigen(tabelle(), titelText());
 }
 
-void TForm1::wochenansichtClick()
+void TForm1::wochenansichtZeigen()
 {
-    if (!Wochenansicht1) {
-        Wochenansicht1 = new Wochenansicht(this);
+    if (!woche_) {
+        woche_ = new Wochenansicht(this);
         connect(plan_, &Stundenplan::inhaltGeaendert, this, &TForm1::wochenansichtAktualisieren);
-        connect(Wochenansicht1, &Wochenansicht::eintragDoppelklick, this, &TForm1::eintragZeigen);
+        connect(woche_, &Wochenansicht::eintragDoppelklick, this, &TForm1::eintragZeigen);
         // Beside the main window where the screen has room.
         QPoint ort = frameGeometry().topRight() + QPoint(8, 0);
         if (const QScreen* s = screen()) {
             const QRect frei = s->availableGeometry();
-            if (ort.x() + Wochenansicht1->width() > frei.right())
-                ort.setX(std::max(frei.left(), frei.right() - Wochenansicht1->width()));
+            if (ort.x() + woche_->width() > frei.right())
+                ort.setX(std::max(frei.left(), frei.right() - woche_->width()));
         }
-        Wochenansicht1->move(ort);
+        woche_->move(ort);
     }
-    Wochenansicht1->zeigen(tabelle(), titelText());
-    Wochenansicht1->show();
-    Wochenansicht1->raise();
-    Wochenansicht1->activateWindow();
+    woche_->zeigen(tabelle(), titelText());
+    woche_->show();
+    woche_->raise();
+    woche_->activateWindow();
 }
 
 }  // namespace horalo
