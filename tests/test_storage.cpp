@@ -228,10 +228,12 @@ void TestStorage::iniWert()
     QFETCH(bool, gefunden);
     QFETCH(QByteArray, wert);
     testprofil t(text);
-    const auto gelesen = t.profil.text("S", "k");
-    QCOMPARE(gelesen.has_value(), gefunden);
+    // A value read does not depend on the default; a missing one is the default.
+    const std::string mit_a = t.profil.text_lesen("S", "k", "\x01");
+    const std::string mit_b = t.profil.text_lesen("S", "k", "\x02");
+    QCOMPARE(mit_a == mit_b, gefunden);
     if (gefunden)
-        QCOMPARE(bytes(*gelesen), wert);
+        QCOMPARE(bytes(mit_a), wert);
     QCOMPARE(bytes(t.profil.text_lesen("s", "K", "vorgabe")), gefunden ? wert : QByteArray("vorgabe"));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A second reader of timetable files, written as plainly as possible: the
 // whole text in memory, split into lines, every rule applied in one obvious
-// place. The streaming reader must give exactly what this one gives.
+// place. The streaming reader must give exactly what this one gives; the
+// fuzz target and test_referenz hold it to that.
 
 #include "model/plan.h"
 #include "model/zahltext.h"
@@ -16,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-namespace fuzz::referenz {
+namespace referenz {
 
 inline bool weiss(char c)
 {
@@ -181,4 +182,4 @@ inline horalo::geladener_plan plan(std::string_view bytes)
     return g;
 }
 
-}  // namespace fuzz::referenz
+}  // namespace referenz
