@@ -312,13 +312,17 @@ void TestKalenderbefehl::vorschlagUndGemerkterZeitraum()
         QCOMPARE(frage.frage.von, ueblich.von);
         QCOMPARE(frage.frage.bis, ueblich.bis);
     }
-    // So does a broken one.
+    // So does a broken one, and one beyond the days the dialog allows.
     einstellungen().setValue(QStringLiteral("kalender/erster_vorlesungstag"), QStringLiteral("gestern"));
     {
         Fragefahrer frage{QDate(), QDate()};
         ausfuehren("kalender1", QString());
         QCOMPARE(frage.frage.von, ueblich.von);
     }
+    einstellungen().setValue(QStringLiteral("kalender/erster_vorlesungstag"), QStringLiteral("3001-06-01"));
+    einstellungen().setValue(QStringLiteral("kalender/letzter_vorlesungstag"), QStringLiteral("3001-06-30"));
+    QCOMPARE(vorgeschlagene_tage(QDate::currentDate()).von, ueblich.von);
+    QCOMPARE(vorgeschlagene_tage(QDate::currentDate()).bis, ueblich.bis);
 }
 
 void TestKalenderbefehl::letzterVorErstemAbgelehnt()

@@ -28,6 +28,11 @@ std::string pdf_export(plantabelle& t, const QString& titel);
 // reason (kalender_bericht says it in German).
 kalenderdatei kalender_export(const plantabelle& t, const QString& titel, QDate von, QDate bis);
 
+// The zone a calendar file names for the system's zone `id` (as QTimeZone
+// gives it): the zone files under right/ and posix/ are those of the plain
+// name, which calendars know and libical reads right.
+std::string kalenderzone(const QByteArray& id);
+
 // What the user is told after a calendar export: how many and which entries
 // have no event, and why; and when the zone is unknown, how the times are
 // meant. Empty when there is nothing to say.
@@ -40,6 +45,12 @@ struct vorlesungstage {
     QDate bis;
 };
 vorlesungstage uebliche_vorlesungstage(QDate heute);
+
+// The days a calendar export may cover, in its dialog and on the command
+// line: far enough for any semester; beyond them libical writes no sound
+// dates.
+vorlesungstage moegliche_tage();
+bool moeglicher_tag(QDate tag);
 
 // What the calendar export suggests on `heute`, in its dialog and on the
 // command line: the period chosen last while it has not ended; after it, the
