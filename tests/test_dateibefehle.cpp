@@ -637,14 +637,14 @@ void TestDateibefehle::ladenMitFortschrittWieOhne()
         gesehen = gesehen || !fenster->findChildren<QProgressDialog*>().isEmpty();
     });
     blick.start(0);
-    const std::optional<geladener_plan> mit = plan_laden_mit_fortschritt(pfad("plan.ini"), fenster.get(), 0);
+    const ladeergebnis mit = plan_laden_mit_fortschritt(pfad("plan.ini"), fenster.get(), 0);
     blick.stop();
-    QVERIFY(mit);
+    QVERIFY(mit.stand == ladestand::gelesen);
     QVERIFY(gesehen);
-    const geladener_plan ohne = plan_laden(pfad("plan.ini"));
-    QCOMPARE(QByteArray::fromStdString(mit->titel), QByteArray("Mit Fortschritt"));
-    QCOMPARE(beschreiben(mit->tabelle), beschreiben(ohne.tabelle));
-    QCOMPARE(mit->tabelle.anzahl, 2);
+    const ladeergebnis ohne = plan_laden(pfad("plan.ini"));
+    QCOMPARE(QByteArray::fromStdString(mit.plan.titel), QByteArray("Mit Fortschritt"));
+    QCOMPARE(beschreiben(mit.plan.tabelle), beschreiben(ohne.plan.tabelle));
+    QCOMPARE(mit.plan.tabelle.anzahl, 2);
     QVERIFY(fenster->findChildren<QProgressDialog*>().isEmpty());
 }
 
@@ -669,7 +669,7 @@ void TestDateibefehle::ladenWaehrendDieDateiWaechst()
     int stuecke = 0;
     qint64 zuletzt = 0;
     bool groesseFest = true;
-    const std::optional<geladener_plan> g =
+    const ladeergebnis g =
         plan_laden(pfad("wachsend.ini"), [&](qint64 gelesen, qint64 groesse) {
             groesseFest = groesseFest && groesse == anfang.size();
             zuletzt = gelesen;
@@ -682,16 +682,16 @@ void TestDateibefehle::ladenWaehrendDieDateiWaechst()
         });
     QVERIFY(groesseFest);
     if (abbruchNach > 0) {
-        QVERIFY(!g);
+        QVERIFY(g.stand == ladestand::abgebrochen);
         QCOMPARE(stuecke, abbruchNach);
         return;
     }
-    QVERIFY(g);
+    QVERIFY(g.stand == ladestand::gelesen);
     QVERIFY(zuletzt > anfang.size());
     QCOMPARE(zuletzt, QFileInfo(pfad("wachsend.ini")).size());
-    QCOMPARE(QByteArray::fromStdString(g->titel), QByteArray("Wachsend"));
-    QCOMPARE(g->tabelle.anzahl, 4);
-    QCOMPARE(QByteArray::fromStdString(g->tabelle.plan[3].Vorlesung), QByteArray("Teil 4"));
+    QCOMPARE(QByteArray::fromStdString(g.plan.titel), QByteArray("Wachsend"));
+    QCOMPARE(g.plan.tabelle.anzahl, 4);
+    QCOMPARE(QByteArray::fromStdString(g.plan.tabelle.plan[3].Vorlesung), QByteArray("Teil 4"));
 }
 
 QTEST_MAIN(TestDateibefehle)

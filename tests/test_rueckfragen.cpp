@@ -521,7 +521,10 @@ void TestRueckfragen::ersetzen_data()
         if (save)
             *row("opened last") << "oeffnen" << "alt.ini" << int(QMessageBox::NoButton) << false << true;
         else
-            *row("opened last is no reason") << "oeffnen" << "alt.ps" << int(QMessageBox::No) << true << false;
+            // The timetable file itself: refused, not asked (the command
+            // line's message).
+            *row("opened last: no export onto the timetable file") << "oeffnen" << "alt.ps"
+                                                                     << int(QMessageBox::NoButton) << false << false;
     }
 }
 
@@ -577,8 +580,14 @@ void TestRueckfragen::ersetzen()
                      : neu.startsWith("%!PS-Adobe-2.0") && neu.contains(") (Neuer) strokeraster"));
     } else {
         QCOMPARE(bestand(verzeichnis->path()), bestandVorher);
-        // Only the folder gets the writer's message.
-        QCOMPARE(a.gezeigt, ziel.startsWith("ordner"));
+        // Only the folder gets the writer's message, and the timetable file
+        // its own.
+        const bool stundenplan = !save && vorher == "oeffnen";
+        QCOMPARE(a.gezeigt, ziel.startsWith("ordner") || stundenplan);
+        if (stundenplan) {
+            QCOMPARE(a.text, QStringLiteral("%1 ist Stundenplandatei und Ausgabe zugleich.")
+                                 .arg(QDir::toNativeSeparators(alt)));
+        }
     }
     // Only a written Save clears the mark.
     QCOMPARE(fenster->isWindowModified(), !(save && geschrieben));
@@ -778,12 +787,18 @@ void TestRueckfragen::startdatei()
     QCOMPARE(fenster->aktuelleDatei(), aktuell ? name : QString());
     QVERIFY(!fenster->isWindowModified());
 
-    // Saving a missing start file writes it without asking.
+    // Saving a missing start file writes it without asking; made by
+    // someone else in between, it is theirs until the user says otherwise.
     if (fall == "fehlt.ini") {
         hinzu("Erster");
         QVERIFY(schreiben(name, QByteArray("dazwischen angelegt")));
-        QVERIFY(ausfuehren("speichern1", name).fragen.isEmpty());
+        QCOMPARE(ausfuehren("speichern1", name).fragen, QStringList{veraendertFrage});
+        QCOMPARE(lesen(name), QByteArray("dazwischen angelegt"));
+        Antworten ja;
+        ja.veraendert = QMessageBox::Yes;
+        QCOMPARE(ausfuehren("speichern1", name, false, ja).fragen, QStringList{veraendertFrage});
         QCOMPARE(lesen(name), bytes(plan_schreiben("Pers\xF6nlicher Stundenplan", fenster->tabelle())));
+        QVERIFY(ausfuehren("speichern1", name).fragen.isEmpty());
     }
 }
 

@@ -10,7 +10,6 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
@@ -87,14 +86,7 @@ void TForm1::zuletztFuellen()
 
 void TForm1::startdateiOeffnen(const QString& name)
 {
-    const QFileInfo info(name);
-    if (info.exists() && !info.isFile()) {
-        QMessageBox::critical(this, QStringLiteral("Horalo"),
-                              QStringLiteral("%1 ist keine Stundenplandatei.")
-                                  .arg(QDir::toNativeSeparators(name)));
-        return;
-    }
-    oeffnen(name);
+    oeffnen(name, true);
 }
 
 }  // namespace horalo
