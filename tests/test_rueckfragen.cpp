@@ -84,8 +84,11 @@ private:
     void hinzu(const char* vorlesung);
     // Shows the recent-files submenu as the user opens it; its file entries.
     QList<QAction*> zuletztZeigen();
-    // Drops `adressen` onto `ziel` as a file manager does; whether it was taken.
-    bool ablegen(QWidget* ziel, const QList<QUrl>& adressen);
+    // Drops `adressen` onto `ziel` as a file manager does, offering
+    // `aktionen` (Shift asks for a move); how it was taken, nothing if not.
+    std::optional<Qt::DropAction> ablegen(QWidget* ziel, const QList<QUrl>& adressen,
+                                          Qt::DropActions aktionen = Qt::CopyAction,
+                                          Qt::KeyboardModifiers tasten = Qt::NoModifier);
     QString titelleiste() const { return fenster->windowHandle()->title(); }
 };
 
@@ -127,7 +130,8 @@ QList<QAction*> TestRueckfragen::zuletztZeigen()
     return dateien;
 }
 
-bool TestRueckfragen::ablegen(QWidget* ziel, const QList<QUrl>& adressen)
+std::optional<Qt::DropAction> TestRueckfragen::ablegen(QWidget* ziel, const QList<QUrl>& adressen,
+                                                       Qt::DropActions aktionen, Qt::KeyboardModifiers tasten)
 {
     QMimeData mime;
     mime.setUrls(adressen);
@@ -137,13 +141,17 @@ bool TestRueckfragen::ablegen(QWidget* ziel, const QList<QUrl>& adressen)
         namen << u.toString();
     mime.setText(namen.join('\n'));
     const QPoint mitte = ziel->rect().center();
-    QDragEnterEvent hinein(mitte, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent hinein(mitte, aktionen, &mime, Qt::LeftButton, tasten);
     QCoreApplication::sendEvent(ziel, &hinein);
     if (!hinein.isAccepted())
-        return false;
-    QDropEvent ab(QPointF(mitte), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        return std::nullopt;
+    if (hinein.dropAction() != Qt::CopyAction)
+        qWarning("drag taken as action %d", int(hinein.dropAction()));
+    QDropEvent ab(QPointF(mitte), aktionen, &mime, Qt::LeftButton, tasten);
     QCoreApplication::sendEvent(ziel, &ab);
-    return ab.isAccepted();
+    if (!ab.isAccepted())
+        return std::nullopt;
+    return ab.dropAction();
 }
 
 // Start: saved (a fresh window, or one just opened or saved) or changed (an
@@ -605,6 +613,9 @@ void TestRueckfragen::ablegen_data()
             return &(QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(ziel, was))) << QString(ziel));
         };
         *row("one timetable file") << "eine" << true;
+        // A source that deletes what was moved must not take the file along.
+        *row("offered as a move too: taken as a copy") << "verschieben" << true;
+        *row("offered as a move only: not taken") << "nurVerschieben" << false;
         *row("two files") << "zwei" << false;
         *row("a folder") << "ordner" << false;
         *row("a web address") << "netz" << false;
@@ -622,7 +633,12 @@ void TestRueckfragen::ablegen()
     QVERIFY(schreiben(pfad("zweiter.ini"), planDatei("Zweiter")));
     QVERIFY(QDir(verzeichnis->path()).mkdir("mappe"));
     QList<QUrl> adressen;
-    if (was == "eine")
+    Qt::DropActions aktionen = Qt::CopyAction;
+    if (was == "verschieben")
+        aktionen = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    else if (was == "nurVerschieben")
+        aktionen = Qt::MoveAction;
+    if (was == "eine" || was == "verschieben" || was == "nurVerschieben")
         adressen = {QUrl::fromLocalFile(pfad("plan.ini"))};
     else if (was == "zwei")
         adressen = {QUrl::fromLocalFile(pfad("plan.ini")), QUrl::fromLocalFile(pfad("zweiter.ini"))};
@@ -641,10 +657,13 @@ void TestRueckfragen::ablegen()
     auto* feld = fenster->findChild<QLineEdit*>(QStringLiteral("Edit1"));
     const QString feldVorher = feld->text();
 
-    const bool angenommen = ablegen(wohin, adressen);
+    // Shift: the user asks for a move.
+    const std::optional<Qt::DropAction> angenommen = ablegen(wohin, adressen, aktionen, Qt::ShiftModifier);
     // A field that refuses the file may still take the text: that is its own business.
     if (genommen || ziel != "field")
-        QCOMPARE(angenommen, genommen);
+        QCOMPARE(angenommen.has_value(), genommen);
+    if (genommen)
+        QCOMPARE(*angenommen, Qt::CopyAction);
     QTest::qWait(20);
     if (genommen) {
         QTRY_COMPARE(fenster->titelText(), QStringLiteral("Abgelegt"));
