@@ -18,7 +18,9 @@
 #include <optional>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using namespace horalo;
@@ -71,6 +73,8 @@ private slots:
     void schliessen();
     void oeffnenFragt_data();
     void oeffnenFragt();
+    void oeffnenUnlesbar_data();
+    void oeffnenUnlesbar();
     void ersetzen_data();
     void ersetzen();
     void ablegen_data();
@@ -498,6 +502,101 @@ void TestRueckfragen::oeffnenFragt()
         QCOMPARE(anblick(), vorher);
         QVERIFY(fenster->isWindowModified());
     }
+}
+
+// A file that is there but cannot be read is no empty timetable: every way
+// of opening says so and leaves the window as it was, its current file
+// included, so that Save cannot put an empty timetable in its place.
+void TestRueckfragen::oeffnenUnlesbar_data()
+{
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<QString>("fall");
+
+    for (const char* weg : {"menu", "drop", "recent", "start"}) {
+        for (const char* fall : {"mode 0000", "mode 0200", "name not decodable"}) {
+            // Drops and the recent files never offer a name no text names.
+            if (QByteArray(fall) == "name not decodable" && QByteArray(weg) != "menu"
+                && QByteArray(weg) != "start")
+                continue;
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(weg, fall))) << QString(weg) << QString(fall);
+        }
+    }
+}
+
+void TestRueckfragen::oeffnenUnlesbar()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, weg);
+    QFETCH(QString, fall);
+
+    const QString vorher = pfad("vorher.ini");
+    QVERIFY(schreiben(vorher, planDatei("Vorher")));
+    fenster->startdateiOeffnen(vorher);
+    QCOMPARE(fenster->titelText(), QStringLiteral("Vorher"));
+
+    QString name = pfad("geschuetzt.ini");
+    std::function<void()> aufraeumen = [] {};
+    const auto zumSchluss = qScopeGuard([&] { aufraeumen(); });
+    if (fall == "name not decodable") {
+        // Latin-1 bytes, no UTF-8: the name decodes with a replacement
+        // character, which names no file.
+        const QByteArray roh = QFile::encodeName(verzeichnis->path()) + "/pl\xE4n.ini";
+        // QTemporaryDir cannot name it either.
+        aufraeumen = [roh] { ::unlink(roh.constData()); };
+        const int fd = ::open(roh.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        const QByteArray inhalt = planDatei("Neu");
+        const bool ganz = ::write(fd, inhalt.constData(), std::size_t(inhalt.size())) == inhalt.size();
+        ::close(fd);
+        QVERIFY(ganz);
+        name = QFile::decodeName(roh);
+        QVERIFY(name.contains(QChar::ReplacementCharacter));
+        QVERIFY(!QFileInfo::exists(name));
+    } else {
+        QVERIFY(schreiben(name, planDatei("Neu")));
+        QVERIFY(::chmod(QFile::encodeName(name).constData(), fall == "mode 0000" ? 0 : 0200) == 0);
+    }
+    // Shown before: nobody may not read root's settings.
+    QList<QAction*> zuletzt;
+    if (weg == "recent") {
+        zuletzt_merken(name);
+        zuletzt = zuletztZeigen();
+        QCOMPARE(zuletzt.size(), 2);
+    }
+    const Anblick anblickVorher = anblick();
+    const QMap<QString, QByteArray> dateienVorher = bestand(verzeichnis->path());
+
+    QString text;
+    int symbol = -1;
+    Dialogfahrer<QMessageBox> box([&](QMessageBox* b) {
+        text = b->text();
+        symbol = b->icon();
+        b->accept();
+    });
+    {
+        const AlsNiemand niemand(verzeichnis->path());
+        if (weg == "menu") {
+            QVERIFY(ausfuehren("laden1", name).genommen);
+        } else if (weg == "drop") {
+            QVERIFY(ablegen(fenster->centralWidget(), {QUrl::fromLocalFile(name)}));
+        } else if (weg == "recent") {
+            zuletzt.first()->trigger();
+        } else {
+            fenster->startdateiOeffnen(name);
+        }
+        QTRY_VERIFY(box.gesehen());
+    }
+
+    QCOMPARE(text, QStringLiteral("%1 kann nicht gelesen werden.").arg(QDir::toNativeSeparators(name)));
+    QCOMPARE(symbol, int(QMessageBox::Critical));
+    QCOMPARE(anblick(), anblickVorher);
+    QCOMPARE(fenster->aktuelleDatei(), vorher);
+    QVERIFY(!fenster->isWindowModified());
+    QCOMPARE(titelleiste(), QStringLiteral("Horalo v") + QLatin1String(horalo_version));
+    QCOMPARE(bestand(verzeichnis->path()), dateienVorher);
+#else
+    QSKIP("file modes are Unix's");
+#endif
 }
 
 // Save and Export onto an existing file: asked unless it is the file this
