@@ -82,12 +82,17 @@ private slots:
     void hilfeUndVersion_data();
     void hilfeUndVersion();
     void schreibenScheitert();
+    void zugriff_data();
+    void zugriff();
     void fensterArgumente_data();
     void fensterArgumente();
     void fensterOeffnetStartdatei();
 
 private:
-    Lauf lauf(const QStringList& argumente, bool platzKnapp = false);
+    // How the child runs: as it is, with room for 1000 bytes only, or as the
+    // user nobody (when the test runs as root, who may write anything).
+    enum class kind { frei, platzKnapp, alsNiemand };
+    Lauf lauf(const QStringList& argumente, kind wie = kind::frei);
     // The window's export of the same file: Open as the user does, then the
     // menu item.
     QByteArray fensterExport(const QString& datei, const char* befehl, const QString& ziel);
@@ -124,13 +129,17 @@ void TestBefehlszeile::cleanup()
     fensterZu();
 }
 
-Lauf TestBefehlszeile::lauf(const QStringList& argumente, bool platzKnapp)
+Lauf TestBefehlszeile::lauf(const QStringList& argumente, kind wie)
 {
     QProcess p;
     p.setProcessEnvironment(ohneAnzeige(einstellungen()));
     p.setWorkingDirectory(verzeichnis->path());
 #ifdef Q_OS_UNIX
-    if (platzKnapp) {
+    if (wie == kind::alsNiemand) {
+        ::chmod(QFile::encodeName(verzeichnis->path()).constData(), 0777);
+        p.setChildProcessModifier(kindAlsNiemand());
+    }
+    if (wie == kind::platzKnapp) {
         // Room for 1000 bytes in the child only; a longer write fails there
         // as on a full disk.
         p.setChildProcessModifier([] {
@@ -142,7 +151,7 @@ Lauf TestBefehlszeile::lauf(const QStringList& argumente, bool platzKnapp)
         });
     }
 #else
-    Q_UNUSED(platzKnapp);
+    Q_UNUSED(wie);
 #endif
     p.start(QStringLiteral(HORALO_PROGRAMM), argumente);
     Lauf l;
@@ -353,7 +362,7 @@ void TestBefehlszeile::schreibenScheitert()
 {
 #ifdef Q_OS_UNIX
     const QMap<QString, QByteArray> vorher = bestand(verzeichnis->path());
-    const Lauf l = lauf({"--export", pfad("alt.ps"), pfad("plan.ini")}, true);
+    const Lauf l = lauf({"--export", pfad("alt.ps"), pfad("plan.ini")}, kind::platzKnapp);
     QCOMPARE(l.status, 1);
     QCOMPARE(QString::fromUtf8(l.fehler),
              QStringLiteral("horalo: Datei %1 kann nicht erstellt werden.\n")
@@ -361,6 +370,64 @@ void TestBefehlszeile::schreibenScheitert()
     QCOMPARE(bestand(verzeichnis->path()), vorher);
 #else
     QSKIP("needs a file-size limit");
+#endif
+}
+
+// What the user may not read or write, and links into nowhere, as the user
+// nobody where the test runs as root: the timetable file, AUSGABE.
+void TestBefehlszeile::zugriff_data()
+{
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<QString>("ausgabe");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("fehler");
+
+    const QString erstellen = QStringLiteral("horalo: Datei $D/%1 kann nicht erstellt werden.\n");
+    const QString lesen = QStringLiteral("horalo: $D/plan.ini kann nicht gelesen werden.\n");
+    QTest::newRow("AUSGABE write-protected") << "0444" << "alt.ps" << 1 << erstellen.arg("alt.ps");
+    QTest::newRow("AUSGABE a link to a write-protected file") << "link 0444" << "verweis.ps" << 1
+                                                              << erstellen.arg("verweis.ps");
+    QTest::newRow("timetable file unreadable (mode 0000)") << "plan 0000" << "alt.ps" << 1 << lesen;
+    QTest::newRow("timetable file write-only (mode 0200)") << "plan 0200" << "alt.ps" << 1 << lesen;
+    QTest::newRow("AUSGABE a link into a missing folder") << "link fehlt" << "verweis.ps" << 1
+                                                          << erstellen.arg("verweis.ps");
+    QTest::newRow("AUSGABE a link into nowhere: written through") << "link neu" << "verweis.ps" << 0 << "";
+}
+
+void TestBefehlszeile::zugriff()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, fall);
+    QFETCH(QString, ausgabe);
+    QFETCH(int, status);
+    QFETCH(QString, fehler);
+
+    const QByteArray verweis = QFile::encodeName(pfad("verweis.ps"));
+    if (fall == "0444" || fall == "link 0444")
+        QVERIFY(::chmod(QFile::encodeName(pfad("alt.ps")).constData(), 0444) == 0);
+    if (fall == "link 0444")
+        QVERIFY(::symlink("alt.ps", verweis.constData()) == 0);
+    else if (fall == "link fehlt")
+        QVERIFY(::symlink("gibts/nicht.ps", verweis.constData()) == 0);
+    else if (fall == "link neu")
+        QVERIFY(::symlink("neu.ps", verweis.constData()) == 0);
+    else if (fall.startsWith("plan "))
+        QVERIFY(::chmod(QFile::encodeName(pfad("plan.ini")).constData(), fall.endsWith("0000") ? 0 : 0200) == 0);
+    const QMap<QString, QByteArray> vorher = bestand(verzeichnis->path());
+
+    const Lauf l = lauf({"--export", pfad(ausgabe), pfad("plan.ini")}, kind::alsNiemand);
+
+    QCOMPARE(l.status, status);
+    QCOMPARE(QString::fromUtf8(l.fehler), ersetzt(fehler, verzeichnis->path()));
+    if (status != 0) {
+        QCOMPARE(bestand(verzeichnis->path()), vorher);
+        return;
+    }
+    // The file the link names is made; the link stays.
+    QVERIFY(lesen(pfad("neu.ps")).startsWith("%!PS-Adobe-2.0"));
+    QCOMPARE(bestand(verzeichnis->path()).value("verweis.ps"), "<link to " + QFile::encodeName(pfad("neu.ps")) + '>');
+#else
+    QSKIP("file modes and links are Unix's");
 #endif
 }
 
