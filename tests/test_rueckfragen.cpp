@@ -77,6 +77,8 @@ private slots:
     void oeffnenUnlesbar();
     void ersetzen_data();
     void ersetzen();
+    void exportAufStundenplan_data();
+    void exportAufStundenplan();
     void ablegen_data();
     void ablegen();
     void zuletztGeoeffnet();
@@ -698,6 +700,67 @@ void TestRueckfragen::ersetzen()
     }
     // Only a written Save clears the mark.
     QCOMPARE(fenster->isWindowModified(), !(save && geschrieben));
+}
+
+// No export replaces the open timetable file, by its name or through a link,
+// also one to a timetable that is not on disk yet: the command line's message,
+// no question, nothing written.
+void TestRueckfragen::exportAufStundenplan_data()
+{
+    QTest::addColumn<QByteArray>("befehl");
+    QTest::addColumn<QString>("endung");
+    QTest::addColumn<QString>("fall");
+
+    const struct {
+        const char* name;
+        const char* aktion;
+        const char* endung;
+    } befehle[] = {{"PostScript portrait", "portrait", ".ps"},
+                   {"PostScript landscape", "landscape", ".ps"},
+                   {"PDF", "pdf", ".pdf"},
+                   {"calendar", "kalender1", ".ics"}};
+    for (const auto& b : befehle) {
+        for (const char* fall : {"the timetable file", "a link to it", "a link to it, not yet on disk"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(b.name, fall)))
+                << QByteArray(b.aktion) << QString(b.endung) << QString(fall);
+        }
+    }
+}
+
+void TestRueckfragen::exportAufStundenplan()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QByteArray, befehl);
+    QFETCH(QString, endung);
+    QFETCH(QString, fall);
+
+    const bool verweis = fall != "the timetable file";
+    const QString plan = pfad(verweis ? "plan.ini" : "plan" + endung);
+    if (fall != "a link to it, not yet on disk")
+        QVERIFY(schreiben(plan, planDatei("Offen")));
+    fenster->startdateiOeffnen(plan);
+    QCOMPARE(fenster->aktuelleDatei(), plan);
+    QString ziel = plan;
+    if (verweis) {
+        ziel = pfad("woche" + endung);
+        QVERIFY(::symlink("plan.ini", QFile::encodeName(ziel).constData()) == 0);
+    }
+    hinzu("Ungespeichert");
+    const QMap<QString, QByteArray> vorher = bestand(verzeichnis->path());
+
+    Dialogfahrer<QDialog> zeitraum([](QDialog* d) { d->accept(); }, QStringLiteral("KalenderDialog1"));
+    const Ausgang a = ausfuehren(befehl.constData(), ziel, false, {QMessageBox::Cancel, QMessageBox::Yes});
+
+    QVERIFY(a.fragen.isEmpty());
+    QVERIFY(a.gezeigt);
+    QCOMPARE(a.text, QStringLiteral("%1 ist Stundenplandatei und Ausgabe zugleich.")
+                         .arg(QDir::toNativeSeparators(plan)));
+    QCOMPARE(a.symbol, int(QMessageBox::Critical));
+    QCOMPARE(bestand(verzeichnis->path()), vorher);
+    QVERIFY(fenster->isWindowModified());
+#else
+    QSKIP("links are Unix's");
+#endif
 }
 
 // Drops of a file open it; what is no single local file is not taken.

@@ -77,6 +77,7 @@ private slots:
     void pdfFehlschlagLaesstAlteDatei();
     void druckenAbbrechenDrucktNichts();
     void druckenInDatei();
+    void druckenNichtInDenStundenplan();
     void seitenansicht();
 
     void wochenansichtErstAufWunsch();
@@ -210,6 +211,40 @@ void TestSeitenbefehle::druckenInDatei()
     const QString text = QString::fromUtf8(pdftext(ziel));
     for (const char* soll : {"Gedruckter Plan", "Montag", "Freitag", "Tutorium", "Erstellt am"})
         QVERIFY2(text.contains(QString::fromUtf8(soll)), soll);
+}
+
+// Printing into a file that is the open timetable would put a PDF in its
+// place: refused with the command line's message before anything is printed.
+void TestSeitenbefehle::druckenNichtInDenStundenplan()
+{
+    const QString plan = pfad(QStringLiteral("plan.pdf"));
+    QVERIFY(schreiben(plan, "[Titel]\r\nCaption=Offen\r\n"));
+    fenster->startdateiOeffnen(plan);
+    QCOMPARE(fenster->aktuelleDatei(), plan);
+    const QMap<QString, QByteArray> vorher = bestand(verzeichnis->path());
+    Dialogfahrer<QPrintDialog> fahrer([&](QPrintDialog* d) {
+        auto* drucker = d->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* datei = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!drucker || !datei) {
+            qWarning("print dialog without its printer choice or file field");
+            d->reject();
+            return;
+        }
+        drucker->setCurrentIndex(drucker->count() - 1);  // "Print to File (PDF)" comes last
+        datei->setText(plan);
+        d->accept();
+    });
+    QString text;
+    Dialogfahrer<QMessageBox> meldung([&](QMessageBox* b) {
+        text = b->text();
+        b->accept();
+    });
+    aktion("drucken")->trigger();
+    QVERIFY(fahrer.gesehen());
+    QVERIFY(meldung.gesehen());
+    QCOMPARE(text, QStringLiteral("%1 ist Stundenplandatei und Ausgabe zugleich.")
+                       .arg(QDir::toNativeSeparators(plan)));
+    QCOMPARE(bestand(verzeichnis->path()), vorher);
 }
 
 void TestSeitenbefehle::seitenansicht()
