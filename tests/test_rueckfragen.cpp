@@ -4,6 +4,7 @@
 // the dialogs (dropped, recently opened, given at start).
 #include "storage/plandatei.h"
 #include "ui/Unit1.h"
+#include "ui/kodierung.h"
 #include "ui/sprache.h"
 #include "ui/zuletzt.h"
 
@@ -79,6 +80,8 @@ private slots:
     void ersetzen();
     void exportAufStundenplan_data();
     void exportAufStundenplan();
+    void veraendert_data();
+    void veraendert();
     void ablegen_data();
     void ablegen();
     void zuletztGeoeffnet();
@@ -760,6 +763,102 @@ void TestRueckfragen::exportAufStundenplan()
     QVERIFY(fenster->isWindowModified());
 #else
     QSKIP("links are Unix's");
+#endif
+}
+
+// Save onto the current file after someone else changed it on disk since
+// Open or the last Save asks first; Nein is the default and writes nothing.
+void TestRueckfragen::veraendert_data()
+{
+    QTest::addColumn<QString>("vorher");     // how the file became current: "oeffnen", "speichern"
+    QTest::addColumn<QString>("aenderung");  // what another program did then
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<bool>("gefragt");
+    QTest::addColumn<bool>("geschrieben");
+
+    for (const char* vorher : {"oeffnen", "speichern"}) {
+        const auto row = [&](const char* was) {
+            return &(QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(vorher, was))) << QString(vorher));
+        };
+        *row("unchanged: no question") << "nichts" << int(QMessageBox::NoButton) << false << true;
+        *row("written anew, Ja") << "inhalt" << int(QMessageBox::Yes) << true << true;
+        *row("written anew, Nein") << "inhalt" << int(QMessageBox::No) << true << false;
+        *row("written anew, closed with Escape") << "inhalt" << int(QMessageBox::Escape) << true << false;
+        *row("same size, only its time") << "zeit" << int(QMessageBox::No) << true << false;
+        *row("replaced: same bytes and time, another file") << "ersetzt" << int(QMessageBox::No) << true << false;
+        *row("deleted: nothing to lose, no question") << "geloescht" << int(QMessageBox::NoButton) << false << true;
+    }
+}
+
+void TestRueckfragen::veraendert()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, vorher);
+    QFETCH(QString, aenderung);
+    QFETCH(int, antwort);
+    QFETCH(bool, gefragt);
+    QFETCH(bool, geschrieben);
+
+    const QString datei = pfad("plan.ini");
+    const QByteArray name = QFile::encodeName(datei);
+    if (vorher == "oeffnen") {
+        QVERIFY(schreiben(datei, planDatei("Alt")));
+        fenster->startdateiOeffnen(datei);
+    } else {
+        QVERIFY(ausfuehren("speichern1", datei).fragen.isEmpty());
+    }
+    QCOMPARE(fenster->aktuelleDatei(), datei);
+    struct stat st {};
+    QVERIFY(::stat(name.constData(), &st) == 0);
+    if (aenderung == "inhalt") {
+        QVERIFY(schreiben(datei, "[Titel]\r\nCaption=Aus dem anderen Fenster\r\n"));
+    } else if (aenderung == "zeit") {
+        const timespec zeiten[2] = {st.st_atim, {st.st_mtim.tv_sec, (st.st_mtim.tv_nsec + 1) % 1000000000}};
+        QVERIFY(::utimensat(AT_FDCWD, name.constData(), zeiten, 0) == 0);
+    } else if (aenderung == "ersetzt") {
+        // As an editor saves: a new file under the old name, time and all.
+        const QString kopie = pfad("kopie.ini");
+        QVERIFY(QFile::copy(datei, kopie));
+        const timespec zeiten[2] = {st.st_atim, st.st_mtim};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(kopie).constData(), zeiten, 0) == 0);
+        QVERIFY(::rename(QFile::encodeName(kopie).constData(), name.constData()) == 0);
+    } else if (aenderung == "geloescht") {
+        QVERIFY(QFile::remove(datei));
+    }
+    const QByteArray aufDerPlatte = lesen(datei);
+    hinzu("Neu");
+
+    QString text;
+    QString vorgabe;
+    Dialogfahrer<QMessageBox> frage(
+        [&](QMessageBox* b) {
+            text = b->text();
+            vorgabe = b->defaultButton() ? b->defaultButton()->text().remove('&') : QString();
+            if (antwort == QMessageBox::Escape)
+                QTest::keyClick(b, Qt::Key_Escape);
+            else
+                antworten(b, QMessageBox::StandardButton(antwort));
+        },
+        veraendertFrage);
+    const Ausgang a = ausfuehren("speichern1", datei);
+
+    QCOMPARE(frage.gesehen(), gefragt);
+    QVERIFY(!a.gezeigt);
+    if (gefragt) {
+        QCOMPARE(text, QStringLiteral("%1 wurde seit dem Öffnen verändert. Trotzdem speichern?")
+                           .arg(QDir::toNativeSeparators(datei)));
+        QCOMPARE(vorgabe, QStringLiteral("Nein"));
+    }
+    const QByteArray unsere = bytes(plan_schreiben(nach1252(fenster->titelText()), fenster->tabelle()));
+    QCOMPARE(lesen(datei), geschrieben ? unsere : aufDerPlatte);
+    QCOMPARE(fenster->isWindowModified(), !geschrieben);
+    // Saved, the file is ours again: the next Save does not ask.
+    if (geschrieben) {
+        hinzu("Noch einer");
+        QVERIFY(ausfuehren("speichern1", datei).fragen.isEmpty());
+    }
+#else
+    QSKIP("needs nanosecond times");
 #endif
 }
 
