@@ -21,6 +21,21 @@ using namespace fenstertest;
 
 namespace {
 
+// The dialog's own "print to file" choice, as a user makes it, into `ziel`.
+void inDateiDrucken(QPrintDialog* d, const QString& ziel)
+{
+    auto* drucker = d->findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* datei = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!drucker || !datei) {
+        qWarning("print dialog without its printer choice or file field");
+        d->reject();
+        return;
+    }
+    drucker->setCurrentIndex(drucker->count() - 1);  // "Print to File (PDF)" comes last
+    datei->setText(ziel);
+    d->accept();
+}
+
 QByteArray pdftext(const QString& datei)
 {
     QProcess p;
@@ -182,19 +197,7 @@ void TestSeitenbefehle::druckenInDatei()
 {
     fenster->tabelleErsetzen(QStringLiteral("Gedruckter Plan"), seitenbeispiele::vielfalt());
     const QString ziel = pfad(QStringLiteral("gedruckt.pdf"));
-    Dialogfahrer<QPrintDialog> fahrer([&](QPrintDialog* d) {
-        // The dialog's own "print to file" choice, as a user makes it.
-        auto* drucker = d->findChild<QComboBox*>(QStringLiteral("printers"));
-        auto* datei = d->findChild<QLineEdit*>(QStringLiteral("filename"));
-        if (!drucker || !datei) {
-            qWarning("print dialog without its printer choice or file field");
-            d->reject();
-            return;
-        }
-        drucker->setCurrentIndex(drucker->count() - 1);  // "Print to File (PDF)" comes last
-        datei->setText(ziel);
-        d->accept();
-    });
+    Dialogfahrer<QPrintDialog> fahrer([&](QPrintDialog* d) { inDateiDrucken(d, ziel); });
     aktion("drucken")->trigger();
     QVERIFY(fahrer.gesehen());
     QTRY_VERIFY(QFileInfo::exists(ziel));
@@ -222,18 +225,7 @@ void TestSeitenbefehle::druckenNichtInDenStundenplan()
     fenster->startdateiOeffnen(plan);
     QCOMPARE(fenster->aktuelleDatei(), plan);
     const QMap<QString, QByteArray> vorher = bestand(verzeichnis->path());
-    Dialogfahrer<QPrintDialog> fahrer([&](QPrintDialog* d) {
-        auto* drucker = d->findChild<QComboBox*>(QStringLiteral("printers"));
-        auto* datei = d->findChild<QLineEdit*>(QStringLiteral("filename"));
-        if (!drucker || !datei) {
-            qWarning("print dialog without its printer choice or file field");
-            d->reject();
-            return;
-        }
-        drucker->setCurrentIndex(drucker->count() - 1);  // "Print to File (PDF)" comes last
-        datei->setText(plan);
-        d->accept();
-    });
+    Dialogfahrer<QPrintDialog> fahrer([&](QPrintDialog* d) { inDateiDrucken(d, plan); });
     QString text;
     Dialogfahrer<QMessageBox> meldung([&](QMessageBox* b) {
         text = b->text();
