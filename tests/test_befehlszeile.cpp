@@ -84,13 +84,18 @@ private slots:
     void schreibenScheitert();
     void zeitzone_data();
     void zeitzone();
+    void zugriff_data();
+    void zugriff();
     void fensterArgumente_data();
     void fensterArgumente();
     void fensterOeffnetStartdatei_data();
     void fensterOeffnetStartdatei();
 
 private:
-    Lauf lauf(const QStringList& argumente, bool platzKnapp = false, const QByteArray& tz = QByteArray());
+    // How the child runs: as it is, with room for 1000 bytes only, or as the
+    // user nobody (when the test runs as root, who may write anything).
+    enum class kind { frei, platzKnapp, alsNiemand };
+    Lauf lauf(const QStringList& argumente, kind wie = kind::frei, const QByteArray& tz = QByteArray());
     // The window's export of the same file: Open as the user does, then the
     // menu item.
     QByteArray fensterExport(const QString& datei, const char* befehl, const QString& ziel);
@@ -127,7 +132,7 @@ void TestBefehlszeile::cleanup()
     fensterZu();
 }
 
-Lauf TestBefehlszeile::lauf(const QStringList& argumente, bool platzKnapp, const QByteArray& tz)
+Lauf TestBefehlszeile::lauf(const QStringList& argumente, kind wie, const QByteArray& tz)
 {
     QProcess p;
     QProcessEnvironment env = ohneAnzeige(einstellungen());
@@ -136,7 +141,11 @@ Lauf TestBefehlszeile::lauf(const QStringList& argumente, bool platzKnapp, const
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(verzeichnis->path());
 #ifdef Q_OS_UNIX
-    if (platzKnapp) {
+    if (wie == kind::alsNiemand) {
+        ::chmod(QFile::encodeName(verzeichnis->path()).constData(), 0777);
+        p.setChildProcessModifier(kindAlsNiemand());
+    }
+    if (wie == kind::platzKnapp) {
         // Room for 1000 bytes in the child only; a longer write fails there
         // as on a full disk.
         p.setChildProcessModifier([] {
@@ -148,7 +157,7 @@ Lauf TestBefehlszeile::lauf(const QStringList& argumente, bool platzKnapp, const
         });
     }
 #else
-    Q_UNUSED(platzKnapp);
+    Q_UNUSED(wie);
 #endif
     p.start(QStringLiteral(HORALO_PROGRAMM), argumente);
     Lauf l;
@@ -410,7 +419,7 @@ void TestBefehlszeile::schreibenScheitert()
 {
 #ifdef Q_OS_UNIX
     const QMap<QString, QByteArray> vorher = bestand(verzeichnis->path());
-    const Lauf l = lauf({"--export", pfad("alt.ps"), pfad("plan.ini")}, true);
+    const Lauf l = lauf({"--export", pfad("alt.ps"), pfad("plan.ini")}, kind::platzKnapp);
     QCOMPARE(l.status, 1);
     QCOMPARE(QString::fromUtf8(l.fehler),
              QStringLiteral("horalo: Datei %1 kann nicht erstellt werden.\n")
@@ -449,9 +458,9 @@ void TestBefehlszeile::zeitzone()
     QFETCH(QByteArray, bis);
 
     const QStringList zeitraum{"--von", "2026-10-12", "--bis", "2027-02-05", pfad("plan.ini")};
-    const Lauf schlicht = lauf(QStringList{"--export", pfad("schlicht.ics")} + zeitraum, false, zone);
+    const Lauf schlicht = lauf(QStringList{"--export", pfad("schlicht.ics")} + zeitraum, kind::frei, zone);
     QCOMPARE(schlicht.status, 0);
-    const Lauf l = lauf(QStringList{"--export", pfad("zone.ics")} + zeitraum, false, tz);
+    const Lauf l = lauf(QStringList{"--export", pfad("zone.ics")} + zeitraum, kind::frei, tz);
     QCOMPARE(l.status, 0);
     QVERIFY2(!l.fehler.contains("Zeitzone"), l.fehler.constData());
 
@@ -461,6 +470,64 @@ void TestBefehlszeile::zeitzone()
     QVERIFY(datei.contains("UNTIL=" + bis));
     // The very file of the plain name, its zone's rules included.
     QCOMPARE(ohneUhrzeit(datei), ohneUhrzeit(lesen(pfad("schlicht.ics"))));
+}
+
+// What the user may not read or write, and links into nowhere, as the user
+// nobody where the test runs as root: the timetable file, AUSGABE.
+void TestBefehlszeile::zugriff_data()
+{
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<QString>("ausgabe");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("fehler");
+
+    const QString erstellen = QStringLiteral("horalo: Datei $D/%1 kann nicht erstellt werden.\n");
+    const QString lesen = QStringLiteral("horalo: $D/plan.ini kann nicht gelesen werden.\n");
+    QTest::newRow("AUSGABE write-protected") << "0444" << "alt.ps" << 1 << erstellen.arg("alt.ps");
+    QTest::newRow("AUSGABE a link to a write-protected file") << "link 0444" << "verweis.ps" << 1
+                                                              << erstellen.arg("verweis.ps");
+    QTest::newRow("timetable file unreadable (mode 0000)") << "plan 0000" << "alt.ps" << 1 << lesen;
+    QTest::newRow("timetable file write-only (mode 0200)") << "plan 0200" << "alt.ps" << 1 << lesen;
+    QTest::newRow("AUSGABE a link into a missing folder") << "link fehlt" << "verweis.ps" << 1
+                                                          << erstellen.arg("verweis.ps");
+    QTest::newRow("AUSGABE a link into nowhere: written through") << "link neu" << "verweis.ps" << 0 << "";
+}
+
+void TestBefehlszeile::zugriff()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, fall);
+    QFETCH(QString, ausgabe);
+    QFETCH(int, status);
+    QFETCH(QString, fehler);
+
+    const QByteArray verweis = QFile::encodeName(pfad("verweis.ps"));
+    if (fall == "0444" || fall == "link 0444")
+        QVERIFY(::chmod(QFile::encodeName(pfad("alt.ps")).constData(), 0444) == 0);
+    if (fall == "link 0444")
+        QVERIFY(::symlink("alt.ps", verweis.constData()) == 0);
+    else if (fall == "link fehlt")
+        QVERIFY(::symlink("gibts/nicht.ps", verweis.constData()) == 0);
+    else if (fall == "link neu")
+        QVERIFY(::symlink("neu.ps", verweis.constData()) == 0);
+    else if (fall.startsWith("plan "))
+        QVERIFY(::chmod(QFile::encodeName(pfad("plan.ini")).constData(), fall.endsWith("0000") ? 0 : 0200) == 0);
+    const QMap<QString, QByteArray> vorher = bestand(verzeichnis->path());
+
+    const Lauf l = lauf({"--export", pfad(ausgabe), pfad("plan.ini")}, kind::alsNiemand);
+
+    QCOMPARE(l.status, status);
+    QCOMPARE(QString::fromUtf8(l.fehler), ersetzt(fehler, verzeichnis->path()));
+    if (status != 0) {
+        QCOMPARE(bestand(verzeichnis->path()), vorher);
+        return;
+    }
+    // The file the link names is made; the link stays.
+    QVERIFY(lesen(pfad("neu.ps")).startsWith("%!PS-Adobe-2.0"));
+    QCOMPARE(bestand(verzeichnis->path()).value("verweis.ps"), "<link to " + QFile::encodeName(pfad("neu.ps")) + '>');
+#else
+    QSKIP("file modes and links are Unix's");
+#endif
 }
 
 // Without options the window takes at most one file, "--" ending options.

@@ -21,6 +21,21 @@ using namespace fenstertest;
 
 namespace {
 
+// The dialog's own "print to file" choice, as a user makes it, into `ziel`.
+void inDateiDrucken(QPrintDialog* d, const QString& ziel)
+{
+    auto* drucker = d->findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* datei = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!drucker || !datei) {
+        qWarning("print dialog without its printer choice or file field");
+        d->reject();
+        return;
+    }
+    drucker->setCurrentIndex(drucker->count() - 1);  // "Print to File (PDF)" comes last
+    datei->setText(ziel);
+    d->accept();
+}
+
 QByteArray pdftext(const QString& datei)
 {
     QProcess p;
@@ -77,6 +92,7 @@ private slots:
     void pdfFehlschlagLaesstAlteDatei();
     void druckenAbbrechenDrucktNichts();
     void druckenInDatei();
+    void druckenNichtInDenStundenplan();
     void seitenansicht();
 
     void wochenansichtErstAufWunsch();
@@ -181,19 +197,7 @@ void TestSeitenbefehle::druckenInDatei()
 {
     fenster->tabelleErsetzen(QStringLiteral("Gedruckter Plan"), seitenbeispiele::vielfalt());
     const QString ziel = pfad(QStringLiteral("gedruckt.pdf"));
-    Dialogfahrer<QPrintDialog> fahrer([&](QPrintDialog* d) {
-        // The dialog's own "print to file" choice, as a user makes it.
-        auto* drucker = d->findChild<QComboBox*>(QStringLiteral("printers"));
-        auto* datei = d->findChild<QLineEdit*>(QStringLiteral("filename"));
-        if (!drucker || !datei) {
-            qWarning("print dialog without its printer choice or file field");
-            d->reject();
-            return;
-        }
-        drucker->setCurrentIndex(drucker->count() - 1);  // "Print to File (PDF)" comes last
-        datei->setText(ziel);
-        d->accept();
-    });
+    Dialogfahrer<QPrintDialog> fahrer([&](QPrintDialog* d) { inDateiDrucken(d, ziel); });
     aktion("drucken")->trigger();
     QVERIFY(fahrer.gesehen());
     QTRY_VERIFY(QFileInfo::exists(ziel));
@@ -210,6 +214,29 @@ void TestSeitenbefehle::druckenInDatei()
     const QString text = QString::fromUtf8(pdftext(ziel));
     for (const char* soll : {"Gedruckter Plan", "Montag", "Freitag", "Tutorium", "Erstellt am"})
         QVERIFY2(text.contains(QString::fromUtf8(soll)), soll);
+}
+
+// Printing into a file that is the open timetable would put a PDF in its
+// place: refused with the command line's message before anything is printed.
+void TestSeitenbefehle::druckenNichtInDenStundenplan()
+{
+    const QString plan = pfad(QStringLiteral("plan.pdf"));
+    QVERIFY(schreiben(plan, "[Titel]\r\nCaption=Offen\r\n"));
+    fenster->startdateiOeffnen(plan);
+    QCOMPARE(fenster->aktuelleDatei(), plan);
+    const QMap<QString, QByteArray> vorher = bestand(verzeichnis->path());
+    Dialogfahrer<QPrintDialog> fahrer([&](QPrintDialog* d) { inDateiDrucken(d, plan); });
+    QString text;
+    Dialogfahrer<QMessageBox> meldung([&](QMessageBox* b) {
+        text = b->text();
+        b->accept();
+    });
+    aktion("drucken")->trigger();
+    QVERIFY(fahrer.gesehen());
+    QVERIFY(meldung.gesehen());
+    QCOMPARE(text, QStringLiteral("%1 ist Stundenplandatei und Ausgabe zugleich.")
+                       .arg(QDir::toNativeSeparators(plan)));
+    QCOMPARE(bestand(verzeichnis->path()), vorher);
 }
 
 void TestSeitenbefehle::seitenansicht()

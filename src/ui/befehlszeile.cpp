@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -309,25 +308,16 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
     } else if (art == ausgabeart::kalender) {
         tage = vorgeschlagene_tage(QDate::currentDate());
     }
-    if (dieselbe_datei(datei, ausgabe)) {
-        return aufruffehler(QStringLiteral("%1 ist Stundenplandatei und Ausgabe zugleich.")
-                                .arg(datei_text(datei)));
-    }
+    if (dieselbe_datei(datei, ausgabe))
+        return aufruffehler(zugleich_meldung(datei));
 
-    // The window's Open reads a missing or unreadable file as an empty
-    // timetable; a conversion of nothing would hide a mistyped name.
-    const QFileInfo info(datei);
-    if (info.exists() && !info.isFile()) {
-        return {befehl_dateifehler, QString(),
-                fehlerzeile(QStringLiteral("%1 ist keine Stundenplandatei.").arg(datei_text(datei)))};
-    }
-    if (QFile lesbar(datei); !lesbar.open(QIODevice::ReadOnly)) {
-        return {befehl_dateifehler, QString(),
-                fehlerzeile(QStringLiteral("%1 kann nicht gelesen werden.").arg(datei_text(datei)))};
-    }
-
+    // The window's Open reads a missing file as an empty timetable; a
+    // conversion of nothing would hide a mistyped name.
+    ladeergebnis gelesen = plan_laden(datei);
+    if (gelesen.stand != ladestand::gelesen)
+        return {befehl_dateifehler, QString(), fehlerzeile(lesefehler_meldung(gelesen.stand, datei))};
     befehlsausgang aus;
-    geladener_plan geladen = plan_laden(datei);
+    geladener_plan& geladen = gelesen.plan;
     if (geladen.mehr_als_101)
         aus.fehler += fehlerzeile(zu_viele_eintraege_meldung());
     // The title goes the window's way, through the title field's text.

@@ -16,6 +16,8 @@ std::optional<QString> TForm1::exportzielWaehlen(const QString& filter, const QS
     if (!gewaehlt)
         return std::nullopt;
     const QString name = endung_ergaenzen(*gewaehlt, endung);
+    if (!exportzielErlaubt(name))
+        return std::nullopt;
     // Exporting again after a change replaces the last export without asking.
     if (!ersetzenErlaubt(name, letztesExportziel_))
         return std::nullopt;

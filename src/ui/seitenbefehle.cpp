@@ -67,6 +67,9 @@ void TForm1::druckenClick()
     dialog.setObjectName(QStringLiteral("PrintDialog1"));
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // Printing to a file writes it as soon as printing begins.
+    if (d->outputFormat() == QPrinter::PdfFormat && !exportzielErlaubt(d->outputFileName()))
+        return;
     if (!seite_drucken(*d, tabelle_, nach1252(titelText()), erstellvermerk(zeitstempel())))
         QMessageBox::critical(this, QStringLiteral("Horalo"),
                               QStringLiteral("Der Stundenplan kann nicht gedruckt werden."));
