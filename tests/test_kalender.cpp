@@ -15,12 +15,14 @@
 #include <QTimeZone>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <set>
 
 using namespace horalo;
 
 Q_DECLARE_METATYPE(horalo::weglassgrund)
+Q_DECLARE_METATYPE(std::function<void(horalo::plantype&)>)
 
 namespace {
 
@@ -150,6 +152,18 @@ std::vector<vorkommen> erweitern(icalcomponent* ev)
     return out;
 }
 
+// The UIDs of the events, in table order.
+QStringList uidsVon(const plantabelle& t, std::int64_t zeit = exportzeit, datum bis = {2027, 2, 5})
+{
+    const kalenderdatei datei =
+        kalender_dokument(t, "Plan", {2026, 10, 14}, bis, "Europe/Berlin", zeit, std::nullopt, {});
+    const komponente kalender = lesen(datei.bytes);
+    QStringList out;
+    for (icalcomponent* e : ereignisse(kalender.get()))
+        out << eigenschaft(e, ICAL_UID_PROPERTY);
+    return out;
+}
+
 QByteArrayList physischeZeilen(const std::string& bytes)
 {
     return QByteArray::fromStdString(bytes).split('\n');
@@ -175,6 +189,8 @@ private slots:
     void zeitraumLeerOderUngueltig_data();
     void zeitraumLeerOderUngueltig();
     void uidBleibtGleich();
+    void uidNachAenderung_data();
+    void uidNachAenderung();
     void unbekannteZoneSchreibtOrtszeit_data();
     void unbekannteZoneSchreibtOrtszeit();
     void ueblicheVorlesungszeit_data();
@@ -262,7 +278,7 @@ void TestKalender::wochenvorkommen()
 
     const plantabelle t = tabelle({eintrag(tag, beginn, dauer)});
     const kalenderdatei datei =
-        kalender_dokument(t, "Plan", alsDatum(von), alsDatum(bis), zone.toStdString(), exportzeit);
+        kalender_dokument(t, "Plan", alsDatum(von), alsDatum(bis), zone.toStdString(), exportzeit, std::nullopt, {});
     QVERIFY(datei.zeitzone_bekannt);
     QCOMPARE(datei.termine, 1);
     QVERIFY(datei.weggelassen.empty());
@@ -310,7 +326,7 @@ void TestKalender::kopfUndZeitzone()
 {
     const plantabelle t = tabelle({eintrag("Mo", 495, 90), eintrag("Do", 600, 45)});
     const kalenderdatei datei = kalender_dokument(t, "Wintersemester", {2026, 10, 14},
-                                                  {2027, 2, 5}, "Europe/Berlin", exportzeit);
+                                                  {2027, 2, 5}, "Europe/Berlin", exportzeit, std::nullopt, {});
     const komponente kalender = lesen(datei.bytes);
     const QString prodid = eigenschaft(kalender.get(), ICAL_PRODID_PROPERTY);
     QVERIFY2(prodid.contains(QStringLiteral("Horalo")), qPrintable(prodid));
@@ -391,7 +407,7 @@ void TestKalender::texteUeberleben()
 
     const plantabelle t = tabelle({eintrag("Di", 600, 90, vorlesung, typ, saal)});
     const kalenderdatei datei = kalender_dokument(t, titel.toStdString(), {2026, 10, 14},
-                                                  {2027, 2, 5}, "Europe/Berlin", exportzeit);
+                                                  {2027, 2, 5}, "Europe/Berlin", exportzeit, std::nullopt, {});
     const komponente kalender = lesen(datei.bytes);
 
     const QString erwarteterTitel = ohneSteuerzeichen(von1252(titel.toStdString()));
@@ -431,7 +447,7 @@ void TestKalender::zeilenHoechstens75OktettsMitCrLf()
 
     const plantabelle t = tabelle({eintrag("Mo", 495, 90, vorlesung, "V", vorlesung)});
     const kalenderdatei datei = kalender_dokument(t, vorlesung.toStdString(), {2026, 10, 14},
-                                                  {2027, 2, 5}, "Europe/Berlin", exportzeit);
+                                                  {2027, 2, 5}, "Europe/Berlin", exportzeit, std::nullopt, {});
     const QByteArray bytes = QByteArray::fromStdString(datei.bytes);
     QVERIFY(bytes.endsWith("\r\n"));
     QCOMPARE(bytes.count('\r'), bytes.count('\n'));
@@ -469,7 +485,7 @@ void TestKalender::faltungAmZeilenende()
         const QByteArray inhalt = baustein.repeated(laenge).left(laenge);
         const plantabelle t = tabelle({eintrag("Mo", 495, 90, inhalt, "V", inhalt)});
         const kalenderdatei datei = kalender_dokument(t, inhalt.toStdString(), {2026, 10, 14},
-                                                      {2027, 2, 5}, "Europe/Berlin", exportzeit);
+                                                      {2027, 2, 5}, "Europe/Berlin", exportzeit, std::nullopt, {});
         const QByteArray bytes = QByteArray::fromStdString(datei.bytes);
         QVERIFY2(bytes.count("\r\n") == bytes.count('\n') && bytes.count('\r') == bytes.count('\n'),
                  qPrintable(QStringLiteral("length %1").arg(laenge)));
@@ -522,7 +538,7 @@ void TestKalender::weggelassen()
     t.plan[1] = eintrag("Di", beginn, dauer, "Fragliche");
     t.plan[2] = eintrag("Mi", 600, 90, "Letzte");
     const kalenderdatei datei = kalender_dokument(t, "Plan", {2026, 10, 14}, {2027, 2, 5},
-                                                  "Europe/Berlin", exportzeit);
+                                                  "Europe/Berlin", exportzeit, std::nullopt, {});
     const komponente kalender = lesen(datei.bytes);
     QStringList titel;
     for (icalcomponent* e : ereignisse(kalender.get()))
@@ -570,7 +586,7 @@ void TestKalender::zeitraumLeerOderUngueltig()
     const plantabelle t = tabelle({eintrag("Mo", 495, 90, "Mo"), eintrag("Mi", 495, 90, "Mi"),
                                    eintrag("Fr", 495, 90, "Fr")});
     const kalenderdatei datei = kalender_dokument(t, "Plan", alsDatum(von), alsDatum(bis),
-                                                  "Europe/Berlin", exportzeit);
+                                                  "Europe/Berlin", exportzeit, std::nullopt, {});
     const komponente kalender = lesen(datei.bytes);
     QStringList titel;
     for (icalcomponent* e : ereignisse(kalender.get()))
@@ -588,13 +604,7 @@ void TestKalender::zeitraumLeerOderUngueltig()
 void TestKalender::uidBleibtGleich()
 {
     const auto uids = [](const plantabelle& t, std::int64_t zeit, datum bis = {2027, 2, 5}) {
-        const kalenderdatei datei =
-            kalender_dokument(t, "Plan", {2026, 10, 14}, bis, "Europe/Berlin", zeit);
-        const komponente kalender = lesen(datei.bytes);
-        QStringList out;  // in table order
-        for (icalcomponent* e : ereignisse(kalender.get()))
-            out << eigenschaft(e, ICAL_UID_PROPERTY);
-        return out;
+        return uidsVon(t, zeit, bis);
     };
 
     const plantabelle t = tabelle({eintrag("Mo", 495, 90, "Analysis"), eintrag("Di", 600, 90, "Algebra")});
@@ -611,12 +621,6 @@ void TestKalender::uidBleibtGleich()
     for (const QString& u : vorher)
         QVERIFY(nachher.contains(u));
 
-    // A changed room is another event.
-    plantabelle anders = t;
-    anders.plan[0].Hoersaal = "HS 2";
-    QVERIFY(uids(anders, exportzeit).at(0) != uids(t, exportzeit).at(0));
-    QCOMPARE(uids(anders, exportzeit).at(1), uids(t, exportzeit).at(1));
-
     // Equal entries and a full table: every UID differs, and none moves from
     // field to field ("ab"+"c" is not "a"+"bc").
     plantabelle voll;
@@ -627,6 +631,51 @@ void TestKalender::uidBleibtGleich()
     QCOMPARE(alle.size(), plangroesse);
     QCOMPARE(QSet<QString>(alle.begin(), alle.end()).size(), plangroesse);
     QCOMPARE(uids(voll, exportzeit + 1), alle);
+}
+
+using aenderung = std::function<void(plantype&)>;
+
+void TestKalender::uidNachAenderung_data()
+{
+    QTest::addColumn<aenderung>("aendern");
+    QTest::addColumn<bool>("gleich");
+
+    // What names the lecture keeps its event; everything else updates it.
+    QTest::newRow("room") << aenderung([](plantype& e) { e.Hoersaal = "HS 2"; }) << true;
+    QTest::newRow("begin") << aenderung([](plantype& e) { e.Beginn = 600; }) << true;
+    QTest::newRow("duration") << aenderung([](plantype& e) { e.Dauer = 45; }) << true;
+    QTest::newRow("colour") << aenderung([](plantype& e) { e.Farbe = 0xFF; }) << true;
+    QTest::newRow("separator") << aenderung([](plantype& e) { e.Trennzeichen = "-"; }) << true;
+    QTest::newRow("begin and room") << aenderung([](plantype& e) {
+        e.Beginn = 840;
+        e.Hoersaal = "Audimax";
+    }) << true;
+    QTest::newRow("day text that counts as Monday") << aenderung([](plantype& e) { e.Tag = "Sa"; })
+                                                    << true;
+    QTest::newRow("lecture") << aenderung([](plantype& e) { e.Vorlesung = "Analysis II"; }) << false;
+    QTest::newRow("kind") << aenderung([](plantype& e) { e.Typ = "\xDC"; }) << false;
+    QTest::newRow("day") << aenderung([](plantype& e) { e.Tag = "Mi"; }) << false;
+    QTest::newRow("A-week") << aenderung([](plantype& e) { e.Woche = wochenart::A; }) << false;
+    QTest::newRow("B-week") << aenderung([](plantype& e) { e.Woche = wochenart::B; }) << false;
+}
+
+void TestKalender::uidNachAenderung()
+{
+    QFETCH(aenderung, aendern);
+    QFETCH(bool, gleich);
+
+    // Two equal lectures (told apart by their place) and another one; the
+    // second of the equal ones is edited in place, so its place stays.
+    plantabelle t = tabelle({eintrag("Mo", 495, 90, "Analysis"), eintrag("Mo", 700, 90, "Analysis"),
+                             eintrag("Di", 600, 90, "Algebra")});
+    const QStringList vorher = uidsVon(t);
+    aendern(t.plan[1]);
+    const QStringList nachher = uidsVon(t);
+    QCOMPARE(nachher.size(), 3);
+    QCOMPARE(nachher.at(0), vorher.at(0));
+    QCOMPARE(nachher.at(2), vorher.at(2));
+    QCOMPARE(nachher.at(1) == vorher.at(1), gleich);
+    QCOMPARE(QSet<QString>(nachher.begin(), nachher.end()).size(), 3);
 }
 
 void TestKalender::unbekannteZoneSchreibtOrtszeit_data()
@@ -642,7 +691,7 @@ void TestKalender::unbekannteZoneSchreibtOrtszeit()
     QFETCH(QString, zone);
     const plantabelle t = tabelle({eintrag("Fr", 1410, 90)});
     const kalenderdatei datei = kalender_dokument(t, "Plan", {2026, 10, 14}, {2026, 11, 6},
-                                                  zone.toStdString(), exportzeit);
+                                                  zone.toStdString(), exportzeit, std::nullopt, {});
     QVERIFY(!datei.zeitzone_bekannt);
     QCOMPARE(datei.termine, 1);
     const komponente kalender = lesen(datei.bytes);
@@ -753,7 +802,7 @@ void TestKalender::datumGueltig()
         // A period with such a day has no events.
         const plantabelle t = tabelle({eintrag("Mo", 495, 90)});
         const kalenderdatei datei =
-            kalender_dokument(t, "Plan", {jahr, monat, tag}, {jahr, 12, 31}, "Europe/Berlin", exportzeit);
+            kalender_dokument(t, "Plan", {jahr, monat, tag}, {jahr, 12, 31}, "Europe/Berlin", exportzeit, std::nullopt, {});
         QCOMPARE(datei.termine, 0);
         QCOMPARE(datei.weggelassen.size(), std::size_t(1));
     }
