@@ -31,7 +31,7 @@ QDate als_qdate(const datum& d)
     return QDate(d.jahr, d.monat, d.tag);
 }
 
-QString grundtext(weglassgrund grund)
+QString grundtext(weglassgrund grund, const plantype& e)
 {
     switch (grund) {
     case weglassgrund::beginn_ausserhalb_des_tages:
@@ -40,6 +40,13 @@ QString grundtext(weglassgrund grund)
         return QStringLiteral("dauert 0 Minuten oder weniger");
     case weglassgrund::tag_nicht_im_zeitraum:
         return QStringLiteral("sein Wochentag kommt im Zeitraum nicht vor");
+    case weglassgrund::woche_nicht_im_zeitraum:
+        return e.Woche == wochenart::B
+                   ? QStringLiteral("sein Wochentag kommt in keiner B-Woche des Zeitraums vor")
+                   : QStringLiteral("sein Wochentag kommt in keiner A-Woche des Zeitraums vor");
+    case weglassgrund::jeder_termin_frei:
+        return QStringLiteral("fällt an jedem Termin auf einen Feiertag oder in die "
+                              "vorlesungsfreie Zeit");
     }
     return {};
 }
@@ -117,7 +124,7 @@ kalenderdatei kalender_export(const plantabelle& t, const QString& titel, QDate 
     if (zone != system.toStdString())
         eben.emplace(zone);
     return kalender_dokument(t, nach1252(titel), als_datum(von), als_datum(bis), zone,
-                             QDateTime::currentSecsSinceEpoch());
+                             QDateTime::currentSecsSinceEpoch(), std::nullopt, {});
 }
 
 QString kalender_bericht(const plantabelle& t, const kalenderdatei& datei)
@@ -130,8 +137,9 @@ QString kalender_bericht(const plantabelle& t, const kalenderdatei& datei)
         for (const weggelassener_eintrag& w : datei.weggelassen) {
             if (w.index < 0 || w.index >= t.anzahl)
                 continue;
-            const QString z = von1252(zeile(t.plan[static_cast<std::size_t>(w.index)]));
-            text += QStringLiteral("\n%1 – %2").arg(z.trimmed(), grundtext(w.grund));
+            const plantype& e = t.plan[static_cast<std::size_t>(w.index)];
+            text += QStringLiteral("\n%1 – %2").arg(von1252(zeile(e)).trimmed(),
+                                                     grundtext(w.grund, e));
         }
         absaetze << text;
     }
