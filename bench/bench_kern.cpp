@@ -73,10 +73,10 @@ BENCHMARK(exportieren_voll);
 
 void spalten_voll(benchmark::State& state)
 {
-    plantabelle t = voller_plan();
+    const plantabelle t = voller_plan();
     for (auto _ : state) {
-        spalten_berechnen(t);
-        benchmark::DoNotOptimize(t);
+        spaltenlagen l = spalten_berechnen(t);
+        benchmark::DoNotOptimize(l);
     }
 }
 BENCHMARK(spalten_voll);

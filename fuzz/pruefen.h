@@ -31,7 +31,6 @@ inline void gleiche_eintraege(const horalo::plantype& a, const horalo::plantype&
     pruefen(a.Tag == b.Tag, "Tag differs:", n);
     pruefen(a.Beginn == b.Beginn, "Beginn differs:", n);
     pruefen(a.Dauer == b.Dauer, "Dauer differs:", n);
-    pruefen(a.Sortwert == b.Sortwert, "Sortwert differs:", n);
     pruefen(a.Vorlesung == b.Vorlesung, "Vorlesung differs:", n);
     pruefen(a.Typ == b.Typ, "Typ differs:", n);
     pruefen(a.Hoersaal == b.Hoersaal, "Hoersaal differs:", n);

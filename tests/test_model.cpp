@@ -227,7 +227,7 @@ void TestModel::einfuegenFelder()
     QCOMPARE(e.Tag, std::string("Di"));
     QCOMPARE(e.Beginn, beginn);
     QCOMPARE(e.Dauer, dauer);
-    QCOMPARE(e.Sortwert, static_cast<int>(static_cast<unsigned>(5000 + beginn)));
+    QCOMPARE(sortwert(e.Tag, e.Beginn), static_cast<int>(static_cast<unsigned>(5000 + beginn)));
     QCOMPARE(e.Farbe, 0xFF);
     QCOMPARE(e.Vorlesung, std::string("Diffnum"));
     QCOMPARE(e.Typ, std::string("V"));
@@ -240,8 +240,8 @@ void TestModel::einfuegenOrdnetNachTagUndBeginn()
     plantabelle t;
     QCOMPARE(hinzu(t, "Di", "1000", "A"), 0);
     QCOMPARE(hinzu(t, "Mo", "1400", "B"), 0);
-    QCOMPARE(t.plan[0].Sortwert, 840);
-    QCOMPARE(t.plan[1].Sortwert, 5600);
+    QCOMPARE(sortwert(t.plan[0].Tag, t.plan[0].Beginn), 840);
+    QCOMPARE(sortwert(t.plan[1].Tag, t.plan[1].Beginn), 5600);
     QCOMPARE(hinzu(t, "Fr", "800", "C"), 2);
     QCOMPARE(hinzu(t, "Mo", "800", "D"), 0);
     QCOMPARE(hinzu(t, "Mi", "2359", "E"), 3);
@@ -268,7 +268,7 @@ void TestModel::fremderTagSortiertAlsMontag()
     hinzu(t, "Di", "800", "Di8");
     QCOMPARE(hinzu(t, "Sa", "1000", "Sa10"), 1);
     QCOMPARE(t.plan[1].Tag, std::string("Sa"));
-    QCOMPARE(t.plan[1].Sortwert, 600);
+    QCOMPARE(sortwert(t.plan[1].Tag, t.plan[1].Beginn), 600);
 }
 
 void TestModel::volleTabelleBleibtUnveraendert()

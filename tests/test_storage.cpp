@@ -439,8 +439,9 @@ void TestStorage::planDateien()
     QCOMPARE(bytes(g.titel), titel);
     QCOMPARE(beschreiben(g.tabelle), eintraege);
     QVERIFY(!g.mehr_als_101);
-    for (int i = 0; i < g.tabelle.anzahl; ++i)
-        QCOMPARE(g.tabelle.plan[i].Sortwert, sortwert(g.tabelle.plan[i].Tag, g.tabelle.plan[i].Beginn));
+    for (int i = 1; i < g.tabelle.anzahl; ++i)
+        QVERIFY(sortwert(g.tabelle.plan[i - 1].Tag, g.tabelle.plan[i - 1].Beginn)
+                <= sortwert(g.tabelle.plan[i].Tag, g.tabelle.plan[i].Beginn));
 }
 
 void TestStorage::mehrAls101Abschnitte_data()

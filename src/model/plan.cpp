@@ -52,9 +52,9 @@ std::optional<int> einsortieren(plantabelle& t, plantype eintrag)
 {
     if (t.anzahl >= plangroesse)
         return std::nullopt;
-    eintrag.Sortwert = sortwert(eintrag.Tag, eintrag.Beginn);
+    const std::int32_t schluessel = sortwert(eintrag.Tag, eintrag.Beginn);
     int i = t.anzahl - 1;
-    while (i >= 0 && t.plan[i].Sortwert > eintrag.Sortwert) {
+    while (i >= 0 && sortwert(t.plan[i].Tag, t.plan[i].Beginn) > schluessel) {
         t.plan[i + 1] = std::move(t.plan[i]);
         --i;
     }

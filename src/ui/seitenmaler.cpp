@@ -160,7 +160,7 @@ QTransform seite_einpassen(double breite, double hoehe, const QRectF& ziel)
     return t;
 }
 
-bool seite_drucken(QPagedPaintDevice& geraet, plantabelle& t, std::string_view titel,
+bool seite_drucken(QPagedPaintDevice& geraet, const plantabelle& t, std::string_view titel,
                    std::string_view vermerk)
 {
     QPainter p;
