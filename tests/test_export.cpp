@@ -395,9 +395,9 @@ void TestExport::hoch_und_querformat()
 void TestExport::farbenHinterBlack()
 {
     plantabelle t;
-    einfuegen(t, "Mo", "800", "60", 0x000000FF, "R", "/", "V", "A");
-    einfuegen(t, "Di", "800", "60", 0x0000FF00, "R", "/", "V", "B");
-    einfuegen(t, "Mi", "800", "60", 0x00FF0000, "R", "/", "V", "C");
+    einfuegen(t, exportbeispiel::eintrag({"Mo", "800", "60", "A", "V", "/", "R", 0x000000FF}));
+    einfuegen(t, exportbeispiel::eintrag({"Di", "800", "60", "B", "V", "/", "R", 0x0000FF00}));
+    einfuegen(t, exportbeispiel::eintrag({"Mi", "800", "60", "C", "V", "/", "R", 0x00FF0000}));
 
     const QList<QByteArray> z = zeilen(dokument(t));
     const qsizetype b = blackzeile(z);

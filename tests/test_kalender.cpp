@@ -55,7 +55,7 @@ plantabelle tabelle(std::initializer_list<plantype> eintraege)
 {
     plantabelle t;
     for (const plantype& e : eintraege)
-        if (!einsortieren(t, e))
+        if (!einfuegen(t, e))
             qFatal("table full");
     return t;
 }
@@ -604,7 +604,7 @@ void TestKalender::uidBleibtGleich()
 
     // An unrelated entry sorted in before them changes none of theirs.
     plantabelle mehr = t;
-    einsortieren(mehr, eintrag("Mo", 400, 60, "Vorkurs"));
+    einfuegen(mehr, eintrag("Mo", 400, 60, "Vorkurs"));
     const QStringList vorher = uids(t, exportzeit);
     const QStringList nachher = uids(mehr, exportzeit);
     QCOMPARE(nachher.size(), 3);
@@ -621,7 +621,7 @@ void TestKalender::uidBleibtGleich()
     // field to field ("ab"+"c" is not "a"+"bc").
     plantabelle voll;
     for (int i = 0; i < plangroesse; ++i)
-        einsortieren(voll, eintrag(i % 3 ? "Mo" : "Di", 480 + (i % 5) * 10, 90,
+        einfuegen(voll, eintrag(i % 3 ? "Mo" : "Di", 480 + (i % 5) * 10, 90,
                                    i % 2 ? "ab" : "a", i % 2 ? "c" : "bc"));
     const QStringList alle = uids(voll, exportzeit);
     QCOMPARE(alle.size(), plangroesse);

@@ -524,9 +524,9 @@ void TestStorage::schreibenWieGoldeneDatei()
 {
     plantabelle t;
     // Inserted out of order: the file lists them as the table holds them.
-    einsortieren(t, vollerEintrag("Fr", -30, 0, "a=b;c", "S", "", "[Raum]", -16777216));
-    einsortieren(t, vollerEintrag("Di", 615, 45, "\xDC" "bung zur Analysis", "\xDC", " - ", "HS 2", 255));
-    einsortieren(t, vollerEintrag("Mo", 495, 90, "Analysis I", "V", "/", "Audimax", 0));
+    einfuegen(t, vollerEintrag("Fr", -30, 0, "a=b;c", "S", "", "[Raum]", -16777216));
+    einfuegen(t, vollerEintrag("Di", 615, 45, "\xDC" "bung zur Analysis", "\xDC", " - ", "HS 2", 255));
+    einfuegen(t, vollerEintrag("Mo", 495, 90, "Analysis I", "V", "/", "Audimax", 0));
     const std::string geschrieben = plan_schreiben("Pers\xF6nlicher Stundenplan WS", t);
     QCOMPARE(bytes(geschrieben), fixture("gespeichert.ini"));
 
@@ -555,14 +555,14 @@ void TestStorage::rundreiseAlleDruckbaren1252Zeichen()
     const std::string alle = "<" + alle_druckbaren() + ">";
     QCOMPARE(alle.size(), std::size_t(2 + 95 + 123));
     plantabelle t;
-    einsortieren(t, vollerEintrag(alle.c_str(), 600, 90, alle.c_str(), alle.c_str(), alle.c_str(),
+    einfuegen(t, vollerEintrag(alle.c_str(), 600, 90, alle.c_str(), alle.c_str(), alle.c_str(),
                             alle.c_str(), 0x123456));
     // Each character alone too, where a lone one survives.
     for (char c : alle_druckbaren()) {
         if (c == ' ')
             continue;
         const std::string s(1, c);
-        einsortieren(t, vollerEintrag("Di", 600, 90, s.c_str(), s.c_str(), s.c_str(), s.c_str(), 0));
+        einfuegen(t, vollerEintrag("Di", 600, 90, s.c_str(), s.c_str(), s.c_str(), s.c_str(), 0));
         if (t.anzahl == plangroesse)
             break;
     }
@@ -578,9 +578,9 @@ void TestStorage::rundreiseGrenzwerte()
     constexpr int mini = std::numeric_limits<int>::min();
     plantabelle t;
     // Begin times whose hhmm numbers leave the 32-bit range.
-    einsortieren(t, vollerEintrag("Mo", maxi, maxi, "max", "V", "/", "A", maxi));
-    einsortieren(t, vollerEintrag("Mo", mini, mini, "min", "V", "/", "A", mini));
-    einsortieren(t, vollerEintrag("Fr", 1288490208, -1, "knapp", "V", "/", "A", -1));
+    einfuegen(t, vollerEintrag("Mo", maxi, maxi, "max", "V", "/", "A", maxi));
+    einfuegen(t, vollerEintrag("Mo", mini, mini, "min", "V", "/", "A", mini));
+    einfuegen(t, vollerEintrag("Fr", 1288490208, -1, "knapp", "V", "/", "A", -1));
     const geladener_plan g = plan_lesen(plan_schreiben("Grenzen", t));
     QCOMPARE(beschreiben(g.tabelle), beschreiben(t));
     QCOMPARE(g.tabelle.plan[g.tabelle.anzahl - 1].Beginn, maxi);
@@ -591,7 +591,7 @@ void TestStorage::rundreiseVollerPlan()
     plantabelle t;
     for (int i = 0; i < plangroesse; ++i) {
         const std::string name = "Vorlesung " + std::to_string(plangroesse - i);
-        einsortieren(t, vollerEintrag(i % 2 ? "Mi" : "Di", 480 + (plangroesse - i) % 7, 90, name.c_str(),
+        einfuegen(t, vollerEintrag(i % 2 ? "Mi" : "Di", 480 + (plangroesse - i) % 7, 90, name.c_str(),
                                 "V", "/", "HS", i));
     }
     QCOMPARE(t.anzahl, plangroesse);

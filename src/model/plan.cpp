@@ -48,7 +48,12 @@ std::int32_t sortwert(std::string_view tag, std::int32_t beginn)
     return static_cast<std::int32_t>(summe);
 }
 
-std::optional<int> einsortieren(plantabelle& t, plantype eintrag)
+std::int32_t dauer_aus_text(std::string_view minuten)
+{
+    return text_zu_zahl(minuten, 90);
+}
+
+std::optional<int> einfuegen(plantabelle& t, plantype eintrag)
 {
     if (t.anzahl >= plangroesse)
         return std::nullopt;
@@ -61,33 +66,6 @@ std::optional<int> einsortieren(plantabelle& t, plantype eintrag)
     t.plan[i + 1] = std::move(eintrag);
     ++t.anzahl;
     return i + 1;
-}
-
-std::optional<int> einfuegen(plantabelle& t, std::string_view tag, std::string_view beginText,
-                             std::string_view dauerText, std::int32_t farbe,
-                             std::string_view hoersaal, std::string_view trennzeichen,
-                             std::string_view typ, std::string_view vorlesung)
-{
-    return einfuegen_minuten(t, tag, beginn_aus_text(beginText), dauerText, farbe, hoersaal, trennzeichen, typ, vorlesung);
-}
-
-std::optional<int> einfuegen_minuten(plantabelle& t, std::string_view tag, std::int32_t beginn,
-                                     std::string_view dauerText, std::int32_t farbe,
-                                     std::string_view hoersaal, std::string_view trennzeichen,
-                                     std::string_view typ, std::string_view vorlesung)
-{
-    if (t.anzahl >= plangroesse)
-        return std::nullopt;
-    plantype e;
-    e.Tag = std::string(tag);
-    e.Beginn = beginn;
-    e.Dauer = text_zu_zahl(dauerText, 90);
-    e.Vorlesung = std::string(vorlesung);
-    e.Typ = std::string(typ);
-    e.Hoersaal = std::string(hoersaal);
-    e.Trennzeichen = std::string(trennzeichen);
-    e.Farbe = farbe;
-    return einsortieren(t, std::move(e));
 }
 
 void loeschen(plantabelle& t, int i)

@@ -47,32 +47,21 @@ std::string_view tagname(std::string_view tag);
 std::int64_t hhmm_zu_minuten(std::int64_t hhmm);
 std::int64_t minuten_zu_hhmm(std::int64_t minuten);
 
-// The begin the editor reads from its hhmm text, in minutes: text_zu_zahl's
-// rule, 815 when the text is no number.
+// The editor's text rules: the begin as an hhmm text, in minutes (815 when
+// the text is no number, by text_zu_zahl's rule); the duration in minutes,
+// 90 when the text is no number.
 std::int32_t beginn_aus_text(std::string_view hhmm);
+std::int32_t dauer_aus_text(std::string_view minuten);
 
-// Key for the sort order: tagindex(tag) * 5000 + beginn. Wraps like 32-bit arithmetic for absurd begin times
-// from hand-edited files instead of overflowing.
+// Key for the sort order: tagindex(tag) * 5000 + beginn. Wraps like 32-bit
+// arithmetic for absurd begin times from hand-edited files instead of
+// overflowing.
 std::int32_t sortwert(std::string_view tag, std::int32_t beginn);
 
 // Sorts `eintrag` in behind every entry with a key less than or equal to its
 // own (so equal keys keep insertion order) and returns its index. A full
 // table is left as it is: nothing is returned.
-std::optional<int> einsortieren(plantabelle& t, plantype eintrag);
-
-// Builds an entry from the editor's texts (begin as hhmm, default 815; duration
-// in minutes, default 90) and sorts it in.
-std::optional<int> einfuegen(plantabelle& t, std::string_view tag, std::string_view beginText,
-                             std::string_view dauerText, std::int32_t farbe,
-                             std::string_view hoersaal, std::string_view trennzeichen,
-                             std::string_view typ, std::string_view vorlesung);
-
-// The same with the begin already in minutes, for a begin the editor did not
-// read from typed text.
-std::optional<int> einfuegen_minuten(plantabelle& t, std::string_view tag, std::int32_t beginn,
-                                     std::string_view dauerText, std::int32_t farbe,
-                                     std::string_view hoersaal, std::string_view trennzeichen,
-                                     std::string_view typ, std::string_view vorlesung);
+std::optional<int> einfuegen(plantabelle& t, plantype eintrag);
 
 // Removes plan[i]; an index outside 0 .. anzahl - 1 changes nothing.
 void loeschen(plantabelle& t, int i);

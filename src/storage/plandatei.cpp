@@ -83,7 +83,7 @@ geladener_plan planleser::fertig()
         e.Tag = profil_.text_lesen(name, "Tag", "Mo");
         // The minutes go in as they are: a detour through an hhmm text would
         // leave the 32-bit range for begin times beyond about 1.29e9 minutes.
-        einsortieren(g.tabelle, std::move(e));
+        einfuegen(g.tabelle, std::move(e));
     }
     g.mehr_als_101 = i == plangroesse && profil_.abschnitt_vorhanden(zahl_zu_text(plangroesse));
     return g;
