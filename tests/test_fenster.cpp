@@ -775,7 +775,7 @@ void TestFenster::farbdialog()
     klick("Button3");
 
     QVERIFY(fahrer.gesehen());
-    QCOMPARE(vorgewaehlt, als_qcolor(gruen));
+    QCOMPARE(vorgewaehlt, farbe_zu_qcolor(gruen));
     QCOMPARE(abbrechenText, QStringLiteral("Abbrechen"));
     QCOMPARE(kind<Farbfeld>("Shape1")->farbe(), bestaetigen ? 0x000000FF : gruen);
     QCOMPARE(fenster->tabelle().plan[0].Farbe, gruen);

@@ -416,9 +416,9 @@ void TForm1::CheckListBox1Click()
 void TForm1::Button3Click()
 {
     QColorDialog* dialog = colorDialog1();
-    dialog->setCurrentColor(als_qcolor(ui->Shape1->farbe()));
+    dialog->setCurrentColor(farbe_zu_qcolor(ui->Shape1->farbe()));
     if (dialog->exec() == QDialog::Accepted)
-        ui->Shape1->setFarbe(als_farbe(dialog->selectedColor()));
+        ui->Shape1->setFarbe(qcolor_zu_farbe(dialog->selectedColor()));
 }
 
 QFileDialog* TForm1::saveDialog1()
