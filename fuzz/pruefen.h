@@ -36,6 +36,7 @@ inline void gleiche_eintraege(const horalo::plantype& a, const horalo::plantype&
     pruefen(a.Hoersaal == b.Hoersaal, "Hoersaal differs:", n);
     pruefen(a.Trennzeichen == b.Trennzeichen, "Trennzeichen differs:", n);
     pruefen(a.Farbe == b.Farbe, "Farbe differs:", n);
+    pruefen(a.Woche == b.Woche, "Woche differs:", n);
 }
 
 inline void gleiche_plaene(const horalo::geladener_plan& a, const horalo::geladener_plan& b,

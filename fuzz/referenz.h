@@ -168,6 +168,10 @@ inline horalo::geladener_plan plan(std::string_view bytes)
         e.Farbe = p.zahl(n, "Farbe", 0);
         e.Beginn = p.zahl(n, "Beginn", 480);
         e.Dauer = p.zahl(n, "Dauer", 90);
+        const std::optional<std::string> woche = p.text(n, "Woche");
+        e.Woche = woche == "A"   ? horalo::wochenart::A
+                  : woche == "B" ? horalo::wochenart::B
+                                 : horalo::wochenart::jede;
         eintraege.push_back(std::move(e));
     }
     std::stable_sort(eintraege.begin(), eintraege.end(),

@@ -105,6 +105,7 @@ private slots:
     void stueckweiseWieGanz_data();
     void stueckweiseWieGanz();
     void schreibenWieGoldeneDatei();
+    void schreibenMitWoche();
     void leererPlanNurTitel();
     void rundreiseAlleDruckbaren1252Zeichen();
     void rundreiseGrenzwerte();
@@ -421,6 +422,17 @@ void TestStorage::planDateien_data()
                       "Fr|2147483647|-2147483648|Diffnum|V|/|Audimax|2147483647\n"
                       "Sa|1|90|Diffnum|V|/|Audimax|0\n"
                       "Di|480|90|Diffnum|V|/|Audimax|0");
+    // Values of Woche read exactly; every other one is every week.
+    QTest::newRow("week kinds")
+        << "woche.ini" << QByteArray("Wochen")
+        << QByteArray("Mo|480|90|Jede|V|/|Audimax|0\n"
+                      "Mo|480|90|A-Woche|V|/|Audimax|0|A\n"
+                      "Mo|480|90|B-Woche|V|/|Audimax|0|B\n"
+                      "Di|480|90|Name in kleinen Buchstaben, Wert in Anf\xFChrungszeichen|V|/|Audimax|0|B\n"
+                      "Di|480|90|klein|V|/|Audimax|0\n"
+                      "Di|480|90|anderer Wert|V|/|Audimax|0\n"
+                      "Mi|480|90|leer|V|/|Audimax|0\n"
+                      "Mi|480|90|Woche steht vorn|V|/|Audimax|0|A");
     QTest::newRow("empty file") << "leer.ini" << vt << QByteArray();
     QTest::newRow("blank lines only") << "nur_leerzeilen.ini" << vt << QByteArray();
     QTest::newRow("not an INI file") << "postscript.ini" << vt << QByteArray();
@@ -536,6 +548,40 @@ void TestStorage::schreibenWieGoldeneDatei()
     QCOMPARE(beschreiben(g.tabelle), QByteArray("Mo|495|90|Analysis I|V|/|Audimax|0\n"
                                                 "Di|615|45|\xDC" "bung zur Analysis|\xDC|-|HS 2|255\n"
                                                 "Fr|-30|0|a=b;c|S||[Raum]|-16777216"));
+}
+
+// An entry held every week is written as ever; an A- or B-week entry gets
+// one more key after the others. Read back and written again, byte for byte.
+void TestStorage::schreibenMitWoche()
+{
+    plantabelle t;
+    plantype jede = vollerEintrag("Mo", 495, 90, "Analysis I", "V", "/", "Audimax", 0);
+    plantype a = vollerEintrag("Mo", 600, 90, "Numerik", "\xDC", "/", "HS 2", 255);
+    a.Woche = wochenart::A;
+    plantype b = vollerEintrag("Di", 615, 45, "Algebra", "S", "-", "R 3", -1);
+    b.Woche = wochenart::B;
+    einfuegen(t, b);
+    einfuegen(t, a);
+    einfuegen(t, jede);
+
+    const QByteArray erwartet = "[Titel]\r\nCaption=Plan\r\n"
+                                "[0]\r\nVorlesung=Analysis I\r\nTyp=V\r\nTrennzeichen=/\r\n"
+                                "Hoersaal=Audimax\r\nTag=Mo\r\nFarbe=0\r\nBeginn=495\r\nDauer=90\r\n"
+                                "[1]\r\nVorlesung=Numerik\r\nTyp=\xDC\r\nTrennzeichen=/\r\n"
+                                "Hoersaal=HS 2\r\nTag=Mo\r\nFarbe=255\r\nBeginn=600\r\nDauer=90\r\n"
+                                "Woche=A\r\n"
+                                "[2]\r\nVorlesung=Algebra\r\nTyp=S\r\nTrennzeichen=-\r\n"
+                                "Hoersaal=R 3\r\nTag=Di\r\nFarbe=-1\r\nBeginn=615\r\nDauer=45\r\n"
+                                "Woche=B\r\n";
+    const std::string geschrieben = plan_schreiben("Plan", t);
+    QCOMPARE(bytes(geschrieben), erwartet);
+
+    const geladener_plan g = plan_lesen(geschrieben);
+    QCOMPARE(beschreiben(g.tabelle), beschreiben(t));
+    QCOMPARE(beschreiben(g.tabelle), QByteArray("Mo|495|90|Analysis I|V|/|Audimax|0\n"
+                                                "Mo|600|90|Numerik|\xDC|/|HS 2|255|A\n"
+                                                "Di|615|45|Algebra|S|-|R 3|-1|B"));
+    QCOMPARE(bytes(plan_schreiben(g.titel, g.tabelle)), erwartet);
 }
 
 void TestStorage::leererPlanNurTitel()
