@@ -1,7 +1,7 @@
 #include "export/spalten.h"
 
 #include <algorithm>
-#include <vector>
+#include <cstddef>
 
 namespace horalo {
 
@@ -44,25 +44,26 @@ void laeufe(const plantabelle& t, spaltenlagen& l)
 
 struct sichtbarer_kasten {
     int eintrag;
+    int tag;  // the column it is drawn in
     sichtbare_zeit zeit;
 };
 
 // `gruppe`: the boxes of one day column that overlap one another, directly or
 // through others, in table order. Left as the runs made it unless two of its
 // boxes would be drawn over each other.
-void gruppe_legen(const std::vector<sichtbarer_kasten>& gruppe, spaltenlagen& l)
+void gruppe_legen(const sichtbarer_kasten* gruppe, std::size_t n, spaltenlagen& l)
 {
     bool verdeckt = false;
-    for (std::size_t i = 0; i < gruppe.size() && !verdeckt; ++i)
-        for (std::size_t k = i + 1; k < gruppe.size() && !verdeckt; ++k)
+    for (std::size_t i = 0; i < n && !verdeckt; ++i)
+        for (std::size_t k = i + 1; k < n && !verdeckt; ++k)
             verdeckt = ueberschneiden(gruppe[i].zeit, gruppe[k].zeit)
                        && !nebeneinander_frei(l[gruppe[i].eintrag], l[gruppe[k].eintrag]);
     if (!verdeckt)
         return;
 
-    std::vector<std::int32_t> spalte(gruppe.size(), 0);
+    std::array<std::int32_t, plangroesse> spalte{};
     std::int32_t spalten = 1;
-    for (std::size_t i = 0; i < gruppe.size(); ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
         for (std::int32_t s = 0;; ++s) {
             bool frei = true;
             for (std::size_t k = 0; k < i && frei; ++k)
@@ -74,8 +75,8 @@ void gruppe_legen(const std::vector<sichtbarer_kasten>& gruppe, spaltenlagen& l)
         }
         spalten = std::max(spalten, spalte[i] + 1);
     }
-    for (std::size_t i = 0; i < gruppe.size(); ++i)
-        l[gruppe[i].eintrag] = {spalte[i], spalten};
+    for (std::size_t i = 0; i < n; ++i)
+        l[static_cast<std::size_t>(gruppe[i].eintrag)] = {spalte[i], spalten};
 }
 
 }  // namespace
@@ -98,36 +99,35 @@ spaltenlagen spalten_berechnen(const plantabelle& t)
 
     // Boxes that are drawn, by the column they are drawn in: a day text other
     // than the five is drawn in Monday's.
-    std::vector<sichtbarer_kasten> tag[5];
-    for (int i = 0; i < t.anzahl; ++i)
-        if (const auto z = sichtbar_von_bis(t.plan[static_cast<std::size_t>(i)]))
-            tag[tagindex(t.plan[static_cast<std::size_t>(i)].Tag)].push_back({i, *z});
-
-    for (std::vector<sichtbarer_kasten>& kaesten : tag) {
-        // Groups of overlapping boxes: sorted by their top, a group ends where
-        // the next box begins below every box so far. A negative duration
-        // draws upwards, so the table order is not the order of the tops.
-        std::stable_sort(kaesten.begin(), kaesten.end(),
-                         [](const sichtbarer_kasten& a, const sichtbarer_kasten& b) {
-                             return a.zeit.von < b.zeit.von;
-                         });
-        std::vector<sichtbarer_kasten> gruppe;
-        std::int64_t gruppenende = 0;
-        const auto abschliessen = [&] {
-            std::sort(gruppe.begin(), gruppe.end(),
+    std::array<sichtbarer_kasten, plangroesse> kaesten;
+    std::size_t n = 0;
+    for (int i = 0; i < t.anzahl; ++i) {
+        const plantype& e = t.plan[static_cast<std::size_t>(i)];
+        if (const auto z = sichtbar_von_bis(e))
+            kaesten[n++] = {i, tagindex(e.Tag), *z};
+    }
+    // Groups of overlapping boxes: sorted by day and top, a group ends where
+    // the next box is of another day or begins below every box so far. A
+    // negative duration draws upwards, so the table order is not the order
+    // of the tops.
+    std::stable_sort(kaesten.begin(), kaesten.begin() + static_cast<std::ptrdiff_t>(n),
+                     [](const sichtbarer_kasten& a, const sichtbarer_kasten& b) {
+                         return a.tag != b.tag ? a.tag < b.tag : a.zeit.von < b.zeit.von;
+                     });
+    std::size_t anfang = 0;
+    std::int64_t ende = 0;
+    for (std::size_t i = 0; i <= n; ++i) {
+        if (i > anfang && (i == n || kaesten[i].tag != kaesten[anfang].tag || kaesten[i].zeit.von >= ende)) {
+            std::sort(kaesten.begin() + static_cast<std::ptrdiff_t>(anfang),
+                      kaesten.begin() + static_cast<std::ptrdiff_t>(i),
                       [](const sichtbarer_kasten& a, const sichtbarer_kasten& b) {
                           return a.eintrag < b.eintrag;
                       });
-            gruppe_legen(gruppe, l);
-            gruppe.clear();
-        };
-        for (const sichtbarer_kasten& k : kaesten) {
-            if (!gruppe.empty() && k.zeit.von >= gruppenende)
-                abschliessen();
-            gruppenende = gruppe.empty() ? k.zeit.bis : std::max(gruppenende, k.zeit.bis);
-            gruppe.push_back(k);
+            gruppe_legen(&kaesten[anfang], i - anfang, l);
+            anfang = i;
         }
-        abschliessen();
+        if (i < n)
+            ende = i == anfang ? kaesten[i].zeit.bis : std::max(ende, kaesten[i].zeit.bis);
     }
     return l;
 }
