@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 
 namespace seitenbeispiele {
 
@@ -62,16 +61,12 @@ inline horalo::plantabelle voll()
     static const char* const tage[] = {"Mo", "Di", "Mi", "Do", "Fr"};
     horalo::plantabelle t;
     for (int i = 0; i < horalo::plangroesse; ++i) {
-        horalo::plantype e;
-        e.Tag = tage[i % 5];
-        e.Beginn = horalo::beginn_aus_text(horalo::zahl_zu_text(700 + (i / 5 % 13) * 100 + (i % 3) * 15));
-        e.Dauer = i % 7 ? 90 : 45;
-        e.Vorlesung = "Analysis (Teil " + horalo::zahl_zu_text(i) + ") f\xFCr H\xF6rer";
-        e.Typ = i % 2 ? "\xDC" : "V";
-        e.Trennzeichen = "/";
-        e.Hoersaal = "H\xF6rsaal " + horalo::zahl_zu_text(i % 7);
-        e.Farbe = i * 40503;
-        horalo::einfuegen(t, std::move(e));
+        const std::string beginn = horalo::zahl_zu_text(700 + (i / 5 % 13) * 100 + (i % 3) * 15);
+        const std::string vorlesung = "Analysis (Teil " + horalo::zahl_zu_text(i) + ") f\xFCr H\xF6rer";
+        const std::string saal = "H\xF6rsaal " + horalo::zahl_zu_text(i % 7);
+        horalo::einfuegen(t, exportbeispiel::eintrag({tage[i % 5], beginn.c_str(), i % 7 ? "90" : "45",
+                                                      vorlesung.c_str(), i % 2 ? "\xDC" : "V", "/",
+                                                      saal.c_str(), i * 40503}));
     }
     return t;
 }
