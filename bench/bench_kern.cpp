@@ -33,7 +33,16 @@ void einfuegen_fast_voll(benchmark::State& state)
     // and it is removed again to keep the table at 100.
     plantabelle t = voller_plan(plangroesse - 1);
     for (auto _ : state) {
-        const auto i = einfuegen(t, "Mo", "700", "90", 255, "Audimax", "/", "V", "Fr\xFChvorlesung");
+        plantype e;
+        e.Tag = "Mo";
+        e.Beginn = beginn_aus_text("700");
+        e.Dauer = dauer_aus_text("90");
+        e.Vorlesung = "Fr\xFChvorlesung";
+        e.Typ = "V";
+        e.Trennzeichen = "/";
+        e.Hoersaal = "Audimax";
+        e.Farbe = 255;
+        const auto i = einfuegen(t, std::move(e));
         loeschen(t, *i);
         benchmark::DoNotOptimize(t);
     }
@@ -74,10 +83,10 @@ BENCHMARK(exportieren_voll);
 
 void spalten_voll(benchmark::State& state)
 {
-    plantabelle t = voller_plan();
+    const plantabelle t = voller_plan();
     for (auto _ : state) {
-        spalten_berechnen(t);
-        benchmark::DoNotOptimize(t);
+        spaltenlagen l = spalten_berechnen(t);
+        benchmark::DoNotOptimize(l);
     }
 }
 BENCHMARK(spalten_voll);

@@ -53,9 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
     fuzz::pruefen(!g.mehr_als_101 || t.anzahl == plangroesse, "more than 101 with room left");
     for (int i = 0; i < t.anzahl; ++i) {
         const plantype& e = t.plan[i];
-        fuzz::pruefen(e.Sortwert == sortwert(e.Tag, e.Beginn), "stale Sortwert");
         if (i > 0)
-            fuzz::pruefen(t.plan[i - 1].Sortwert <= e.Sortwert, "table not sorted");
+            fuzz::pruefen(sortwert(t.plan[i - 1].Tag, t.plan[i - 1].Beginn) <= sortwert(e.Tag, e.Beginn),
+                          "table not sorted");
         for (const std::string* s : {&e.Tag, &e.Vorlesung, &e.Typ, &e.Hoersaal, &e.Trennzeichen})
             fuzz::pruefen(s->size() <= ini_wertlaenge && s->find_first_of("\r\n") == std::string::npos,
                           "value longer than the reader keeps or holding a line end");
@@ -97,13 +97,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
     geladener_plan erwartet;
     erwartet.titel = referenz::trimmen(g.titel);
     std::vector<plantype> eintraege(t.plan.begin(), t.plan.begin() + t.anzahl);
-    for (plantype& e : eintraege) {
+    for (plantype& e : eintraege)
         for (std::string* s : {&e.Tag, &e.Vorlesung, &e.Typ, &e.Hoersaal, &e.Trennzeichen})
             *s = referenz::trimmen(*s);
-        e.Sortwert = referenz::sortwert(e.Tag, e.Beginn);
-    }
-    std::stable_sort(eintraege.begin(), eintraege.end(),
-                     [](const plantype& a, const plantype& b) { return a.Sortwert < b.Sortwert; });
+    std::stable_sort(eintraege.begin(), eintraege.end(), [](const plantype& a, const plantype& b) {
+        return referenz::sortwert(a.Tag, a.Beginn) < referenz::sortwert(b.Tag, b.Beginn);
+    });
     for (plantype& e : eintraege)
         erwartet.tabelle.plan[static_cast<std::size_t>(erwartet.tabelle.anzahl++)] = e;
     fuzz::gleiche_plaene(erwartet, wieder, "save and open again");

@@ -107,7 +107,7 @@ inline horalo::plantabelle tabelleAus(std::initializer_list<horalo::plantype> ei
 {
     horalo::plantabelle t;
     for (const horalo::plantype& e : eintraege)
-        if (!horalo::einsortieren(t, e))
+        if (!horalo::einfuegen(t, e))
             qFatal("table full");
     return t;
 }

@@ -119,7 +119,7 @@ void TestBefehlszeile::init()
     QVERIFY(schreiben(pfad("plan.ini"), bytes(plan_schreiben("Sommer \x96 Plan", t))));
     plantabelle voll;
     for (int i = 0; i < plangroesse; ++i)
-        einsortieren(voll, eintrag("Mo", 480 + 5 * i, qPrintable(QString::number(i))));
+        einfuegen(voll, eintrag("Mo", 480 + 5 * i, qPrintable(QString::number(i))));
     QVERIFY(schreiben(pfad("voll.ini"),
                       bytes(plan_schreiben("Voll", voll)) + "[101]\r\nVorlesung=zu viel\r\n"));
     QVERIFY(QDir(verzeichnis->path()).mkdir("mappe"));

@@ -220,7 +220,7 @@ void TestDateibefehle::speichernUndOeffnen()
     };
     plantabelle t;
     for (int i = 0; i < eintraege; ++i)
-        einsortieren(t, alle[i]);
+        einfuegen(t, alle[i]);
     fenster->tabelleErsetzen(QStringLiteral("Sommer 2025 – Plan"), t);
     const Anblick gespeichert = anblick();
 
@@ -555,7 +555,7 @@ void TestDateibefehle::mehrAls101Eintraege()
 
     plantabelle voll;
     for (int i = 0; i < plangroesse; ++i)
-        einsortieren(voll, eintrag("Mo", 480 + i, qPrintable(QString::number(i)), 0));
+        einfuegen(voll, eintrag("Mo", 480 + i, qPrintable(QString::number(i)), 0));
     QByteArray inhalt = bytes(plan_schreiben("Voll", voll));
     if (abschnitte > plangroesse)
         inhalt += "[" + QByteArray::number(plangroesse) + "]\r\nVorlesung=zu viel\r\n";

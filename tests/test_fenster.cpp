@@ -729,7 +729,7 @@ void TestFenster::tabelleErsetzen()
     plantabelle neu;
     const char* namen[] = {"Zwei", "Eins", "Null"};
     for (int i = 0; i < eintraege; ++i)
-        einsortieren(neu, eintrag("Do", 900 - 60 * i, namen[i], 0x123456 * i));
+        einfuegen(neu, eintrag("Do", 900 - 60 * i, namen[i], 0x123456 * i));
 
     fenster->tabelleErsetzen(QString::fromLatin1("Sommer\xE4"), neu);
     QCOMPARE(fenster->titelText(), QString::fromLatin1("Sommer\xE4"));
@@ -775,7 +775,7 @@ void TestFenster::farbdialog()
     klick("Button3");
 
     QVERIFY(fahrer.gesehen());
-    QCOMPARE(vorgewaehlt, als_qcolor(gruen));
+    QCOMPARE(vorgewaehlt, farbe_zu_qcolor(gruen));
     QCOMPARE(abbrechenText, QStringLiteral("Abbrechen"));
     QCOMPARE(kind<Farbfeld>("Shape1")->farbe(), bestaetigen ? 0x000000FF : gruen);
     QCOMPARE(fenster->tabelle().plan[0].Farbe, gruen);
@@ -1054,7 +1054,7 @@ void TestFenster::volleTabelle()
 {
     plantabelle voll;
     for (int i = 0; i < plangroesse; ++i)
-        QVERIFY(einsortieren(voll, eintrag("Mi", 480 + i, "Voll", i)));
+        QVERIFY(einfuegen(voll, eintrag("Mi", 480 + i, "Voll", i)));
     fenster->tabelleErsetzen("T", voll);
     klickeZeile(5);
     const Felder neu{"Do", "1200", "60", "Zuviel", "S", "|", "Aula"};
@@ -1089,7 +1089,7 @@ void TestFenster::aendernInVollerTabelle()
 {
     plantabelle voll;
     for (int i = 0; i < plangroesse; ++i)
-        QVERIFY(einsortieren(voll, eintrag("Mi", 480 + i, "Voll")));
+        QVERIFY(einfuegen(voll, eintrag("Mi", 480 + i, "Voll")));
     fenster->tabelleErsetzen("T", voll);
     klickeZeile(0);
     feld("Edit1")->setText("Geändert");

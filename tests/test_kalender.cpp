@@ -64,7 +64,7 @@ plantabelle tabelle(std::initializer_list<plantype> eintraege)
 {
     plantabelle t;
     for (const plantype& e : eintraege)
-        if (!einsortieren(t, e))
+        if (!einfuegen(t, e))
             qFatal("table full");
     return t;
 }
@@ -690,7 +690,7 @@ void TestKalender::uidBleibtGleich()
 
     // An unrelated entry sorted in before them changes none of theirs.
     plantabelle mehr = t;
-    einsortieren(mehr, eintrag("Mo", 400, 60, "Vorkurs"));
+    einfuegen(mehr, eintrag("Mo", 400, 60, "Vorkurs"));
     const QStringList vorher = uids(t, exportzeit);
     const QStringList nachher = uids(mehr, exportzeit);
     QCOMPARE(nachher.size(), 3);
@@ -701,7 +701,7 @@ void TestKalender::uidBleibtGleich()
     // field to field ("ab"+"c" is not "a"+"bc").
     plantabelle voll;
     for (int i = 0; i < plangroesse; ++i)
-        einsortieren(voll, eintrag(i % 3 ? "Mo" : "Di", 480 + (i % 5) * 10, 90,
+        einfuegen(voll, eintrag(i % 3 ? "Mo" : "Di", 480 + (i % 5) * 10, 90,
                                    i % 2 ? "ab" : "a", i % 2 ? "c" : "bc"));
     const QStringList alle = uids(voll, exportzeit);
     QCOMPARE(alle.size(), plangroesse);
@@ -1206,7 +1206,7 @@ void TestKalender::freieTage()
     };
     plantabelle t;
     for (const zeile& z : zeilen)
-        einsortieren(t, z.e);
+        einfuegen(t, z.e);
     std::vector<freie_tage> freie;
     for (const frei_zeile& f : frei)
         freie.push_back({alsDatum(f.von), alsDatum(f.bis)});

@@ -158,8 +158,7 @@ void TestReferenz::unterschiedNenntDasFeld_data()
     QTest::addColumn<QString>("meldung");
 
     const char* const felder[] = {"title", "anzahl", "mehr_als_101", "Tag", "Beginn", "Dauer",
-                                  "Spaltenzahl", "Spalte", "Sortwert", "Vorlesung", "Typ",
-                                  "Hoersaal", "Trennzeichen", "Farbe", "Woche"};
+                                  "Vorlesung", "Typ", "Hoersaal", "Trennzeichen", "Farbe", "Woche"};
     int i = 0;
     for (const char* f : felder) {
         const bool plan = i < 3;
@@ -188,15 +187,12 @@ void TestReferenz::unterschiedNenntDasFeld()
     case 3: e.Tag = "Di"; break;
     case 4: e.Beginn = 1; break;
     case 5: e.Dauer = 1; break;
-    case 6: e.Spaltenzahl = 1; break;
-    case 7: e.Spalte = 1; break;
-    case 8: e.Sortwert = 1; break;
-    case 9: e.Vorlesung = "x"; break;
-    case 10: e.Typ = "x"; break;
-    case 11: e.Hoersaal = "x"; break;
-    case 12: e.Trennzeichen = "x"; break;
-    case 13: e.Farbe = 1; break;
-    case 14: e.Woche = wochenart::B; break;
+    case 6: e.Vorlesung = "x"; break;
+    case 7: e.Typ = "x"; break;
+    case 8: e.Hoersaal = "x"; break;
+    case 9: e.Trennzeichen = "x"; break;
+    case 10: e.Farbe = 1; break;
+    case 11: e.Woche = wochenart::B; break;
     }
     const QString u = QString::fromStdString(referenz::unterschied(a, b));
     QVERIFY2(u.startsWith(meldung + ' '), qPrintable(u));

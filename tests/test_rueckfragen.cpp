@@ -205,7 +205,7 @@ void TestRueckfragen::geaendertNachBefehl()
     if (befehl == "hinzufuegenVoll") {
         plantabelle voll;
         for (int i = 0; i < plangroesse; ++i)
-            einsortieren(voll, eintrag("Mo", 480 + i, "X"));
+            einfuegen(voll, eintrag("Mo", 480 + i, "X"));
         QVERIFY(schreiben(pfad("voll.ini"), bytes(plan_schreiben("Voll", voll))));
         ausfuehren("laden1", pfad("voll.ini"));
     } else if (befehl.endsWith("OhneAuswahl")) {

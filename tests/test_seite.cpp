@@ -297,7 +297,7 @@ void TestSeite::kaestenNurMitHoehe()
     e.Tag = "Di";
     e.Beginn = beginn;
     e.Dauer = dauer;
-    QVERIFY(einsortieren(t, e));
+    QVERIFY(einfuegen(t, e));
     const seite s = seite_beschreiben(t, "T", "v");
     QCOMPARE(s.kaesten.size(), std::size_t(kasten));
     if (!kasten)

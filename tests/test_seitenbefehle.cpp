@@ -4,6 +4,7 @@
 #include "export/seite.h"
 #include "seite_beispiele.h"
 #include "ui/Unit1.h"
+#include "ui/farbfeld.h"
 #include "ui/wochenansicht.h"
 
 #include "fenstertest.h"
@@ -43,11 +44,6 @@ QByteArray pdftext(const QString& datei)
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return "<pdftotext failed>";
     return p.readAllStandardOutput();
-}
-
-QColor als_farbe(std::int32_t f)
-{
-    return QColor(f & 0xFF, (f >> 8) & 0xFF, (f >> 16) & 0xFF);
 }
 
 // How many pixels of colour c the picture has inside `r`.
@@ -304,7 +300,7 @@ void TestSeitenbefehle::wochenansichtZeigtKaesten()
                                     [&](const seitenkasten& x) { return x.eintrag == eintrag; });
         QVERIFY(k != s.kaesten.end());
         const QRect r = aufBild(sichtbar(s, *k));
-        const QColor farbe = als_farbe(k->farbe);
+        const QColor farbe = farbe_zu_qcolor(k->farbe);
         QVERIFY2(farbpixel(b, r.adjusted(-1, -1, 1, 1), farbe) > r.height(),
                  qPrintable(QStringLiteral("entry %1").arg(eintrag)));
         // Nothing of its colour a few pixels outside its column.
@@ -313,7 +309,7 @@ void TestSeitenbefehle::wochenansichtZeigtKaesten()
     // The box of 19:00 on Wednesday does not show: no orange in its place.
     const rechteck& a = s.stundenbereich;
     const QRect unten = aufBild({a.links + 2 * a.breite / 5, a.unten() - 4, a.breite / 5, 4});
-    QCOMPARE(farbpixel(b, unten, als_farbe(seitenbeispiele::orange)), 0);
+    QCOMPARE(farbpixel(b, unten, farbe_zu_qcolor(seitenbeispiele::orange)), 0);
 }
 
 void TestSeitenbefehle::wochenansichtFolgtTabelle()

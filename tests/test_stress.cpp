@@ -92,7 +92,15 @@ void TestStress::rundreise()
 void TestStress::eingetippteAnfuehrungszeichen()
 {
     plantabelle t;
-    einfuegen(t, "Di", "1015", "90", 0, " \"HS 1\" ", "'/'", "'V'", "\"Faust\"");
+    plantype e;
+    e.Tag = "Di";
+    e.Beginn = beginn_aus_text("1015");
+    e.Dauer = 90;
+    e.Vorlesung = "\"Faust\"";
+    e.Typ = "'V'";
+    e.Trennzeichen = "'/'";
+    e.Hoersaal = " \"HS 1\" ";
+    einfuegen(t, e);
     const std::string datei = plan_schreiben("\"Mein\" Plan", t);
     QVERIFY2(datei.find("Vorlesung=\"\"Faust\"\"\r\n") != std::string::npos, datei.c_str());
     QVERIFY2(datei.find("Caption=\"Mein\" Plan\r\n") != std::string::npos, datei.c_str());

@@ -36,9 +36,9 @@ plantabelle beispiel(int n, int laenge)
     plantabelle t;
     const char* tage[] = {"Mo", "Di", "Mi", "Do", "Fr"};
     for (int i = 0; i < n; ++i) {
-        const std::string vorlesung = "Vorlesung " + std::to_string(i) + std::string(laenge, 'x');
-        einfuegen(t, tage[i % 5], std::to_string(800 + i % 10 * 100), "90", i * 40503, "HS 1", "/",
-                  "V", vorlesung);
+        plantype e = fenstertest::eintrag(tage[i % 5], 480 + i % 10 * 60, "", i * 40503, 90, "HS 1");
+        e.Vorlesung = "Vorlesung " + std::to_string(i) + std::string(laenge, 'x');
+        einfuegen(t, std::move(e));
     }
     return t;
 }

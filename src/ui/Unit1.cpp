@@ -336,13 +336,17 @@ void TForm1::listeNeuFuellen()
 bool TForm1::hinzufuegen()
 {
     const QString beginnFeld = ui->Edit4->text();
-    const std::int32_t beginn = !beginnText_.isNull() && beginnFeld == beginnText_
-                                    ? beginnMinuten_
-                                    : beginn_aus_text(nach1252(beginnFeld));
-    const std::optional<int> i =
-        einfuegen_minuten(tabelle_, nach1252(ui->ComboBox1->currentText()), beginn,
-                          text1252(ui->Edit5), ui->Shape1->farbe(), text1252(ui->Edit3),
-                          text1252(ui->Edit6), text1252(ui->Edit2), text1252(ui->Edit1));
+    plantype e;
+    e.Tag = nach1252(ui->ComboBox1->currentText());
+    e.Beginn = !beginnText_.isNull() && beginnFeld == beginnText_ ? beginnMinuten_
+                                                                  : beginn_aus_text(nach1252(beginnFeld));
+    e.Dauer = dauer_aus_text(text1252(ui->Edit5));
+    e.Vorlesung = text1252(ui->Edit1);
+    e.Typ = text1252(ui->Edit2);
+    e.Trennzeichen = text1252(ui->Edit6);
+    e.Hoersaal = text1252(ui->Edit3);
+    e.Farbe = ui->Shape1->farbe();
+    const std::optional<int> i = einfuegen(tabelle_, std::move(e));
     if (!i) {
         QMessageBox::critical(this, QStringLiteral("Horalo"),
                               QStringLiteral("Der Stundenplan ist voll: er fasst höchstens %1 Einträge.")
@@ -412,9 +416,9 @@ void TForm1::CheckListBox1Click()
 void TForm1::Button3Click()
 {
     QColorDialog* dialog = colorDialog1();
-    dialog->setCurrentColor(als_qcolor(ui->Shape1->farbe()));
+    dialog->setCurrentColor(farbe_zu_qcolor(ui->Shape1->farbe()));
     if (dialog->exec() == QDialog::Accepted)
-        ui->Shape1->setFarbe(als_farbe(dialog->selectedColor()));
+        ui->Shape1->setFarbe(qcolor_zu_farbe(dialog->selectedColor()));
 }
 
 QFileDialog* TForm1::saveDialog1()

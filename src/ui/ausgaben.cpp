@@ -79,14 +79,14 @@ private:
 
 }  // namespace
 
-std::string postscript_export(plantabelle& t, const QString& titel, bool querformat)
+std::string postscript_export(const plantabelle& t, const QString& titel, bool querformat)
 {
     const std::string kopf = zeitstempel();
     const std::string raster = zeitstempel();
     return ps_dokument(t, nach1252(titel), kopf, raster, querformat);
 }
 
-std::string pdf_export(plantabelle& t, const QString& titel)
+std::string pdf_export(const plantabelle& t, const QString& titel)
 {
     QBuffer puffer;
     puffer.open(QIODevice::WriteOnly);

@@ -13,14 +13,14 @@
 namespace horalo {
 
 // The PostScript document, with the clock read for its header and once more
-// for its creation note. Lays out the columns of `t` (spalten_berechnen).
-std::string postscript_export(plantabelle& t, const QString& titel, bool querformat);
+// for its creation note.
+std::string postscript_export(const plantabelle& t, const QString& titel, bool querformat);
 
 // The week page as a PDF document: A4 landscape, the page of the PostScript
 // export drawn as vectors, its texts as text in an embedded font, `titel` as
-// the document's title. Lays out the columns of `t`. Empty if no PDF could be
-// made. Needs a QGuiApplication (the offscreen platform will do).
-std::string pdf_export(plantabelle& t, const QString& titel);
+// the document's title. Empty if no PDF could be made. Needs a
+// QGuiApplication (the offscreen platform will do).
+std::string pdf_export(const plantabelle& t, const QString& titel);
 
 // The iCalendar file for the lecture period `von` .. `bis` (both lecture
 // days), in the system's time zone, stamped with the clock's time. Its

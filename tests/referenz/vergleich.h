@@ -55,9 +55,6 @@ inline std::string unterschied(const horalo::plantype& a, const horalo::plantype
     feld("Tag", a.Tag, b.Tag);
     feld("Beginn", a.Beginn, b.Beginn);
     feld("Dauer", a.Dauer, b.Dauer);
-    feld("Spaltenzahl", a.Spaltenzahl, b.Spaltenzahl);
-    feld("Spalte", a.Spalte, b.Spalte);
-    feld("Sortwert", a.Sortwert, b.Sortwert);
     feld("Vorlesung", a.Vorlesung, b.Vorlesung);
     feld("Typ", a.Typ, b.Typ);
     feld("Hoersaal", a.Hoersaal, b.Hoersaal);
