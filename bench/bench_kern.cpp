@@ -13,6 +13,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 using namespace horalo;
 
@@ -32,7 +33,16 @@ void einfuegen_fast_voll(benchmark::State& state)
     // and it is removed again to keep the table at 100.
     plantabelle t = voller_plan(plangroesse - 1);
     for (auto _ : state) {
-        const auto i = einfuegen(t, "Mo", "700", "90", 255, "Audimax", "/", "V", "Fr\xFChvorlesung");
+        plantype e;
+        e.Tag = "Mo";
+        e.Beginn = beginn_aus_text("700");
+        e.Dauer = dauer_aus_text("90");
+        e.Vorlesung = "Fr\xFChvorlesung";
+        e.Typ = "V";
+        e.Trennzeichen = "/";
+        e.Hoersaal = "Audimax";
+        e.Farbe = 255;
+        const auto i = einfuegen(t, std::move(e));
         loeschen(t, *i);
         benchmark::DoNotOptimize(t);
     }
@@ -73,10 +83,10 @@ BENCHMARK(exportieren_voll);
 
 void spalten_voll(benchmark::State& state)
 {
-    plantabelle t = voller_plan();
+    const plantabelle t = voller_plan();
     for (auto _ : state) {
-        spalten_berechnen(t);
-        benchmark::DoNotOptimize(t);
+        spaltenlagen l = spalten_berechnen(t);
+        benchmark::DoNotOptimize(l);
     }
 }
 BENCHMARK(spalten_voll);
@@ -88,11 +98,34 @@ void kalender_voll(benchmark::State& state)
     const plantabelle t = voller_plan();
     for (auto _ : state) {
         kalenderdatei datei = kalender_dokument(t, "Pers\xF6nlicher Stundenplan WS", {2026, 10, 19},
-                                                {2027, 2, 7}, "Europe/Berlin", 1766400000);
+                                                {2027, 2, 7}, "Europe/Berlin", 1766400000,
+                                                std::nullopt, {});
         benchmark::DoNotOptimize(datei);
     }
 }
 BENCHMARK(kalender_voll)->Unit(benchmark::kMillisecond);
+
+// The same table, a third of it in A- or B-weeks, over a whole year with
+// Bavaria's holidays and 20 lecture-free periods of one to nine days: one
+// EXDATE for each date that is not held.
+void kalender_jahr_frei(benchmark::State& state)
+{
+    plantabelle t = voller_plan();
+    for (int i = 0; i < t.anzahl; ++i)
+        t.plan[i].Woche = i % 3 == 1 ? wochenart::A : i % 3 == 2 ? wochenart::B : wochenart::jede;
+    std::vector<freie_tage> frei;
+    for (int k = 0; k < 20; ++k) {
+        const std::int64_t von = tagnummer({2026, 10, 5}) + k * 18;
+        frei.push_back({aus_tagnummer(von), aus_tagnummer(von + k % 9)});
+    }
+    for (auto _ : state) {
+        kalenderdatei datei = kalender_dokument(t, "Pers\xF6nlicher Stundenplan", {2026, 10, 1},
+                                                {2027, 9, 30}, "Europe/Berlin", 1766400000,
+                                                bundesland::BY, frei);
+        benchmark::DoNotOptimize(datei);
+    }
+}
+BENCHMARK(kalender_jahr_frei)->Unit(benchmark::kMillisecond);
 
 // A large file: the full timetable, then further sections of the same kind
 // ("101", "102", ...) up to the size asked for, read in 64 KiB pieces as the

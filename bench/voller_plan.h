@@ -6,6 +6,7 @@
 #include "model/zahltext.h"
 
 #include <string>
+#include <utility>
 
 namespace bench {
 
@@ -15,11 +16,16 @@ inline horalo::plantabelle voller_plan(int n = horalo::plangroesse)
     static const char* const tage[] = {"Mo", "Di", "Mi", "Do", "Fr"};
     horalo::plantabelle t;
     for (int i = 0; i < n; ++i) {
-        const std::string beginn = horalo::zahl_zu_text(800 + (i / 5 % 10) * 100 + (i % 3) * 15);
-        const std::string vorlesung = "Analysis (Teil " + horalo::zahl_zu_text(i) + ") f\xFCr H\xF6rer";
-        horalo::einfuegen(t, tage[i % 5], beginn, "90", i * 40503,
-                          "H\xF6rsaal " + horalo::zahl_zu_text(i % 7), "/", i % 2 ? "\xDC" : "V",
-                          vorlesung);
+        horalo::plantype e;
+        e.Tag = tage[i % 5];
+        e.Beginn = horalo::beginn_aus_text(horalo::zahl_zu_text(800 + (i / 5 % 10) * 100 + (i % 3) * 15));
+        e.Dauer = 90;
+        e.Vorlesung = "Analysis (Teil " + horalo::zahl_zu_text(i) + ") f\xFCr H\xF6rer";
+        e.Typ = i % 2 ? "\xDC" : "V";
+        e.Trennzeichen = "/";
+        e.Hoersaal = "H\xF6rsaal " + horalo::zahl_zu_text(i % 7);
+        e.Farbe = i * 40503;
+        horalo::einfuegen(t, std::move(e));
     }
     return t;
 }

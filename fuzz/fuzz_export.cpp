@@ -4,6 +4,7 @@
 
 #include "export/prolog.h"
 #include "export/psdokument.h"
+#include "export/spalten.h"
 #include "model/plan.h"
 #include "model/zahltext.h"
 #include "storage/plandatei.h"
@@ -112,23 +113,66 @@ std::vector<std::string_view> worte(std::string_view s)
     return out;
 }
 
-// A run of consecutive entries, each overlapping its predecessor on the same
-// day text, shares the width: its length is the count, columns 0, 1, 2, ...
-void spalten_wie_laeufe(const plantabelle& t)
+// The page's hour area in minutes; a box is drawn only where it has some
+// height inside it.
+bool gezeichnet(const plantype& e, std::int64_t& von, std::int64_t& bis)
 {
+    const std::int64_t a = e.Beginn;
+    const std::int64_t b = a + e.Dauer;
+    von = std::max(std::min(a, b), std::int64_t{480});
+    bis = std::min(std::max(a, b), std::int64_t{1140});
+    return von < bis;
+}
+
+// Whether any two drawn boxes of one day column share some area.
+bool verdeckt(const plantabelle& t, const spaltenlagen& l)
+{
+    for (int i = 0; i < t.anzahl; ++i)
+        for (int k = i + 1; k < t.anzahl; ++k) {
+            std::int64_t vi, bi, vk, bk;
+            if (tagindex(t.plan[i].Tag) != tagindex(t.plan[k].Tag) || !gezeichnet(t.plan[i], vi, bi)
+                || !gezeichnet(t.plan[k], vk, bk) || !(vi < bk && vk < bi))
+                continue;
+            const std::int64_t si = l[i].Spalte, zi = l[i].Spaltenzahl;
+            const std::int64_t sk = l[k].Spalte, zk = l[k].Spaltenzahl;
+            if (si * zk < (sk + 1) * zi && sk * zi < (si + 1) * zk)
+                return true;
+        }
+    return false;
+}
+
+// The original layout: a run of consecutive entries, each overlapping its
+// predecessor on the same day text, shares the width: its length is the
+// count, columns 0, 1, 2, ...
+spaltenlagen laeufe(const plantabelle& t)
+{
+    spaltenlagen l{};
     int anfang = 0;
     for (int i = 0; i <= t.anzahl; ++i) {
         const bool weiter = i > 0 && i < t.anzahl && t.plan[i - 1].Tag == t.plan[i].Tag
                             && std::int64_t{t.plan[i - 1].Beginn} + t.plan[i - 1].Dauer
                                    > t.plan[i].Beginn;
         if (i == t.anzahl || (i > 0 && !weiter)) {
-            for (int k = anfang; k < i; ++k) {
-                fuzz::pruefen(t.plan[k].Spaltenzahl == i - anfang, "column count is not the run length");
-                fuzz::pruefen(t.plan[k].Spalte == k - anfang, "column is not the place in the run");
-            }
+            for (int k = anfang; k < i; ++k)
+                l[static_cast<std::size_t>(k)] = {k - anfang, i - anfang};
             anfang = i;
         }
     }
+    return l;
+}
+
+// No box is drawn over another; a table whose runs draw none keeps them.
+void spalten_pruefen(const plantabelle& t, const spaltenlagen& l)
+{
+    for (int i = 0; i < t.anzahl; ++i)
+        fuzz::pruefen(l[i].Spaltenzahl >= 1 && l[i].Spalte >= 0 && l[i].Spalte < l[i].Spaltenzahl,
+                      "column outside its count");
+    fuzz::pruefen(!verdeckt(t, l), "a box drawn over another");
+    const spaltenlagen alt = laeufe(t);
+    if (!verdeckt(t, alt))
+        for (int i = 0; i < t.anzahl; ++i)
+            fuzz::pruefen(l[i].Spalte == alt[i].Spalte && l[i].Spaltenzahl == alt[i].Spaltenzahl,
+                          "layout changed where no box was covered");
 }
 
 // A comment runs from a "%" outside any string literal to the end of its
@@ -163,9 +207,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
 {
     const std::string ganz = fuzz::entfalten(daten, n);
     const std::string_view text = ganz;
-    geladener_plan g = plan_lesen(text);
-    plantabelle& t = g.tabelle;
-    const plantabelle vorher = t;
+    const geladener_plan g = plan_lesen(text);
+    const plantabelle& t = g.tabelle;
     const bool quer = n % 2 == 1;
     // Any bytes in the creation note too: the file's title stands in for it.
     const std::string kopfdatum = "22.12.2026 14:05:09";
@@ -174,14 +217,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
     const std::string doc = ps_dokument(t, g.titel, kopfdatum, rasterdatum, quer);
     const std::vector<std::string_view> z = zeilen_crlf(doc);
 
-    // Only the layout fields change.
-    for (int i = 0; i < t.anzahl; ++i) {
-        plantype a = vorher.plan[i];
-        a.Spalte = t.plan[i].Spalte;
-        a.Spaltenzahl = t.plan[i].Spaltenzahl;
-        fuzz::gleiche_eintraege(a, t.plan[i], i, "export");
-    }
-    spalten_wie_laeufe(t);
+    const spaltenlagen lagen = spalten_berechnen(t);
+    spalten_pruefen(t, lagen);
 
     // Header.
     fuzz::pruefen(z.size() > 8 && z[0] == "%!PS-Adobe-2.0", "first line");
@@ -268,7 +305,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
                           && box.literale[0] == e.Typ + " " + e.Trennzeichen + " " + e.Hoersaal
                           && box.literale[1] == e.Vorlesung,
                       "box texts", std::string(z[k - 1]));
-        const std::string zahlen = "@ @ 1 " + zahl_zu_text(e.Spalte) + " " + zahl_zu_text(e.Spaltenzahl)
+        const spaltenlage& lage = lagen[static_cast<std::size_t>(i)];
+        const std::string zahlen = "@ @ 1 " + zahl_zu_text(lage.Spalte) + " " + zahl_zu_text(lage.Spaltenzahl)
                                    + " " + zahl_zu_text(e.Dauer) + " " + zahl_zu_text(e.Beginn) + " "
                                    + std::string(tagname(e.Tag)) + " plottermin";
         fuzz::pruefen(box.draussen == zahlen, "box numbers", std::string(z[k - 1]));

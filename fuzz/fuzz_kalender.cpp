@@ -87,8 +87,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
     const plantabelle& t = g.tabelle;
     static const char* const zonen[] = {"Europe/Berlin", "America/New_York", "UTC", "Mars/Olymp"};
     const char* zone = zonen[n % 4];
+    // A state (or none) and the Christmas break, so that EXDATEs are written.
+    const std::size_t l = n % 17;
+    const std::optional<bundesland> land =
+        l < 16 ? std::optional<bundesland>(bundeslaender()[l].land) : std::nullopt;
+    const std::vector<freie_tage> frei = {{{2026, 12, 24}, {2027, 1, 6}}};
     const kalenderdatei datei =
-        kalender_dokument(t, g.titel, {2026, 10, 14}, {2027, 2, 5}, zone, 1766400000);
+        kalender_dokument(t, g.titel, {2026, 10, 14}, {2027, 2, 5}, zone, 1766400000, land, frei);
 
     zeilen_pruefen(datei.bytes);
     utf8_pruefen(datei.bytes);

@@ -1,6 +1,7 @@
 // Open: any bytes through the streaming reader, whole and in pieces.
 #include "pruefen.h"
-#include "referenz.h"
+#include "referenz/leser.h"
+#include "referenz/zeilen.h"
 
 #include "model/plan.h"
 #include "storage/ini.h"
@@ -19,72 +20,10 @@ using namespace horalo;
 
 namespace {
 
-// Every section and key line the reader reports, names in lower case. Whether
-// the keys of a section matter is decided by the input, so that both the
-// lines the reader looks at and those it steps over get their turn.
-class protokoll : public ini_empfaenger {
-public:
-    struct abschnitt_ {
-        std::optional<std::string> name;
-        bool gefragt = false;
-        std::vector<std::pair<std::optional<std::string>, std::string>> schluessel;
-    };
-
-    explicit protokoll(std::uint64_t wahl) : wahl_(wahl | 1) {}
-
-    bool abschnitt(std::optional<std::string_view> name) override
-    {
-        abschnitt_ a;
-        if (name)
-            a.name = fuzz::referenz::klein(*name);
-        a.gefragt = (wahl_ >> (abschnitte.size() % 64)) & 1;
-        abschnitte.push_back(std::move(a));
-        return abschnitte.back().gefragt;
-    }
-
-    void schluessel(std::optional<std::string_view> name, std::string_view wert) override
-    {
-        // Lines before the first section are not asked for; those of a
-        // section not asked for may still come, but are nobody's business.
-        if (abschnitte.empty() || !abschnitte.back().gefragt)
-            return;
-        std::optional<std::string> n;
-        if (name)
-            n = fuzz::referenz::klein(*name);
-        abschnitte.back().schluessel.emplace_back(std::move(n), std::string(wert));
-    }
-
-    bool vor_erstem_abschnitt_gefragt() const override { return false; }
-
-    std::vector<abschnitt_> abschnitte;
-
-private:
-    std::uint64_t wahl_;
-};
-
-std::optional<std::string> gekappt(const std::string& name)
+void wie_referenz(const referenz::protokoll& p, std::string_view text, const char* wo)
 {
-    if (name.size() > ini_namenslaenge)
-        return std::nullopt;
-    return name;
-}
-
-void wie_referenz(const protokoll& p, std::string_view text, const char* wo)
-{
-    const std::vector<fuzz::referenz::abschnitt> soll = fuzz::referenz::ini_lesen(text);
-    fuzz::pruefen(p.abschnitte.size() == soll.size(), "section count differs:", wo);
-    for (std::size_t i = 0; i < soll.size(); ++i) {
-        const protokoll::abschnitt_& a = p.abschnitte[i];
-        fuzz::pruefen(a.name == gekappt(soll[i].name), "section name differs:", wo);
-        if (!a.gefragt)
-            continue;
-        fuzz::pruefen(a.schluessel.size() == soll[i].schluessel.size(), "key count differs:", wo);
-        for (std::size_t k = 0; k < a.schluessel.size(); ++k) {
-            fuzz::pruefen(a.schluessel[k].first == gekappt(soll[i].schluessel[k].first),
-                          "key name differs:", wo);
-            fuzz::pruefen(a.schluessel[k].second == soll[i].schluessel[k].second, "value differs:", wo);
-        }
-    }
+    const std::string u = referenz::zeilen_unterschied(p, text);
+    fuzz::pruefen(u.empty(), "lines differ:", std::string(wo) + ": " + u);
 }
 
 // Feeds `text` to `lesen` in the pieces the input chooses (1 to `klein`
@@ -114,16 +53,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
     fuzz::pruefen(!g.mehr_als_101 || t.anzahl == plangroesse, "more than 101 with room left");
     for (int i = 0; i < t.anzahl; ++i) {
         const plantype& e = t.plan[i];
-        fuzz::pruefen(e.Sortwert == sortwert(e.Tag, e.Beginn), "stale Sortwert");
         if (i > 0)
-            fuzz::pruefen(t.plan[i - 1].Sortwert <= e.Sortwert, "table not sorted");
+            fuzz::pruefen(sortwert(t.plan[i - 1].Tag, t.plan[i - 1].Beginn) <= sortwert(e.Tag, e.Beginn),
+                          "table not sorted");
         for (const std::string* s : {&e.Tag, &e.Vorlesung, &e.Typ, &e.Hoersaal, &e.Trennzeichen})
             fuzz::pruefen(s->size() <= ini_wertlaenge && s->find_first_of("\r\n") == std::string::npos,
                           "value longer than the reader keeps or holding a line end");
     }
 
     // What a plain whole-text reader makes of it, stable sort included.
-    fuzz::gleiche_plaene(g, fuzz::referenz::plan(text), "reference");
+    fuzz::gleiche_plaene(g, referenz::plan(text), "reference");
 
     // Pieces of any size, empty ones included, read the same; bigger pieces
     // too, so that the runs the reader takes at once cross them at any place.
@@ -138,13 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
         std::uint64_t wahl = 0;
         for (std::size_t i = 0; i < n && i < 8; ++i)
             wahl = wahl << 8 | daten[i];
-        protokoll ganz_p(wahl);
+        referenz::protokoll ganz_p(wahl);
         ini_zerleger ganz_z(ganz_p);
         ganz_z.lesen(text);
         ganz_z.fertig();
         wie_referenz(ganz_p, text, "lines");
 
-        protokoll stueck_p(wahl);
+        referenz::protokoll stueck_p(wahl);
         ini_zerleger stueck_z(stueck_p);
         in_stuecken(daten, n, text, 40, [&](std::string_view stueck) { stueck_z.lesen(stueck); });
         stueck_z.fertig();
@@ -156,15 +95,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
     // have them). A day text that loses them may sort elsewhere.
     const geladener_plan wieder = plan_lesen(plan_schreiben(g.titel, t));
     geladener_plan erwartet;
-    erwartet.titel = fuzz::referenz::trimmen(g.titel);
+    erwartet.titel = referenz::trimmen(g.titel);
     std::vector<plantype> eintraege(t.plan.begin(), t.plan.begin() + t.anzahl);
-    for (plantype& e : eintraege) {
+    for (plantype& e : eintraege)
         for (std::string* s : {&e.Tag, &e.Vorlesung, &e.Typ, &e.Hoersaal, &e.Trennzeichen})
-            *s = fuzz::referenz::trimmen(*s);
-        e.Sortwert = fuzz::referenz::sortwert(e.Tag, e.Beginn);
-    }
-    std::stable_sort(eintraege.begin(), eintraege.end(),
-                     [](const plantype& a, const plantype& b) { return a.Sortwert < b.Sortwert; });
+            *s = referenz::trimmen(*s);
+    std::stable_sort(eintraege.begin(), eintraege.end(), [](const plantype& a, const plantype& b) {
+        return referenz::sortwert(a.Tag, a.Beginn) < referenz::sortwert(b.Tag, b.Beginn);
+    });
     for (plantype& e : eintraege)
         erwartet.tabelle.plan[static_cast<std::size_t>(erwartet.tabelle.anzahl++)] = e;
     fuzz::gleiche_plaene(erwartet, wieder, "save and open again");

@@ -19,7 +19,7 @@ namespace {
 // Blanks, then a sign and decimal digits, or a hexadecimal prefix and digits,
 // and nothing else; the value inside 32 bits. Written without any cleverness:
 // the digits are counted, and only a short enough run is evaluated.
-std::optional<std::int64_t> referenz(std::string_view s)
+std::optional<std::int64_t> schlicht(std::string_view s)
 {
     while (!s.empty() && s.front() == ' ')
         s.remove_prefix(1);
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
     const std::string_view text(reinterpret_cast<const char*>(daten), n);
 
     const auto wert = text_zu_zahl(text);
-    const auto soll = referenz(text);
+    const auto soll = schlicht(text);
     fuzz::pruefen(wert.has_value() == soll.has_value(), "integer or not differs",
                   std::string(text));
     if (wert) {

@@ -3,6 +3,8 @@
 // which libFuzzer reports as a finding together with the input.
 
 #include "model/plan.h"
+#include "referenz/entfalten.h"
+#include "referenz/vergleich.h"
 #include "storage/plandatei.h"
 
 #include <cstdio>
@@ -23,50 +25,22 @@ inline void pruefen(bool gilt, const char* was, const std::string& mehr = {})
         verletzt(was, mehr);
 }
 
-// Every field a reader fills, compared one by one so that a finding names it.
+// Every field of both, so that a finding names the field and both values.
 inline void gleiche_eintraege(const horalo::plantype& a, const horalo::plantype& b, int i,
                               const char* wo)
 {
-    const std::string n = std::string(wo) + " entry " + std::to_string(i);
-    pruefen(a.Tag == b.Tag, "Tag differs:", n);
-    pruefen(a.Beginn == b.Beginn, "Beginn differs:", n);
-    pruefen(a.Dauer == b.Dauer, "Dauer differs:", n);
-    pruefen(a.Sortwert == b.Sortwert, "Sortwert differs:", n);
-    pruefen(a.Vorlesung == b.Vorlesung, "Vorlesung differs:", n);
-    pruefen(a.Typ == b.Typ, "Typ differs:", n);
-    pruefen(a.Hoersaal == b.Hoersaal, "Hoersaal differs:", n);
-    pruefen(a.Trennzeichen == b.Trennzeichen, "Trennzeichen differs:", n);
-    pruefen(a.Farbe == b.Farbe, "Farbe differs:", n);
+    const std::string u = referenz::unterschied(a, b);
+    pruefen(u.empty(), "entries differ:", std::string(wo) + " entry " + std::to_string(i) + ": " + u);
 }
 
 inline void gleiche_plaene(const horalo::geladener_plan& a, const horalo::geladener_plan& b,
                            const char* wo)
 {
-    pruefen(a.titel == b.titel, "title differs:", wo);
-    pruefen(a.tabelle.anzahl == b.tabelle.anzahl, "anzahl differs:", wo);
-    pruefen(a.mehr_als_101 == b.mehr_als_101, "mehr_als_101 differs:", wo);
-    for (int i = 0; i < a.tabelle.anzahl; ++i)
-        gleiche_eintraege(a.tabelle.plan[i], b.tabelle.plan[i], i, wo);
+    const std::string u = referenz::unterschied(a, b);
+    pruefen(u.empty(), "plans differ:", std::string(wo) + ": " + u);
 }
 
-// The text a fuzz input stands for: byte 0x01 followed by a count k stands for
-// k * 32 more copies of the byte before it. A few bytes of input so make the
-// lines longer than any limit of the reader (2047-character values, 64-
-// character names), which inputs of a few KiB could not reach otherwise.
-inline std::string entfalten(const unsigned char* daten, std::size_t n)
-{
-    std::string text;
-    text.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (daten[i] == 0x01 && i + 1 < n) {
-            const char vorher = text.empty() ? 'x' : text.back();
-            text.append(std::size_t{daten[++i]} * 32, vorher);
-            continue;
-        }
-        text.push_back(static_cast<char>(daten[i]));
-    }
-    return text;
-}
+using referenz::entfalten;
 
 // Cheap deterministic pieces for splitting an input: the same input is always
 // split the same way, so a finding reproduces.

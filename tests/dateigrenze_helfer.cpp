@@ -37,7 +37,7 @@ int main(int argc, char* argv[])
     horalo::plantabelle t;
     const std::string lang(1500, 'L');
     for (const char* tag : {"Mo", "Di", "Mi"})
-        horalo::einsortieren(t, fenstertest::eintrag(tag, 600, lang.c_str()));
+        horalo::einfuegen(t, fenstertest::eintrag(tag, 600, lang.c_str()));
     fenster.stundenplan().laden(QStringLiteral("Grenze"), t, fenster.aktuelleDatei());
     fenster.show();
 

@@ -27,27 +27,34 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #ifdef Q_OS_UNIX
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace fenstertest {
 
-// The object names of the window's two questions: unsaved changes, and a file
-// about to be replaced.
+// The object names of the window's questions: unsaved changes, a file about
+// to be replaced, and the current file changed on disk by someone else.
 inline const QString aenderungenFrage = QStringLiteral("aenderungenFrage");
 inline const QString ersetzenFrage = QStringLiteral("ersetzenFrage");
+inline const QString veraendertFrage = QStringLiteral("veraendertFrage");
 
 inline bool istFrage(const QObject* dialog)
 {
-    return dialog->objectName() == aenderungenFrage || dialog->objectName() == ersetzenFrage;
+    return dialog->objectName() == aenderungenFrage || dialog->objectName() == ersetzenFrage
+           || dialog->objectName() == veraendertFrage;
 }
 
 // Runs `tun` on the next visible modal dialog of type T as soon as it is
@@ -100,7 +107,7 @@ inline horalo::plantabelle tabelleAus(std::initializer_list<horalo::plantype> ei
 {
     horalo::plantabelle t;
     for (const horalo::plantype& e : eintraege)
-        if (!horalo::einsortieren(t, e))
+        if (!horalo::einfuegen(t, e))
             qFatal("table full");
     return t;
 }
@@ -232,6 +239,7 @@ struct Ausgang {
 struct Antworten {
     QMessageBox::StandardButton aenderungen = QMessageBox::Cancel;
     QMessageBox::StandardButton ersetzen = QMessageBox::No;
+    QMessageBox::StandardButton veraendert = QMessageBox::No;
 };
 
 // Clicks `knopf` of a question, as the user does.
@@ -264,6 +272,7 @@ inline Ausgang ausfuehren(horalo::TForm1& fenster, const char* befehl, const QSt
     };
     Dialogfahrer<QMessageBox> aenderungen(frage(antwort.aenderungen), aenderungenFrage);
     Dialogfahrer<QMessageBox> ersetzen(frage(antwort.ersetzen), ersetzenFrage);
+    Dialogfahrer<QMessageBox> veraendert(frage(antwort.veraendert), veraendertFrage);
     Dialogfahrer<QMessageBox> box([&](QMessageBox* b) {
         a.gezeigt = true;
         a.text = b->text();
@@ -350,6 +359,67 @@ private:
     bool gemerkt_ = false;
     bool ok_ = false;
 };
+#endif
+
+#ifdef Q_OS_UNIX
+struct niemand {
+    uid_t uid;
+    gid_t gid;
+};
+inline niemand niemand_von()
+{
+    const passwd* p = ::getpwnam("nobody");
+    return p ? niemand{p->pw_uid, p->pw_gid} : niemand{65534, 65534};
+}
+
+// Root may read and write any file whatever its mode: while this lives, a
+// test run as root acts as the user "nobody" (real and effective ids, so
+// access() asks as nobody too, without root's groups), and `ordner` is open
+// to everyone so nobody can work in it. The saved id stays root's, so the
+// destructor goes back. Run as another user, nothing changes: the modes
+// already bind that user.
+class AlsNiemand {
+public:
+    explicit AlsNiemand(const QString& ordner)
+    {
+        ::chmod(QFile::encodeName(ordner).constData(), 0777);
+        if (::geteuid() != 0)
+            return;
+        const niemand n = niemand_von();
+        gruppen_.resize(static_cast<std::size_t>(std::max(0, ::getgroups(0, nullptr))));
+        gruppen_.resize(static_cast<std::size_t>(
+            std::max(0, ::getgroups(static_cast<int>(gruppen_.size()), gruppen_.data()))));
+        gewechselt_ = ::setgroups(0, nullptr) == 0 && ::setresgid(n.gid, n.gid, 0) == 0
+                      && ::setresuid(n.uid, n.uid, 0) == 0;
+        if (!gewechselt_)
+            qFatal("cannot act as nobody");
+    }
+    ~AlsNiemand()
+    {
+        if (gewechselt_ && (::setresuid(0, 0, 0) != 0 || ::setresgid(0, 0, 0) != 0
+                            || ::setgroups(gruppen_.size(), gruppen_.data()) != 0))
+            qFatal("cannot be root again");
+    }
+    AlsNiemand(const AlsNiemand&) = delete;
+    AlsNiemand& operator=(const AlsNiemand&) = delete;
+
+private:
+    std::vector<gid_t> gruppen_;
+    bool gewechselt_ = false;
+};
+
+// The same for a child process, for good, before it runs a program: for
+// QProcess::setChildProcessModifier.
+inline std::function<void()> kindAlsNiemand()
+{
+    if (::geteuid() != 0)
+        return [] {};
+    const niemand n = niemand_von();
+    return [n] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(n.gid) != 0 || ::setuid(n.uid) != 0)
+            ::_exit(127);
+    };
+}
 #endif
 
 // The fixture: a fresh window, shown, and an empty temporary folder for each

@@ -1,6 +1,10 @@
 # The calendar export, read back with libical and checked against Qt's own
-# time zones and dates.
+# time zones and dates; the holidays against a table of known dates.
 horalo_test(test_kalender test_kalender.cpp LIBS horalo_kalender PkgConfig::LIBICAL)
+# And with an independent reader: python3-icalendar and dateutil
+# (scripts/install-deps test), which Debian installs for its own python3.
+target_compile_definitions(test_kalender PRIVATE HORALO_PYTHON="/usr/bin/python3"
+  HORALO_KALENDERLESER="${CMAKE_CURRENT_SOURCE_DIR}/kalender_lesen.py")
 
 # The window's command, through its real dialogs.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)

@@ -22,7 +22,8 @@ inline QByteArray bytes(const std::string& s)
 }
 
 // One line per entry in table order, every field of the file:
-// Tag|Beginn|Dauer|Vorlesung|Typ|Trennzeichen|Hoersaal|Farbe.
+// Tag|Beginn|Dauer|Vorlesung|Typ|Trennzeichen|Hoersaal|Farbe, and |A or |B
+// for an entry held in A- or B-weeks only.
 inline QByteArray beschreiben(const horalo::plantabelle& t)
 {
     QByteArrayList zeilen;
@@ -32,6 +33,8 @@ inline QByteArray beschreiben(const horalo::plantabelle& t)
                       + QByteArray::number(e.Dauer) + '|' + bytes(e.Vorlesung) + '|' + bytes(e.Typ)
                       + '|' + bytes(e.Trennzeichen) + '|' + bytes(e.Hoersaal) + '|'
                       + QByteArray::number(e.Farbe);
+        if (e.Woche != horalo::wochenart::jede)
+            zeilen.last() += e.Woche == horalo::wochenart::A ? "|A" : "|B";
     }
     return zeilen.join('\n');
 }

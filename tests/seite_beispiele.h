@@ -28,27 +28,30 @@ inline constexpr char titel[] = "Stundenplan WS 2026/27 \x84Gr\xFC\xDF" "e\x93 (
 
 inline horalo::plantabelle vielfalt()
 {
-    using horalo::einfuegen;
+    using exportbeispiel::feldtexte;
     horalo::plantabelle t;
-    // Three in a run, each overlapping its predecessor: three columns.
-    einfuegen(t, "Mo", "800", "120", rot, "Audimax", "/", "V", "Analysis I");
-    einfuegen(t, "Mo", "900", "120", blau, "HS 1", "-", "\xDC", "Lineare Algebra (\xDC" "bung");
-    einfuegen(t, "Mo", "1030", "90", gruen, "R 3", "/", "S", "Tutorium");
-    // Cut at 8:00 and at 19:00; one that begins at 19:00 does not show.
-    einfuegen(t, "Di", "700", "120", fuchsia, "Halle", "/", "S", "Fr\xFChsport");
-    einfuegen(t, "Di", "1800", "90", schiefer, "Keller", ")", "S", "Seminar \\ Logik");
-    einfuegen(t, "Mi", "1900", "60", orange, "Foyer", "/", "V", "Abendvortrag");
-    // No height, and a negative duration that grows upwards.
-    einfuegen(t, "Mi", "1000", "0", orange, "-", "/", "V", "Ausfall");
-    einfuegen(t, "Mi", "1300", "-60", dunkelgruen, "Mensa", "/", "P", "R\xFC" "ckw\xE4rts");
-    // Too wide for its box: both texts turn; narrow ones stay.
-    einfuegen(t, "Do", "1000", "180", violett, "Geb\xE4ude B\\12 \x80 5", "/", "V",
-              "Einf\xFChrung in die theoretische Informatik");
-    einfuegen(t, "Do", "1100", "60", braun, "", "", "", "");
-    einfuegen(t, "Fr", "1400", "60", orange, "Foyer", "/", "S", "Kolloquium 5 \x80");
-    einfuegen(t, "Fr", "1430", "60", blau, " Hof", "/", "S", "\x84Zitat\x93 \xF6\xE4\xFC");
-    // A day text the table sorts as Monday.
-    einfuegen(t, "Sa", "1500", "60", braun, "Saal", "/", "V", "Samstag?");
+    for (const feldtexte& f : {
+             // Three in a run, each overlapping its predecessor: three columns.
+             feldtexte{"Mo", "800", "120", "Analysis I", "V", "/", "Audimax", rot},
+             feldtexte{"Mo", "900", "120", "Lineare Algebra (\xDC" "bung", "\xDC", "-", "HS 1", blau},
+             feldtexte{"Mo", "1030", "90", "Tutorium", "S", "/", "R 3", gruen},
+             // Cut at 8:00 and at 19:00; one that begins at 19:00 does not show.
+             feldtexte{"Di", "700", "120", "Fr\xFChsport", "S", "/", "Halle", fuchsia},
+             feldtexte{"Di", "1800", "90", "Seminar \\ Logik", "S", ")", "Keller", schiefer},
+             feldtexte{"Mi", "1900", "60", "Abendvortrag", "V", "/", "Foyer", orange},
+             // No height, and a negative duration that grows upwards.
+             feldtexte{"Mi", "1000", "0", "Ausfall", "V", "/", "-", orange},
+             feldtexte{"Mi", "1300", "-60", "R\xFC" "ckw\xE4rts", "P", "/", "Mensa", dunkelgruen},
+             // Too wide for its box: both texts turn; narrow ones stay.
+             feldtexte{"Do", "1000", "180", "Einf\xFChrung in die theoretische Informatik", "V", "/",
+                       "Geb\xE4ude B\\12 \x80 5", violett},
+             feldtexte{"Do", "1100", "60", "", "", "", "", braun},
+             feldtexte{"Fr", "1400", "60", "Kolloquium 5 \x80", "S", "/", "Foyer", orange},
+             feldtexte{"Fr", "1430", "60", "\x84Zitat\x93 \xF6\xE4\xFC", "S", "/", " Hof", blau},
+             // A day text the table sorts as Monday.
+             feldtexte{"Sa", "1500", "60", "Samstag?", "V", "/", "Saal", braun},
+         })
+        horalo::einfuegen(t, exportbeispiel::eintrag(f));
     return t;
 }
 
@@ -60,9 +63,10 @@ inline horalo::plantabelle voll()
     for (int i = 0; i < horalo::plangroesse; ++i) {
         const std::string beginn = horalo::zahl_zu_text(700 + (i / 5 % 13) * 100 + (i % 3) * 15);
         const std::string vorlesung = "Analysis (Teil " + horalo::zahl_zu_text(i) + ") f\xFCr H\xF6rer";
-        horalo::einfuegen(t, tage[i % 5], beginn, i % 7 ? "90" : "45", i * 40503,
-                          "H\xF6rsaal " + horalo::zahl_zu_text(i % 7), "/", i % 2 ? "\xDC" : "V",
-                          vorlesung);
+        const std::string saal = "H\xF6rsaal " + horalo::zahl_zu_text(i % 7);
+        horalo::einfuegen(t, exportbeispiel::eintrag({tage[i % 5], beginn.c_str(), i % 7 ? "90" : "45",
+                                                      vorlesung.c_str(), i % 2 ? "\xDC" : "V", "/",
+                                                      saal.c_str(), i * 40503}));
     }
     return t;
 }

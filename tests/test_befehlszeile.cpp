@@ -82,12 +82,20 @@ private slots:
     void hilfeUndVersion_data();
     void hilfeUndVersion();
     void schreibenScheitert();
+    void zeitzone_data();
+    void zeitzone();
+    void zugriff_data();
+    void zugriff();
     void fensterArgumente_data();
     void fensterArgumente();
+    void fensterOeffnetStartdatei_data();
     void fensterOeffnetStartdatei();
 
 private:
-    Lauf lauf(const QStringList& argumente, bool platzKnapp = false);
+    // How the child runs: as it is, with room for 1000 bytes only, or as the
+    // user nobody (when the test runs as root, who may write anything).
+    enum class kind { frei, platzKnapp, alsNiemand };
+    Lauf lauf(const QStringList& argumente, kind wie = kind::frei, const QByteArray& tz = QByteArray());
     // The window's export of the same file: Open as the user does, then the
     // menu item.
     QByteArray fensterExport(const QString& datei, const char* befehl, const QString& ziel);
@@ -111,7 +119,7 @@ void TestBefehlszeile::init()
     QVERIFY(schreiben(pfad("plan.ini"), bytes(plan_schreiben("Sommer \x96 Plan", t))));
     plantabelle voll;
     for (int i = 0; i < plangroesse; ++i)
-        einsortieren(voll, eintrag("Mo", 480 + 5 * i, qPrintable(QString::number(i))));
+        einfuegen(voll, eintrag("Mo", 480 + 5 * i, qPrintable(QString::number(i))));
     QVERIFY(schreiben(pfad("voll.ini"),
                       bytes(plan_schreiben("Voll", voll)) + "[101]\r\nVorlesung=zu viel\r\n"));
     QVERIFY(QDir(verzeichnis->path()).mkdir("mappe"));
@@ -124,13 +132,20 @@ void TestBefehlszeile::cleanup()
     fensterZu();
 }
 
-Lauf TestBefehlszeile::lauf(const QStringList& argumente, bool platzKnapp)
+Lauf TestBefehlszeile::lauf(const QStringList& argumente, kind wie, const QByteArray& tz)
 {
     QProcess p;
-    p.setProcessEnvironment(ohneAnzeige(einstellungen()));
+    QProcessEnvironment env = ohneAnzeige(einstellungen());
+    if (!tz.isEmpty())
+        env.insert(QStringLiteral("TZ"), QString::fromLatin1(tz));
+    p.setProcessEnvironment(env);
     p.setWorkingDirectory(verzeichnis->path());
 #ifdef Q_OS_UNIX
-    if (platzKnapp) {
+    if (wie == kind::alsNiemand) {
+        ::chmod(QFile::encodeName(verzeichnis->path()).constData(), 0777);
+        p.setChildProcessModifier(kindAlsNiemand());
+    }
+    if (wie == kind::platzKnapp) {
         // Room for 1000 bytes in the child only; a longer write fails there
         // as on a full disk.
         p.setChildProcessModifier([] {
@@ -142,7 +157,7 @@ Lauf TestBefehlszeile::lauf(const QStringList& argumente, bool platzKnapp)
         });
     }
 #else
-    Q_UNUSED(platzKnapp);
+    Q_UNUSED(wie);
 #endif
     p.start(QStringLiteral(HORALO_PROGRAMM), argumente);
     Lauf l;
@@ -181,7 +196,8 @@ void TestBefehlszeile::umwandeln_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("fehler");
     QTest::addColumn<QString>("ausgabe");  // the file written
-    QTest::addColumn<QString>("inhalt");   // "ps", "ics": as the window exports; else the old bytes, or "-" for none
+    QTest::addColumn<QString>("inhalt");   // "ps", "ics": as the window exports; "1970-2199": that period;
+                                           // else the old bytes, or "-" for none
 
     const QString hilfe = QStringLiteral("„horalo --help“ zeigt die Optionen.\n");
     const auto aufruf = [&](const QString& text) { return QStringLiteral("horalo: ") + text + "\n" + hilfe; };
@@ -232,8 +248,34 @@ void TestBefehlszeile::umwandeln_data()
                                                 << aufruf("Nach '--export' fehlt der Wert.") << "alt.ps"
                                                 << "alte Ausgabe";
     QTest::newRow("unknown option") << QStringList{"--exportieren", "$D/alt.ps", "$D/plan.ini"} << 2
-                                    << aufruf("Unbekannte Option 'exportieren'.") << "alt.ps"
+                                    << aufruf("Unbekannte Option: --exportieren") << "alt.ps"
                                     << "alte Ausgabe";
+    QTest::newRow("unknown option of one dash: named as typed, not letter by letter")
+        << QStringList{"-xyz", "--export", "$D/alt.ps", "$D/plan.ini"} << 2 << aufruf("Unbekannte Option: -xyz")
+        << "alt.ps" << "alte Ausgabe";
+    QTest::newRow("Qt's standard options do not stop a conversion")
+        << QStringList{"-style", "Fusion", "--export", "$D/neu.ps", "-reverse", "$D/plan.ini"} << 0 << ""
+        << "neu.ps" << "ps";
+    QTest::newRow("PDF: Qt's -platform does not replace the offscreen one")
+        << QStringList{"--export", "$D/neu.pdf", "-platform", "xcb", "--style=Fusion", "$D/plan.ini"} << 0 << ""
+        << "neu.pdf" << "pdf";
+    QTest::newRow("-style without its value is no option of Qt's")
+        << QStringList{"--export", "$D/alt.ps", "$D/plan.ini", "-style"} << 2
+        << aufruf("Unbekannte Option: -style") << "alt.ps" << "alte Ausgabe";
+    QTest::newRow("--export twice")
+        << QStringList{"--export", "$D/neu.ps", "--export=$D/alt.ps", "$D/plan.ini"} << 2
+        << aufruf("--export nur einmal, nicht 2-mal.") << "alt.ps" << "alte Ausgabe";
+    QTest::newRow("--von twice")
+        << QStringList{"--export", "$D/alt.ics", "--von", "2026-10-12", "--bis", "2027-02-05", "--von",
+                       "2026-10-19", "$D/plan.ini"}
+        << 2 << aufruf("--von nur einmal, nicht 2-mal.") << "alt.ics" << "alter Kalender";
+    QTest::newRow("--bis three times")
+        << QStringList{"--export", "$D/alt.ics", "--von", "2026-10-12", "--bis", "2027-02-05", "--bis",
+                       "2027-02-12", "--bis=2027-02-19", "$D/plan.ini"}
+        << 2 << aufruf("--bis nur einmal, nicht 3-mal.") << "alt.ics" << "alter Kalender";
+    QTest::newRow("the same timetable file twice")
+        << QStringList{"--export", "$D/alt.ps", "$D/plan.ini", "$D/plan.ini"} << 2
+        << aufruf("Nur eine Stundenplandatei, nicht 2.") << "alt.ps" << "alte Ausgabe";
     QTest::newRow("an option without --export") << QStringList{"--von", "2026-10-12", "$D/plan.ini"} << 2
                                                 << aufruf("Ohne Fenster geht nur --export, --help oder --version.")
                                                 << "alt.ps" << "alte Ausgabe";
@@ -252,6 +294,24 @@ void TestBefehlszeile::umwandeln_data()
     QTest::newRow("German date form")
         << QStringList{"--export", "$D/alt.ics", "--von", "12.10.2026", "--bis", "2027-02-05", "$D/plan.ini"}
         << 2 << aufruf("„12.10.2026“ ist kein Datum der Form JJJJ-MM-TT.") << "alt.ics" << "alter Kalender";
+    QTest::newRow("a year the calendar cannot hold")
+        << QStringList{"--export", "$D/alt.ics", "--von", "3001-06-01", "--bis", "3001-06-30", "$D/plan.ini"}
+        << 2 << aufruf("--von 3001-06-01 liegt nicht zwischen 1970-01-01 und 2199-12-31.") << "alt.ics"
+        << "alter Kalender";
+    QTest::newRow("last day after 2199")
+        << QStringList{"--export", "$D/alt.ics", "--von", "2199-10-12", "--bis", "2200-01-01", "$D/plan.ini"}
+        << 2 << aufruf("--bis 2200-01-01 liegt nicht zwischen 1970-01-01 und 2199-12-31.") << "alt.ics"
+        << "alter Kalender";
+    QTest::newRow("first day before 1970")
+        << QStringList{"--export", "$D/alt.ics", "--von", "1969-12-31", "--bis", "1970-02-05", "$D/plan.ini"}
+        << 2 << aufruf("--von 1969-12-31 liegt nicht zwischen 1970-01-01 und 2199-12-31.") << "alt.ics"
+        << "alter Kalender";
+    QTest::newRow("the calendar dialog's first and last day")
+        << QStringList{"--export", "$D/alt.ics", "--von", "1970-01-01", "--bis", "2199-12-31", "$D/plan.ini"}
+        << 0
+        << "horalo: 1 Eintrag wurde nicht exportiert:\n"
+           "Fr 08:00-08:00 (0 min)   Kolloquium V / HS 1 – dauert 0 Minuten oder weniger\n"
+        << "alt.ics" << "1970-2199";
     QTest::newRow("last day before the first")
         << QStringList{"--export", "$D/alt.ics", "--von", "2026-10-12", "--bis", "2026-10-11", "$D/plan.ini"}
         << 2 << aufruf("Der letzte Vorlesungstag liegt vor dem ersten.") << "alt.ics" << "alter Kalender";
@@ -301,6 +361,12 @@ void TestBefehlszeile::umwandeln()
         QVERIFY(ohneUhrzeit(datei) != datei);
         if (inhalt == "ps")
             QVERIFY(datei.contains("%%Orientation: Landscape\r\n"));
+    } else if (inhalt == "1970-2199") {
+        // The first Tuesday of 1970 to the end of 2199, every week, in sound dates.
+        const QByteArray datei = lesen(ziel);
+        QVERIFY2(datei.contains(":19700106T101500\r\n"), datei.constData());
+        QVERIFY(datei.contains("UNTIL=21991231T") || datei.contains("UNTIL=22000101T"));
+        QVERIFY(!datei.contains("00000000T"));
     } else {
         // Nothing written, nothing left beside it.
         QCOMPARE(bestand(verzeichnis->path()), vorher);
@@ -353,7 +419,7 @@ void TestBefehlszeile::schreibenScheitert()
 {
 #ifdef Q_OS_UNIX
     const QMap<QString, QByteArray> vorher = bestand(verzeichnis->path());
-    const Lauf l = lauf({"--export", pfad("alt.ps"), pfad("plan.ini")}, true);
+    const Lauf l = lauf({"--export", pfad("alt.ps"), pfad("plan.ini")}, kind::platzKnapp);
     QCOMPARE(l.status, 1);
     QCOMPARE(QString::fromUtf8(l.fehler),
              QStringLiteral("horalo: Datei %1 kann nicht erstellt werden.\n")
@@ -361,6 +427,106 @@ void TestBefehlszeile::schreibenScheitert()
     QCOMPARE(bestand(verzeichnis->path()), vorher);
 #else
     QSKIP("needs a file-size limit");
+#endif
+}
+
+// The system's zone as TZ names it: the zone files under right/ and posix/
+// are the plain zone for the calendar, offsets after mid-2026 included.
+// Each export runs in a process of its own, as libical keeps the zones it
+// has read.
+void TestBefehlszeile::zeitzone_data()
+{
+    QTest::addColumn<QByteArray>("tz");
+    QTest::addColumn<QByteArray>("zone");  // the calendar's TZID
+    QTest::addColumn<QByteArray>("bis");   // UNTIL of 5 February 2027, 23:59:59 there, in UTC
+
+    QTest::newRow("plain name") << QByteArray("Europe/Berlin") << QByteArray("Europe/Berlin")
+                                << QByteArray("20270205T225959Z");
+    QTest::newRow("right/, leap seconds counted") << QByteArray("right/Europe/Berlin")
+                                                  << QByteArray("Europe/Berlin") << QByteArray("20270205T225959Z");
+    QTest::newRow("posix/") << QByteArray("posix/Europe/Berlin") << QByteArray("Europe/Berlin")
+                            << QByteArray("20270205T225959Z");
+    QTest::newRow("right/ after the colon of TZ") << QByteArray(":right/America/New_York")
+                                                  << QByteArray("America/New_York")
+                                                  << QByteArray("20270206T045959Z");
+}
+
+void TestBefehlszeile::zeitzone()
+{
+    QFETCH(QByteArray, tz);
+    QFETCH(QByteArray, zone);
+    QFETCH(QByteArray, bis);
+
+    const QStringList zeitraum{"--von", "2026-10-12", "--bis", "2027-02-05", pfad("plan.ini")};
+    const Lauf schlicht = lauf(QStringList{"--export", pfad("schlicht.ics")} + zeitraum, kind::frei, zone);
+    QCOMPARE(schlicht.status, 0);
+    const Lauf l = lauf(QStringList{"--export", pfad("zone.ics")} + zeitraum, kind::frei, tz);
+    QCOMPARE(l.status, 0);
+    QVERIFY2(!l.fehler.contains("Zeitzone"), l.fehler.constData());
+
+    const QByteArray datei = lesen(pfad("zone.ics"));
+    QVERIFY2(datei.contains("\r\nTZID:" + zone + "\r\n"), datei.constData());
+    QVERIFY(datei.contains("DTSTART;TZID=" + zone + ":20261013T101500\r\n"));
+    QVERIFY(datei.contains("UNTIL=" + bis));
+    // The very file of the plain name, its zone's rules included.
+    QCOMPARE(ohneUhrzeit(datei), ohneUhrzeit(lesen(pfad("schlicht.ics"))));
+}
+
+// What the user may not read or write, and links into nowhere, as the user
+// nobody where the test runs as root: the timetable file, AUSGABE.
+void TestBefehlszeile::zugriff_data()
+{
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<QString>("ausgabe");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("fehler");
+
+    const QString erstellen = QStringLiteral("horalo: Datei $D/%1 kann nicht erstellt werden.\n");
+    const QString lesen = QStringLiteral("horalo: $D/plan.ini kann nicht gelesen werden.\n");
+    QTest::newRow("AUSGABE write-protected") << "0444" << "alt.ps" << 1 << erstellen.arg("alt.ps");
+    QTest::newRow("AUSGABE a link to a write-protected file") << "link 0444" << "verweis.ps" << 1
+                                                              << erstellen.arg("verweis.ps");
+    QTest::newRow("timetable file unreadable (mode 0000)") << "plan 0000" << "alt.ps" << 1 << lesen;
+    QTest::newRow("timetable file write-only (mode 0200)") << "plan 0200" << "alt.ps" << 1 << lesen;
+    QTest::newRow("AUSGABE a link into a missing folder") << "link fehlt" << "verweis.ps" << 1
+                                                          << erstellen.arg("verweis.ps");
+    QTest::newRow("AUSGABE a link into nowhere: written through") << "link neu" << "verweis.ps" << 0 << "";
+}
+
+void TestBefehlszeile::zugriff()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, fall);
+    QFETCH(QString, ausgabe);
+    QFETCH(int, status);
+    QFETCH(QString, fehler);
+
+    const QByteArray verweis = QFile::encodeName(pfad("verweis.ps"));
+    if (fall == "0444" || fall == "link 0444")
+        QVERIFY(::chmod(QFile::encodeName(pfad("alt.ps")).constData(), 0444) == 0);
+    if (fall == "link 0444")
+        QVERIFY(::symlink("alt.ps", verweis.constData()) == 0);
+    else if (fall == "link fehlt")
+        QVERIFY(::symlink("gibts/nicht.ps", verweis.constData()) == 0);
+    else if (fall == "link neu")
+        QVERIFY(::symlink("neu.ps", verweis.constData()) == 0);
+    else if (fall.startsWith("plan "))
+        QVERIFY(::chmod(QFile::encodeName(pfad("plan.ini")).constData(), fall.endsWith("0000") ? 0 : 0200) == 0);
+    const QMap<QString, QByteArray> vorher = bestand(verzeichnis->path());
+
+    const Lauf l = lauf({"--export", pfad(ausgabe), pfad("plan.ini")}, kind::alsNiemand);
+
+    QCOMPARE(l.status, status);
+    QCOMPARE(QString::fromUtf8(l.fehler), ersetzt(fehler, verzeichnis->path()));
+    if (status != 0) {
+        QCOMPARE(bestand(verzeichnis->path()), vorher);
+        return;
+    }
+    // The file the link names is made; the link stays.
+    QVERIFY(lesen(pfad("neu.ps")).startsWith("%!PS-Adobe-2.0"));
+    QCOMPARE(bestand(verzeichnis->path()).value("verweis.ps"), "<link to " + QFile::encodeName(pfad("neu.ps")) + '>');
+#else
+    QSKIP("file modes and links are Unix's");
 #endif
 }
 
@@ -380,8 +546,20 @@ void TestBefehlszeile::fensterArgumente_data()
     QTest::newRow("two files") << QStringList{"horalo", "a.ini", "b.ini"} << false << "" << true;
     QTest::newRow("an option") << QStringList{"horalo", "plan.ini", "--export", "x.ps"} << true << ""
                                << false;
-    QTest::newRow("Qt's own options too") << QStringList{"horalo", "-platform", "xcb"} << true << ""
-                                          << false;
+    QTest::newRow("the same file twice") << QStringList{"horalo", "plan.ini", "plan.ini"} << false << ""
+                                         << true;
+    QTest::newRow("Qt's standard options are Qt's") << QStringList{"horalo", "-platform", "xcb"} << false
+                                                    << "" << false;
+    QTest::newRow("Qt's options around the file")
+        << QStringList{"horalo", "-style", "Fusion", "--reverse", "plan.ini", "-qwindowgeometry", "400x300",
+                       "-stylesheet=s.qss", "-session", "1a2b"}
+        << false << "plan.ini" << false;
+    QTest::newRow("after --, a name even where Qt knows it")
+        << QStringList{"horalo", "-reverse", "--", "-reverse"} << false << "-reverse" << false;
+    QTest::newRow("an unknown option: the command line says so") << QStringList{"horalo", "-xyz"} << true
+                                                                 << "" << false;
+    QTest::newRow("-style without its value is not Qt's") << QStringList{"horalo", "plan.ini", "-style"}
+                                                          << true << "" << false;
 }
 
 void TestBefehlszeile::fensterArgumente()
@@ -391,10 +569,12 @@ void TestBefehlszeile::fensterArgumente()
     QFETCH(QString, datei);
     QFETCH(bool, fehler);
 
-    QCOMPARE(ohne_fenster(argumente), ohneFenster);
+    // As the program does: Qt's standard options are Qt's business.
+    const QStringList eigene = ohne_qt_optionen(argumente);
+    QCOMPARE(ohne_fenster(eigene), ohneFenster);
     if (ohneFenster)
         return;
-    const fensterstart start = fenster_argumente(argumente);
+    const fensterstart start = fenster_argumente(eigene);
     QCOMPARE(start.datei.value_or(QString()), datei);
     QCOMPARE(!start.fehler.isEmpty(), fehler);
     if (fehler) {
@@ -408,16 +588,50 @@ void TestBefehlszeile::fensterArgumente()
 }
 
 // `horalo DATEI` opens it in the window: it then heads the recent files.
+// Qt's standard options go to Qt, as in every Qt program; what Qt leaves is
+// the window's parser's.
+void TestBefehlszeile::fensterOeffnetStartdatei_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("datei");   // the file opened
+    QTest::addColumn<QString>("fehler");  // or the message, status 2
+
+    QTest::newRow("a file") << QStringList{"plan.ini"} << "plan.ini" << "";
+    QTest::newRow("Qt's standard options around it")
+        << QStringList{"-style", "Fusion", "-reverse", "plan.ini", "--qwindowgeometry", "500x300+0+0",
+                       "-stylesheet=leer.qss", "-platformtheme", "keins"}
+        << "plan.ini" << "";
+    QTest::newRow("after --, a name that Qt knows as an option") << QStringList{"-reverse", "--", "-reverse"}
+                                                                 << "-reverse" << "";
+    QTest::newRow("X11's -geometry, which the offscreen platform leaves")
+        << QStringList{"-geometry", "400x300", "plan.ini"} << ""
+        << "horalo: Unbekannte Option: -geometry\n„horalo --help“ zeigt die Optionen.\n";
+}
+
 void TestBefehlszeile::fensterOeffnetStartdatei()
 {
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, datei);
+    QFETCH(QString, fehler);
+
+    QVERIFY(schreiben(pfad("-reverse"), lesen(pfad("plan.ini"))));
+    QVERIFY(schreiben(pfad("leer.qss"), ""));
     QProcess p;
     QProcessEnvironment env = ohneAnzeige(einstellungen());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(HORALO_PROGRAMM), {pfad("plan.ini")});
+    p.setWorkingDirectory(verzeichnis->path());
+    p.start(QStringLiteral(HORALO_PROGRAMM), argumente);
     QVERIFY(p.waitForStarted());
-    const QString datei = einstellungen() + QStringLiteral("/Horalo/Horalo.ini");
-    QTRY_VERIFY_WITH_TIMEOUT(lesen(datei).contains(QFile::encodeName(pfad("plan.ini"))), 15000);
+    if (!fehler.isEmpty()) {
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 2);
+        QVERIFY(QString::fromUtf8(p.readAllStandardError()).endsWith(fehler));
+        return;
+    }
+    const QString zuletzt = einstellungen() + QStringLiteral("/Horalo/Horalo.ini");
+    QTRY_VERIFY_WITH_TIMEOUT(lesen(zuletzt).contains("dateien=" + QFile::encodeName(pfad(datei)) + "\n"),
+                             15000);
     QCOMPARE(p.state(), QProcess::Running);
     p.kill();
     p.waitForFinished();

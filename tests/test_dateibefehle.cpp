@@ -26,6 +26,33 @@ namespace {
 
 const QString vorgabetitel = QStringLiteral("Persönlicher Stundenplan");
 
+// Delivers `inhalt` and then, with `bricht`, fails as a disk does that
+// breaks on the way; else it ends there.
+class Bruchstelle : public QIODevice {
+public:
+    Bruchstelle(QByteArray inhalt, bool bricht) : inhalt_(std::move(inhalt)), bricht_(bricht)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+protected:
+    qint64 readData(char* daten, qint64 hoechstens) override
+    {
+        if (stelle_ >= inhalt_.size())
+            return bricht_ ? -1 : 0;
+        const qint64 n = std::min(hoechstens, qint64(inhalt_.size()) - stelle_);
+        std::memcpy(daten, inhalt_.constData() + stelle_, std::size_t(n));
+        stelle_ += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray inhalt_;
+    bool bricht_;
+    qint64 stelle_ = 0;
+};
+
 }  // namespace
 
 class TestDateibefehle : public Fenstertest {
@@ -58,6 +85,8 @@ private slots:
     void ladenMitFortschrittWieOhne();
     void ladenWaehrendDieDateiWaechst_data();
     void ladenWaehrendDieDateiWaechst();
+    void lesefehler_data();
+    void lesefehler();
 
 private:
     void hinzu(const char* tag, const char* beginn, const char* vorlesung);
@@ -191,7 +220,7 @@ void TestDateibefehle::speichernUndOeffnen()
     };
     plantabelle t;
     for (int i = 0; i < eintraege; ++i)
-        einsortieren(t, alle[i]);
+        einfuegen(t, alle[i]);
     fenster->stundenplan().laden(QStringLiteral("Sommer 2025 – Plan"), t, fenster->aktuelleDatei());
     const Anblick gespeichert = anblick();
 
@@ -526,7 +555,7 @@ void TestDateibefehle::mehrAls101Eintraege()
 
     plantabelle voll;
     for (int i = 0; i < plangroesse; ++i)
-        einsortieren(voll, eintrag("Mo", 480 + i, qPrintable(QString::number(i)), 0));
+        einfuegen(voll, eintrag("Mo", 480 + i, qPrintable(QString::number(i)), 0));
     QByteArray inhalt = bytes(plan_schreiben("Voll", voll));
     if (abschnitte > plangroesse)
         inhalt += "[" + QByteArray::number(plangroesse) + "]\r\nVorlesung=zu viel\r\n";
@@ -637,14 +666,14 @@ void TestDateibefehle::ladenMitFortschrittWieOhne()
         gesehen = gesehen || !fenster->findChildren<QProgressDialog*>().isEmpty();
     });
     blick.start(0);
-    const std::optional<geladener_plan> mit = plan_laden_mit_fortschritt(pfad("plan.ini"), fenster.get(), 0);
+    const ladeergebnis mit = plan_laden_mit_fortschritt(pfad("plan.ini"), fenster.get(), 0);
     blick.stop();
-    QVERIFY(mit);
+    QVERIFY(mit.stand == ladestand::gelesen);
     QVERIFY(gesehen);
-    const geladener_plan ohne = plan_laden(pfad("plan.ini"));
-    QCOMPARE(QByteArray::fromStdString(mit->titel), QByteArray("Mit Fortschritt"));
-    QCOMPARE(beschreiben(mit->tabelle), beschreiben(ohne.tabelle));
-    QCOMPARE(mit->tabelle.anzahl, 2);
+    const ladeergebnis ohne = plan_laden(pfad("plan.ini"));
+    QCOMPARE(QByteArray::fromStdString(mit.plan.titel), QByteArray("Mit Fortschritt"));
+    QCOMPARE(beschreiben(mit.plan.tabelle), beschreiben(ohne.plan.tabelle));
+    QCOMPARE(mit.plan.tabelle.anzahl, 2);
     QVERIFY(fenster->findChildren<QProgressDialog*>().isEmpty());
 }
 
@@ -669,7 +698,7 @@ void TestDateibefehle::ladenWaehrendDieDateiWaechst()
     int stuecke = 0;
     qint64 zuletzt = 0;
     bool groesseFest = true;
-    const std::optional<geladener_plan> g =
+    const ladeergebnis g =
         plan_laden(pfad("wachsend.ini"), [&](qint64 gelesen, qint64 groesse) {
             groesseFest = groesseFest && groesse == anfang.size();
             zuletzt = gelesen;
@@ -682,16 +711,51 @@ void TestDateibefehle::ladenWaehrendDieDateiWaechst()
         });
     QVERIFY(groesseFest);
     if (abbruchNach > 0) {
-        QVERIFY(!g);
+        QVERIFY(g.stand == ladestand::abgebrochen);
         QCOMPARE(stuecke, abbruchNach);
         return;
     }
-    QVERIFY(g);
+    QVERIFY(g.stand == ladestand::gelesen);
     QVERIFY(zuletzt > anfang.size());
     QCOMPARE(zuletzt, QFileInfo(pfad("wachsend.ini")).size());
-    QCOMPARE(QByteArray::fromStdString(g->titel), QByteArray("Wachsend"));
-    QCOMPARE(g->tabelle.anzahl, 4);
-    QCOMPARE(QByteArray::fromStdString(g->tabelle.plan[3].Vorlesung), QByteArray("Teil 4"));
+    QCOMPARE(QByteArray::fromStdString(g.plan.titel), QByteArray("Wachsend"));
+    QCOMPARE(g.plan.tabelle.anzahl, 4);
+    QCOMPARE(QByteArray::fromStdString(g.plan.tabelle.plan[3].Vorlesung), QByteArray("Teil 4"));
+}
+
+void TestDateibefehle::lesefehler_data()
+{
+    QTest::addColumn<int>("stuecke");  // 64 KiB pieces delivered before the end
+    QTest::addColumn<bool>("bricht");
+    QTest::addColumn<int>("stand");
+
+    QTest::newRow("read to its end") << 3 << false << int(ladestand::gelesen);
+    QTest::newRow("a read error at once") << 0 << true << int(ladestand::unlesbar);
+    // Two entries are already read: they are no timetable of the file.
+    QTest::newRow("a read error half-way") << 3 << true << int(ladestand::unlesbar);
+}
+
+// A file that cannot be read to its end is not read at all.
+void TestDateibefehle::lesefehler()
+{
+    QFETCH(int, stuecke);
+    QFETCH(bool, bricht);
+    QFETCH(int, stand);
+
+    QByteArray inhalt = bytes(plan_schreiben("Halb", tabelleAus({eintrag("Mo", 480, "Eins"),
+                                                                  eintrag("Di", 480, "Zwei")})));
+    inhalt += ";" + QByteArray(stuecke * 64 * 1024 - inhalt.size() - 1, 'k');
+    if (stuecke == 0)
+        inhalt.clear();
+    Bruchstelle quelle(inhalt, bricht);
+    int gefragt = 0;
+    const ladeergebnis g = plan_laden(quelle, inhalt.size(), [&](qint64, qint64) {
+        ++gefragt;
+        return true;
+    });
+    QCOMPARE(int(g.stand), stand);
+    QCOMPARE(gefragt, stuecke);
+    QCOMPARE(g.plan.tabelle.anzahl, stand == int(ladestand::gelesen) ? 2 : 0);
 }
 
 QTEST_MAIN(TestDateibefehle)

@@ -8,7 +8,11 @@
 
 #include <string>
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace horalo;
@@ -25,6 +29,9 @@ private slots:
     void rechteUndBesitzer();
     void verknuepfungen_data();
     void verknuepfungen();
+    void schreibschutz_data();
+    void schreibschutz();
+    void erweiterteAttribute();
 
 private:
     QString pfad(const QString& name) const { return tmp->filePath(name); }
@@ -88,36 +95,112 @@ void TestDateien::rechteUndBesitzer()
 
 void TestDateien::verknuepfungen_data()
 {
-    QTest::addColumn<bool>("symbolisch");
-    QTest::newRow("through a symbolic link: the file it names") << true;
-    QTest::newRow("a hard link keeps the old text") << false;
+    QTest::addColumn<QString>("fall");
+    QTest::newRow("through a symbolic link: the file it names") << "symbolisch";
+    QTest::newRow("a hard link keeps the old text") << "hart";
+    QTest::newRow("a link into nowhere: the file it names is made") << "insLeere";
+    QTest::newRow("a relative link into nowhere, through a second link") << "kette";
+    QTest::newRow("a link into a missing folder: refused, nothing left") << "insNichts";
 }
 
 void TestDateien::verknuepfungen()
 {
-    QFETCH(bool, symbolisch);
+    QFETCH(QString, fall);
 
     QVERIFY(QDir(tmp->path()).mkdir(QStringLiteral("echt")));
     const QString datei = pfad(QStringLiteral("echt/plan.ini"));
     const QString zweiter = pfad(QStringLiteral("verweis.ini"));
-    QVERIFY(schreiben(datei, "alt"));
     const QByteArray a = QFile::encodeName(datei);
     const QByteArray b = QFile::encodeName(zweiter);
-    QVERIFY((symbolisch ? ::symlink(a.constData(), b.constData()) : ::link(a.constData(), b.constData())) == 0);
-
-    QVERIFY(sicher_schreiben(zweiter, "neu"));
     QMap<QString, QByteArray> erwartet;
     erwartet.insert(QStringLiteral("echt"), "<dir>");
-    if (symbolisch) {
-        // The link stays a link, its file has the new text, nothing beside it.
+    bool ok = true;
+    if (fall == "symbolisch" || fall == "hart") {
+        QVERIFY(schreiben(datei, "alt"));
+        QVERIFY((fall == "symbolisch" ? ::symlink(a.constData(), b.constData())
+                                      : ::link(a.constData(), b.constData())) == 0);
+        if (fall == "symbolisch") {
+            // The link stays a link, its file has the new text, nothing beside it.
+            erwartet.insert(QStringLiteral("echt/plan.ini"), "neu");
+            erwartet.insert(QStringLiteral("verweis.ini"), "<link to " + a + '>');
+        } else {
+            // Replacing gives the name a new file; the other name keeps the old.
+            erwartet.insert(QStringLiteral("echt/plan.ini"), "alt");
+            erwartet.insert(QStringLiteral("verweis.ini"), "neu");
+        }
+    } else if (fall == "insLeere") {
+        QVERIFY(::symlink(a.constData(), b.constData()) == 0);
         erwartet.insert(QStringLiteral("echt/plan.ini"), "neu");
         erwartet.insert(QStringLiteral("verweis.ini"), "<link to " + a + '>');
+    } else if (fall == "kette") {
+        // verweis.ini -> echt/mitte.ini -> plan.ini, relative to echt/.
+        QVERIFY(::symlink("plan.ini", QFile::encodeName(pfad(QStringLiteral("echt/mitte.ini"))).constData()) == 0);
+        QVERIFY(::symlink("echt/mitte.ini", b.constData()) == 0);
+        erwartet.insert(QStringLiteral("echt/mitte.ini"), "<link to " + a + '>');
+        erwartet.insert(QStringLiteral("echt/plan.ini"), "neu");
+        erwartet.insert(QStringLiteral("verweis.ini"), "<link to " + QFile::encodeName(pfad(QStringLiteral("echt/mitte.ini"))) + '>');
     } else {
-        // Replacing gives the name a new file; the other name keeps the old.
-        erwartet.insert(QStringLiteral("echt/plan.ini"), "alt");
-        erwartet.insert(QStringLiteral("verweis.ini"), "neu");
+        QVERIFY(::symlink("fehlt/plan.ini", b.constData()) == 0);
+        erwartet = bestand(tmp->path());
+        ok = false;
     }
+
+    QCOMPARE(sicher_schreiben(zweiter, "neu"), ok);
     QCOMPARE(bestand(tmp->path()), erwartet);
+}
+
+void TestDateien::schreibschutz_data()
+{
+    QTest::addColumn<bool>("verweis");
+    QTest::newRow("a write-protected file") << false;
+    QTest::newRow("a link to a write-protected file") << true;
+}
+
+// A file the user may not write is not replaced, though the folder would
+// let the rename through.
+void TestDateien::schreibschutz()
+{
+    QFETCH(bool, verweis);
+
+    const QString datei = pfad(QStringLiteral("plan.ini"));
+    QVERIFY(schreiben(datei, "alt"));
+    QVERIFY(::chmod(QFile::encodeName(datei).constData(), 0444) == 0);
+    const QString ziel = verweis ? pfad(QStringLiteral("verweis.ini")) : datei;
+    if (verweis)
+        QVERIFY(::symlink("plan.ini", QFile::encodeName(ziel).constData()) == 0);
+    const QMap<QString, QByteArray> vorher = bestand(tmp->path());
+    bool ok = true;
+    {
+        const fenstertest::AlsNiemand niemand(tmp->path());
+        ok = sicher_schreiben(ziel, "neu");
+    }
+    QVERIFY(!ok);
+    QCOMPARE(bestand(tmp->path()), vorher);
+}
+
+// The replacing file keeps the old one's extended attributes.
+void TestDateien::erweiterteAttribute()
+{
+    const QString datei = pfad(QStringLiteral("plan.ini"));
+    QVERIFY(schreiben(datei, "alt"));
+    const QByteArray name = QFile::encodeName(datei);
+    if (::setxattr(name.constData(), "user.horalo.herkunft", "Semester 3", 10, 0) != 0)
+        QSKIP(qPrintable(QStringLiteral("no user attributes on the file system of %1: %2")
+                             .arg(tmp->path(), QString::fromLocal8Bit(std::strerror(errno)))));
+    QVERIFY(::setxattr(name.constData(), "user.horalo.leer", "", 0, 0) == 0);
+    struct stat alt {};
+    QVERIFY(::stat(name.constData(), &alt) == 0);
+
+    QVERIFY(sicher_schreiben(datei, "neu"));
+
+    struct stat neu {};
+    QVERIFY(::stat(name.constData(), &neu) == 0);
+    QVERIFY(neu.st_ino != alt.st_ino);  // a new file, not the old one written again
+    QCOMPARE(lesen(datei), QByteArray("neu"));
+    char wert[64] = {};
+    QCOMPARE(::getxattr(name.constData(), "user.horalo.herkunft", wert, sizeof wert), ssize_t(10));
+    QCOMPARE(QByteArray(wert, 10), QByteArray("Semester 3"));
+    QCOMPARE(::getxattr(name.constData(), "user.horalo.leer", wert, sizeof wert), ssize_t(0));
 }
 
 QTEST_MAIN(TestDateien)

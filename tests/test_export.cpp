@@ -45,8 +45,6 @@ plantabelle spaltentabelle(const QByteArray& beschreibung)
         e.Tag = f[0].toStdString();
         e.Beginn = f[1].toInt();
         e.Dauer = f[2].toInt();
-        e.Spaltenzahl = -7;  // anything; the layout must overwrite it
-        e.Spalte = -7;
     }
     return t;
 }
@@ -114,7 +112,6 @@ class TestExport : public QObject {
 private slots:
     void spaltenBerechnen_data();
     void spaltenBerechnen();
-    void spaltenAendernNurSpalten();
     void farbzeile_data();
     void farbzeile();
     void farbkomponentenAlle();
@@ -141,8 +138,6 @@ void TestExport::spaltenBerechnen_data()
     QTest::addColumn<QByteArray>("erwartet");  // Spaltenzahl/Spalte per entry
 
     QTest::newRow("one entry") << QByteArray("Mo 495 90") << QByteArray("1/0");
-    QTest::newRow("long one with a short one inside, then a later one")
-        << QByteArray("Mo 480 240; Mo 510 30; Mo 600 60") << QByteArray("2/0 2/1 1/0");
     QTest::newRow("three each overlapping its predecessor")
         << QByteArray("Mo 480 120; Mo 540 120; Mo 630 90") << QByteArray("3/0 3/1 3/2");
     QTest::newRow("different days") << QByteArray("Mo 480 60; Di 510 60")
@@ -151,25 +146,46 @@ void TestExport::spaltenBerechnen_data()
                                              << QByteArray("1/0 1/0");
     QTest::newRow("one minute of overlap") << QByteArray("Mo 480 61; Mo 540 60")
                                            << QByteArray("2/0 2/1");
-    // Only neighbours are compared: the third overlaps the first but not the
-    // second, so it starts a new run at full width.
-    QTest::newRow("overlap with an earlier entry but not the neighbour")
-        << QByteArray("Mo 480 300; Mo 490 10; Mo 520 10") << QByteArray("2/0 2/1 1/0");
     QTest::newRow("two runs on one day")
         << QByteArray("Mo 480 60; Mo 500 60; Mo 600 60; Mo 620 60")
         << QByteArray("2/0 2/1 2/0 2/1");
     QTest::newRow("run ends at a day change")
         << QByteArray("Mo 480 600; Mo 500 60; Di 510 60; Di 520 60")
         << QByteArray("2/0 2/1 2/0 2/1");
-    // A foreign day text sorts as Monday but is a different text.
-    QTest::newRow("day texts compared exactly") << QByteArray("Sa 480 60; Mo 500 60")
-                                                << QByteArray("1/0 1/0");
     QTest::newRow("zero length overlaps nothing") << QByteArray("Mo 480 0; Mo 480 60")
                                                   << QByteArray("1/0 1/0");
+    // Boxes outside 8 to 19 o'clock are not drawn: the runs stand as they are.
     QTest::newRow("end beyond the 32-bit range still overlaps")
         << QByteArray("Mo 2147483600 100; Mo 2147483647 1") << QByteArray("2/0 2/1");
     QTest::newRow("negative begin") << QByteArray("Mo -60 90; Mo 0 30")
                                     << QByteArray("2/0 2/1");
+    QTest::newRow("a covered box before 8:00 is not drawn")
+        << QByteArray("Mo 360 300; Mo 370 10; Mo 400 10") << QByteArray("2/0 2/1 1/0");
+    QTest::newRow("a foreign day overlapping only after 19:00")
+        << QByteArray("Mo 1080 120; Sa 1150 30") << QByteArray("1/0 1/0");
+
+    // Groups whose runs would draw a box over another: each box its own
+    // column, the first free one in table order.
+    QTest::newRow("chain: the third overlaps only the first")
+        << QByteArray("Mo 480 240; Mo 540 60; Mo 660 60") << QByteArray("2/0 2/1 2/1");
+    QTest::newRow("long one with a short one inside, then a later one")
+        << QByteArray("Mo 480 240; Mo 510 30; Mo 600 60") << QByteArray("2/0 2/1 2/1");
+    QTest::newRow("chain beside an untouched run on the same day")
+        << QByteArray("Mo 480 240; Mo 540 60; Mo 660 60; Mo 780 60; Mo 800 60")
+        << QByteArray("2/0 2/1 2/1 2/0 2/1");
+    QTest::newRow("a freed first column is taken again")
+        << QByteArray("Mo 480 60; Mo 500 200; Mo 510 10; Mo 600 60")
+        << QByteArray("3/0 3/1 3/2 3/0");
+    // Days compare by the column they are drawn in.
+    QTest::newRow("Sa over a Monday entry") << QByteArray("Sa 480 60; Mo 500 60")
+                                            << QByteArray("2/0 2/1");
+    QTest::newRow("Sa inside a long Monday entry")
+        << QByteArray("Mo 480 120; Sa 540 60; Mo 560 10") << QByteArray("3/0 3/1 3/2");
+    QTest::newRow("Sa touching a Monday entry") << QByteArray("Sa 480 60; Mo 540 60")
+                                                << QByteArray("1/0 1/0");
+    // A negative duration draws the box upwards from its begin.
+    QTest::newRow("box drawn upwards over another")
+        << QByteArray("Mo 600 -120; Mo 540 60") << QByteArray("2/0 2/1");
 }
 
 void TestExport::spaltenBerechnen()
@@ -177,40 +193,13 @@ void TestExport::spaltenBerechnen()
     QFETCH(QByteArray, eintraege);
     QFETCH(QByteArray, erwartet);
 
-    plantabelle t = spaltentabelle(eintraege);
-    spalten_berechnen(t);
+    const plantabelle t = spaltentabelle(eintraege);
+    const spaltenlagen l = spalten_berechnen(t);
 
     QList<QByteArray> ist;
     for (int i = 0; i < t.anzahl; ++i)
-        ist << QByteArray::number(t.plan[i].Spaltenzahl) + '/' + QByteArray::number(t.plan[i].Spalte);
+        ist << QByteArray::number(l[i].Spaltenzahl) + '/' + QByteArray::number(l[i].Spalte);
     QCOMPARE(ist.join(' '), erwartet);
-}
-
-void TestExport::spaltenAendernNurSpalten()
-{
-    plantabelle t = exportbeispiel::woche();
-    t.plan[t.anzahl].Spaltenzahl = 99;  // a slot not in use
-    t.plan[t.anzahl].Spalte = 98;
-    const plantabelle vorher = t;
-
-    spalten_berechnen(t);
-
-    for (int i = 0; i <= t.anzahl; ++i) {
-        const plantype& a = vorher.plan[i];
-        const plantype& b = t.plan[i];
-        QCOMPARE(b.Tag, a.Tag);
-        QCOMPARE(b.Beginn, a.Beginn);
-        QCOMPARE(b.Dauer, a.Dauer);
-        QCOMPARE(b.Sortwert, a.Sortwert);
-        QCOMPARE(b.Vorlesung, a.Vorlesung);
-        QCOMPARE(b.Typ, a.Typ);
-        QCOMPARE(b.Hoersaal, a.Hoersaal);
-        QCOMPARE(b.Trennzeichen, a.Trennzeichen);
-        QCOMPARE(b.Farbe, a.Farbe);
-    }
-    QCOMPARE(t.plan[t.anzahl].Spaltenzahl, 99);
-    QCOMPARE(t.plan[t.anzahl].Spalte, 98);
-    QCOMPARE(t.anzahl, vorher.anzahl);
 }
 
 void TestExport::farbzeile_data()
@@ -406,9 +395,9 @@ void TestExport::hoch_und_querformat()
 void TestExport::farbenHinterBlack()
 {
     plantabelle t;
-    einfuegen(t, "Mo", "800", "60", 0x000000FF, "R", "/", "V", "A");
-    einfuegen(t, "Di", "800", "60", 0x0000FF00, "R", "/", "V", "B");
-    einfuegen(t, "Mi", "800", "60", 0x00FF0000, "R", "/", "V", "C");
+    einfuegen(t, exportbeispiel::eintrag({"Mo", "800", "60", "A", "V", "/", "R", 0x000000FF}));
+    einfuegen(t, exportbeispiel::eintrag({"Di", "800", "60", "B", "V", "/", "R", 0x0000FF00}));
+    einfuegen(t, exportbeispiel::eintrag({"Mi", "800", "60", "C", "V", "/", "R", 0x00FF0000}));
 
     const QList<QByteArray> z = zeilen(dokument(t));
     const qsizetype b = blackzeile(z);
@@ -518,7 +507,8 @@ void TestExport::titelUndDatum()
 
 void TestExport::koerperInTabellenfolge()
 {
-    plantabelle t = exportbeispiel::woche();
+    const plantabelle t = exportbeispiel::woche();
+    const spaltenlagen l = spalten_berechnen(t);
     const QList<QByteArray> z = zeilen(ps_dokument(t, "T", "d", "d", true));
     const qsizetype seite = z.indexOf("%%Page: 1 1");
     const QList<QByteArray> koerper = z.mid(seite + 2, 2 * t.anzahl);
@@ -526,14 +516,14 @@ void TestExport::koerperInTabellenfolge()
     QCOMPARE(koerper.size(), 2 * qsizetype{t.anzahl});
     for (int i = 0; i < t.anzahl; ++i) {
         QCOMPARE(koerper[2 * i], "color" + QByteArray::number(i));
-        QCOMPARE(koerper[2 * i + 1], bytes(horalo::boxzeile(t.plan[i])));
+        QCOMPARE(koerper[2 * i + 1], bytes(horalo::boxzeile(t.plan[i], l[i])));
     }
-    // The layout ran on the window's table itself: the overlapping pair.
+    // The overlapping pair side by side.
     QCOMPARE(t.plan[3].Vorlesung, std::string("Programmieren"));
-    QCOMPARE(t.plan[3].Spaltenzahl, 2);
-    QCOMPARE(t.plan[3].Spalte, 0);
-    QCOMPARE(t.plan[4].Spaltenzahl, 2);
-    QCOMPARE(t.plan[4].Spalte, 1);
+    QCOMPARE(l[3].Spaltenzahl, 2);
+    QCOMPARE(l[3].Spalte, 0);
+    QCOMPARE(l[4].Spaltenzahl, 2);
+    QCOMPARE(l[4].Spalte, 1);
     QCOMPARE(z.mid(seite + 2 + 2 * t.anzahl), (QList<QByteArray>{"showpage", "%%Trailer", "%%EOF"}));
 }
 

@@ -341,8 +341,8 @@ void TestExportBild::ausserhalbZeichnetNichts()
     QFETCH(bool, sichtbar);
 
     plantabelle t;
-    einfuegen(t, "Di", beginn.toStdString(), dauer.toStdString(), exportbeispiel::orange, "R", "/",
-              "V", "X");
+    einfuegen(t, exportbeispiel::eintrag({"Di", beginn.constData(), dauer.constData(), "X", "V", "/",
+                                          "R", exportbeispiel::orange}));
     const QImage bild = rendern(QByteArray::fromStdString(ps_dokument(t, "T", "d", "d", true)),
                                 QStringLiteral("ausserhalb.ps"));
     QVERIFY(!bild.isNull());
@@ -366,7 +366,7 @@ void TestExportBild::hochUndQuerformatGleichesBild()
 void TestExportBild::zeilenumbruchImTitel()
 {
     plantabelle t;
-    einfuegen(t, "Mo", "1000", "60", exportbeispiel::rot, "R", "/", "V", "Zwei\nZeilen");
+    einfuegen(t, exportbeispiel::eintrag({"Mo", "1000", "60", "Zwei\nZeilen", "V", "/", "R", exportbeispiel::rot}));
     const QImage bild = rendern(
         QByteArray::fromStdString(ps_dokument(t, "Plan\r\nshowpage WS", "d", "d", true)),
         QStringLiteral("umbruch.ps"));
@@ -413,7 +413,7 @@ void TestExportBild::zeichenDruckenTinte()
     QFETCH(bool, tinte);
 
     plantabelle t;
-    einfuegen(t, "Mo", "1000", "120", 0, "", "", "", zeichen.toStdString());
+    einfuegen(t, exportbeispiel::eintrag({"Mo", "1000", "120", zeichen.constData(), "", "", "", 0}));
     const QImage bild = rendern(QByteArray::fromStdString(ps_dokument(t, "T", "d", "d", true)),
                                 QStringLiteral("zeichen.ps"));
     QVERIFY(!bild.isNull());

@@ -741,7 +741,7 @@ void TestFenster::tabelleErsetzen()
     plantabelle neu;
     const char* namen[] = {"Zwei", "Eins", "Null"};
     for (int i = 0; i < eintraege; ++i)
-        einsortieren(neu, eintrag("Do", 900 - 60 * i, namen[i], 0x123456 * i));
+        einfuegen(neu, eintrag("Do", 900 - 60 * i, namen[i], 0x123456 * i));
 
     fenster->stundenplan().laden(QString::fromLatin1("Sommer\xE4"), neu, fenster->aktuelleDatei());
     QCOMPARE(fenster->titelText(), QString::fromLatin1("Sommer\xE4"));
@@ -848,7 +848,7 @@ void TestFenster::farbdialog()
     klick("Button3");
 
     QVERIFY(fahrer.gesehen());
-    QCOMPARE(vorgewaehlt, als_qcolor(gruen));
+    QCOMPARE(vorgewaehlt, farbe_zu_qcolor(gruen));
     QCOMPARE(abbrechenText, QStringLiteral("Abbrechen"));
     QCOMPARE(kind<Farbfeld>("Shape1")->farbe(), bestaetigen ? 0x000000FF : gruen);
     QCOMPARE(fenster->tabelle().plan[0].Farbe, gruen);
@@ -1127,7 +1127,7 @@ void TestFenster::volleTabelle()
 {
     plantabelle voll;
     for (int i = 0; i < plangroesse; ++i)
-        QVERIFY(einsortieren(voll, eintrag("Mi", 480 + i, "Voll", i)));
+        QVERIFY(einfuegen(voll, eintrag("Mi", 480 + i, "Voll", i)));
     fenster->stundenplan().laden("T", voll, fenster->aktuelleDatei());
     klickeZeile(5);
     const Felder neu{"Do", "1200", "60", "Zuviel", "S", "|", "Aula"};
@@ -1162,7 +1162,7 @@ void TestFenster::aendernInVollerTabelle()
 {
     plantabelle voll;
     for (int i = 0; i < plangroesse; ++i)
-        QVERIFY(einsortieren(voll, eintrag("Mi", 480 + i, "Voll")));
+        QVERIFY(einfuegen(voll, eintrag("Mi", 480 + i, "Voll")));
     fenster->stundenplan().laden("T", voll, fenster->aktuelleDatei());
     klickeZeile(0);
     feld("Edit1")->setText("Geändert");

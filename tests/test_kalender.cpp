@@ -2,6 +2,8 @@
 // recurrence expanded, and the occurrences compared with dates and times that
 // Qt works out on its own (QDate, QTimeZone).
 #include "kalender/datum.h"
+#include "kalender/farbname.h"
+#include "kalender/feiertage.h"
 #include "kalender/kalender.h"
 #include "kalender/vorlesungszeit.h"
 #include "model/plan.h"
@@ -11,16 +13,23 @@
 
 #include <libical/ical.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 #include <QTimeZone>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <set>
 
 using namespace horalo;
 
 Q_DECLARE_METATYPE(horalo::weglassgrund)
+Q_DECLARE_METATYPE(std::function<void(horalo::plantype&)>)
 
 namespace {
 
@@ -55,7 +64,7 @@ plantabelle tabelle(std::initializer_list<plantype> eintraege)
 {
     plantabelle t;
     for (const plantype& e : eintraege)
-        if (!einsortieren(t, e))
+        if (!einfuegen(t, e))
             qFatal("table full");
     return t;
 }
@@ -150,6 +159,72 @@ std::vector<vorkommen> erweitern(icalcomponent* ev)
     return out;
 }
 
+// The UIDs of the events, in table order.
+QStringList uidsVon(const plantabelle& t, std::int64_t zeit = exportzeit, datum bis = {2027, 2, 5})
+{
+    const kalenderdatei datei =
+        kalender_dokument(t, "Plan", {2026, 10, 14}, bis, "Europe/Berlin", zeit, std::nullopt, {});
+    const komponente kalender = lesen(datei.bytes);
+    QStringList out;
+    for (icalcomponent* e : ereignisse(kalender.get()))
+        out << eigenschaft(e, ICAL_UID_PROPERTY);
+    return out;
+}
+
+std::optional<bundesland> landVon(const QString& kuerzel)
+{
+    if (kuerzel.isEmpty())
+        return std::nullopt;
+    const std::optional<bundesland> l = land_aus_kuerzel(kuerzel.toStdString());
+    if (!l)
+        qFatal("unknown state in a test row");
+    return l;
+}
+
+// The occurrences of every event as libical expands them, EXDATEs applied:
+// the UTC moments of their begins.
+QList<QDateTime> libicalTermine(icalcomponent* ev)
+{
+    QList<QDateTime> out;
+    const auto merken = [](icalcomponent*, icaltime_span* span, void* daten) {
+        static_cast<QList<QDateTime>*>(daten)->append(
+            QDateTime::fromSecsSinceEpoch(span->start, Qt::UTC));
+    };
+    icaltimetype anfang = icaltime_from_timet_with_zone(0, 0, icaltimezone_get_utc_timezone());
+    icaltimetype ende = anfang;
+    ende.year = 2200;
+    icalcomponent_foreach_recurrence(ev, anfang, ende, merken, &out);
+    return out;
+}
+
+// The file as python3-icalendar and dateutil read it (tests/kalender_lesen.py).
+QJsonArray unabhaengigGelesen(const std::string& bytes)
+{
+    QTemporaryDir ordner;
+    if (!ordner.isValid())
+        qFatal("no temporary folder");
+    const QString pfad = ordner.filePath(QStringLiteral("plan.ics"));
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly) ||
+        datei.write(bytes.data(), static_cast<qint64>(bytes.size())) != qint64(bytes.size()))
+        qFatal("cannot write the calendar file");
+    datei.close();
+    QProcess leser;
+    leser.start(QStringLiteral(HORALO_PYTHON), {QStringLiteral(HORALO_KALENDERLESER), pfad});
+    if (!leser.waitForFinished(120000) || leser.exitStatus() != QProcess::NormalExit ||
+        leser.exitCode() != 0)
+        qFatal("the independent reader failed: %s", leser.readAllStandardError().constData());
+    return QJsonDocument::fromJson(leser.readAllStandardOutput()).array();
+}
+
+QStringList alsTexte(const QJsonValue& liste)
+{
+    QStringList out;
+    for (const QJsonValue& v : liste.toArray())
+        out << v.toString();
+    return out;
+}
+
 QByteArrayList physischeZeilen(const std::string& bytes)
 {
     return QByteArray::fromStdString(bytes).split('\n');
@@ -175,6 +250,8 @@ private slots:
     void zeitraumLeerOderUngueltig_data();
     void zeitraumLeerOderUngueltig();
     void uidBleibtGleich();
+    void uidNachAenderung_data();
+    void uidNachAenderung();
     void unbekannteZoneSchreibtOrtszeit_data();
     void unbekannteZoneSchreibtOrtszeit();
     void ueblicheVorlesungszeit_data();
@@ -182,6 +259,21 @@ private slots:
     void datumWieQDate();
     void datumGueltig_data();
     void datumGueltig();
+    void ostern_data();
+    void ostern();
+    void feiertageDerLaender_data();
+    void feiertageDerLaender();
+    void feiertagsnamen();
+    void einfuehrungsjahre_data();
+    void einfuehrungsjahre();
+    void laender();
+    void farbname_data();
+    void farbname();
+    void freieTage_data();
+    void freieTage();
+    void ohneGehaltenenTermin_data();
+    void ohneGehaltenenTermin();
+    void neuerExportAktualisiert();
 };
 
 void TestKalender::wochenvorkommen_data()
@@ -262,7 +354,7 @@ void TestKalender::wochenvorkommen()
 
     const plantabelle t = tabelle({eintrag(tag, beginn, dauer)});
     const kalenderdatei datei =
-        kalender_dokument(t, "Plan", alsDatum(von), alsDatum(bis), zone.toStdString(), exportzeit);
+        kalender_dokument(t, "Plan", alsDatum(von), alsDatum(bis), zone.toStdString(), exportzeit, std::nullopt, {});
     QVERIFY(datei.zeitzone_bekannt);
     QCOMPARE(datei.termine, 1);
     QVERIFY(datei.weggelassen.empty());
@@ -310,7 +402,7 @@ void TestKalender::kopfUndZeitzone()
 {
     const plantabelle t = tabelle({eintrag("Mo", 495, 90), eintrag("Do", 600, 45)});
     const kalenderdatei datei = kalender_dokument(t, "Wintersemester", {2026, 10, 14},
-                                                  {2027, 2, 5}, "Europe/Berlin", exportzeit);
+                                                  {2027, 2, 5}, "Europe/Berlin", exportzeit, std::nullopt, {});
     const komponente kalender = lesen(datei.bytes);
     const QString prodid = eigenschaft(kalender.get(), ICAL_PRODID_PROPERTY);
     QVERIFY2(prodid.contains(QStringLiteral("Horalo")), qPrintable(prodid));
@@ -391,7 +483,7 @@ void TestKalender::texteUeberleben()
 
     const plantabelle t = tabelle({eintrag("Di", 600, 90, vorlesung, typ, saal)});
     const kalenderdatei datei = kalender_dokument(t, titel.toStdString(), {2026, 10, 14},
-                                                  {2027, 2, 5}, "Europe/Berlin", exportzeit);
+                                                  {2027, 2, 5}, "Europe/Berlin", exportzeit, std::nullopt, {});
     const komponente kalender = lesen(datei.bytes);
 
     const QString erwarteterTitel = ohneSteuerzeichen(von1252(titel.toStdString()));
@@ -431,7 +523,7 @@ void TestKalender::zeilenHoechstens75OktettsMitCrLf()
 
     const plantabelle t = tabelle({eintrag("Mo", 495, 90, vorlesung, "V", vorlesung)});
     const kalenderdatei datei = kalender_dokument(t, vorlesung.toStdString(), {2026, 10, 14},
-                                                  {2027, 2, 5}, "Europe/Berlin", exportzeit);
+                                                  {2027, 2, 5}, "Europe/Berlin", exportzeit, std::nullopt, {});
     const QByteArray bytes = QByteArray::fromStdString(datei.bytes);
     QVERIFY(bytes.endsWith("\r\n"));
     QCOMPARE(bytes.count('\r'), bytes.count('\n'));
@@ -469,7 +561,7 @@ void TestKalender::faltungAmZeilenende()
         const QByteArray inhalt = baustein.repeated(laenge).left(laenge);
         const plantabelle t = tabelle({eintrag("Mo", 495, 90, inhalt, "V", inhalt)});
         const kalenderdatei datei = kalender_dokument(t, inhalt.toStdString(), {2026, 10, 14},
-                                                      {2027, 2, 5}, "Europe/Berlin", exportzeit);
+                                                      {2027, 2, 5}, "Europe/Berlin", exportzeit, std::nullopt, {});
         const QByteArray bytes = QByteArray::fromStdString(datei.bytes);
         QVERIFY2(bytes.count("\r\n") == bytes.count('\n') && bytes.count('\r') == bytes.count('\n'),
                  qPrintable(QStringLiteral("length %1").arg(laenge)));
@@ -522,7 +614,7 @@ void TestKalender::weggelassen()
     t.plan[1] = eintrag("Di", beginn, dauer, "Fragliche");
     t.plan[2] = eintrag("Mi", 600, 90, "Letzte");
     const kalenderdatei datei = kalender_dokument(t, "Plan", {2026, 10, 14}, {2027, 2, 5},
-                                                  "Europe/Berlin", exportzeit);
+                                                  "Europe/Berlin", exportzeit, std::nullopt, {});
     const komponente kalender = lesen(datei.bytes);
     QStringList titel;
     for (icalcomponent* e : ereignisse(kalender.get()))
@@ -570,7 +662,7 @@ void TestKalender::zeitraumLeerOderUngueltig()
     const plantabelle t = tabelle({eintrag("Mo", 495, 90, "Mo"), eintrag("Mi", 495, 90, "Mi"),
                                    eintrag("Fr", 495, 90, "Fr")});
     const kalenderdatei datei = kalender_dokument(t, "Plan", alsDatum(von), alsDatum(bis),
-                                                  "Europe/Berlin", exportzeit);
+                                                  "Europe/Berlin", exportzeit, std::nullopt, {});
     const komponente kalender = lesen(datei.bytes);
     QStringList titel;
     for (icalcomponent* e : ereignisse(kalender.get()))
@@ -588,13 +680,7 @@ void TestKalender::zeitraumLeerOderUngueltig()
 void TestKalender::uidBleibtGleich()
 {
     const auto uids = [](const plantabelle& t, std::int64_t zeit, datum bis = {2027, 2, 5}) {
-        const kalenderdatei datei =
-            kalender_dokument(t, "Plan", {2026, 10, 14}, bis, "Europe/Berlin", zeit);
-        const komponente kalender = lesen(datei.bytes);
-        QStringList out;  // in table order
-        for (icalcomponent* e : ereignisse(kalender.get()))
-            out << eigenschaft(e, ICAL_UID_PROPERTY);
-        return out;
+        return uidsVon(t, zeit, bis);
     };
 
     const plantabelle t = tabelle({eintrag("Mo", 495, 90, "Analysis"), eintrag("Di", 600, 90, "Algebra")});
@@ -604,29 +690,68 @@ void TestKalender::uidBleibtGleich()
 
     // An unrelated entry sorted in before them changes none of theirs.
     plantabelle mehr = t;
-    einsortieren(mehr, eintrag("Mo", 400, 60, "Vorkurs"));
+    einfuegen(mehr, eintrag("Mo", 400, 60, "Vorkurs"));
     const QStringList vorher = uids(t, exportzeit);
     const QStringList nachher = uids(mehr, exportzeit);
     QCOMPARE(nachher.size(), 3);
     for (const QString& u : vorher)
         QVERIFY(nachher.contains(u));
 
-    // A changed room is another event.
-    plantabelle anders = t;
-    anders.plan[0].Hoersaal = "HS 2";
-    QVERIFY(uids(anders, exportzeit).at(0) != uids(t, exportzeit).at(0));
-    QCOMPARE(uids(anders, exportzeit).at(1), uids(t, exportzeit).at(1));
-
     // Equal entries and a full table: every UID differs, and none moves from
     // field to field ("ab"+"c" is not "a"+"bc").
     plantabelle voll;
     for (int i = 0; i < plangroesse; ++i)
-        einsortieren(voll, eintrag(i % 3 ? "Mo" : "Di", 480 + (i % 5) * 10, 90,
+        einfuegen(voll, eintrag(i % 3 ? "Mo" : "Di", 480 + (i % 5) * 10, 90,
                                    i % 2 ? "ab" : "a", i % 2 ? "c" : "bc"));
     const QStringList alle = uids(voll, exportzeit);
     QCOMPARE(alle.size(), plangroesse);
     QCOMPARE(QSet<QString>(alle.begin(), alle.end()).size(), plangroesse);
     QCOMPARE(uids(voll, exportzeit + 1), alle);
+}
+
+using aenderung = std::function<void(plantype&)>;
+
+void TestKalender::uidNachAenderung_data()
+{
+    QTest::addColumn<aenderung>("aendern");
+    QTest::addColumn<bool>("gleich");
+
+    // What names the lecture keeps its event; everything else updates it.
+    QTest::newRow("room") << aenderung([](plantype& e) { e.Hoersaal = "HS 2"; }) << true;
+    QTest::newRow("begin") << aenderung([](plantype& e) { e.Beginn = 600; }) << true;
+    QTest::newRow("duration") << aenderung([](plantype& e) { e.Dauer = 45; }) << true;
+    QTest::newRow("colour") << aenderung([](plantype& e) { e.Farbe = 0xFF; }) << true;
+    QTest::newRow("separator") << aenderung([](plantype& e) { e.Trennzeichen = "-"; }) << true;
+    QTest::newRow("begin and room") << aenderung([](plantype& e) {
+        e.Beginn = 840;
+        e.Hoersaal = "Audimax";
+    }) << true;
+    QTest::newRow("day text that counts as Monday") << aenderung([](plantype& e) { e.Tag = "Sa"; })
+                                                    << true;
+    QTest::newRow("lecture") << aenderung([](plantype& e) { e.Vorlesung = "Analysis II"; }) << false;
+    QTest::newRow("kind") << aenderung([](plantype& e) { e.Typ = "\xDC"; }) << false;
+    QTest::newRow("day") << aenderung([](plantype& e) { e.Tag = "Mi"; }) << false;
+    QTest::newRow("A-week") << aenderung([](plantype& e) { e.Woche = wochenart::A; }) << false;
+    QTest::newRow("B-week") << aenderung([](plantype& e) { e.Woche = wochenart::B; }) << false;
+}
+
+void TestKalender::uidNachAenderung()
+{
+    QFETCH(aenderung, aendern);
+    QFETCH(bool, gleich);
+
+    // Two equal lectures (told apart by their place) and another one; the
+    // second of the equal ones is edited in place, so its place stays.
+    plantabelle t = tabelle({eintrag("Mo", 495, 90, "Analysis"), eintrag("Mo", 700, 90, "Analysis"),
+                             eintrag("Di", 600, 90, "Algebra")});
+    const QStringList vorher = uidsVon(t);
+    aendern(t.plan[1]);
+    const QStringList nachher = uidsVon(t);
+    QCOMPARE(nachher.size(), 3);
+    QCOMPARE(nachher.at(0), vorher.at(0));
+    QCOMPARE(nachher.at(2), vorher.at(2));
+    QCOMPARE(nachher.at(1) == vorher.at(1), gleich);
+    QCOMPARE(QSet<QString>(nachher.begin(), nachher.end()).size(), 3);
 }
 
 void TestKalender::unbekannteZoneSchreibtOrtszeit_data()
@@ -642,7 +767,7 @@ void TestKalender::unbekannteZoneSchreibtOrtszeit()
     QFETCH(QString, zone);
     const plantabelle t = tabelle({eintrag("Fr", 1410, 90)});
     const kalenderdatei datei = kalender_dokument(t, "Plan", {2026, 10, 14}, {2026, 11, 6},
-                                                  zone.toStdString(), exportzeit);
+                                                  zone.toStdString(), exportzeit, std::nullopt, {});
     QVERIFY(!datei.zeitzone_bekannt);
     QCOMPARE(datei.termine, 1);
     const komponente kalender = lesen(datei.bytes);
@@ -753,10 +878,553 @@ void TestKalender::datumGueltig()
         // A period with such a day has no events.
         const plantabelle t = tabelle({eintrag("Mo", 495, 90)});
         const kalenderdatei datei =
-            kalender_dokument(t, "Plan", {jahr, monat, tag}, {jahr, 12, 31}, "Europe/Berlin", exportzeit);
+            kalender_dokument(t, "Plan", {jahr, monat, tag}, {jahr, 12, 31}, "Europe/Berlin", exportzeit, std::nullopt, {});
         QCOMPARE(datei.termine, 0);
         QCOMPARE(datei.weggelassen.size(), std::size_t(1));
     }
+}
+
+void TestKalender::ostern_data()
+{
+    QTest::addColumn<int>("jahr");
+    QTest::addColumn<QDate>("ostersonntag");
+    QTest::newRow("2024") << 2024 << QDate(2024, 3, 31);
+    QTest::newRow("2025") << 2025 << QDate(2025, 4, 20);
+    QTest::newRow("2026") << 2026 << QDate(2026, 4, 5);
+    QTest::newRow("2027") << 2027 << QDate(2027, 3, 28);
+    QTest::newRow("2028") << 2028 << QDate(2028, 4, 16);
+    QTest::newRow("2029") << 2029 << QDate(2029, 4, 1);
+    QTest::newRow("2030") << 2030 << QDate(2030, 4, 21);
+    // The computus' extremes and a century year.
+    QTest::newRow("earliest possible, 1818") << 1818 << QDate(1818, 3, 22);
+    QTest::newRow("latest possible, 2038") << 2038 << QDate(2038, 4, 25);
+    QTest::newRow("2000") << 2000 << QDate(2000, 4, 23);
+    QTest::newRow("1970") << 1970 << QDate(1970, 3, 29);
+    QTest::newRow("2199") << 2199 << QDate(2199, 4, 14);
+}
+
+void TestKalender::ostern()
+{
+    QFETCH(int, jahr);
+    QFETCH(QDate, ostersonntag);
+    const datum d = horalo::ostersonntag(jahr);
+    QCOMPARE(QDate(d.jahr, d.monat, d.tag), ostersonntag);
+}
+
+void TestKalender::feiertageDerLaender_data()
+{
+    QTest::addColumn<int>("jahr");
+    QTest::addColumn<QString>("land");
+    QTest::addColumn<QStringList>("tage");
+
+    // Easter 2025 is 20 April, 2026 is 5 April; Buss- und Bettag 19 and 18
+    // November.
+    struct jahr {
+        int zahl;
+        QStringList bund;
+        QString fronleichnam;
+        QString bettag;
+    };
+    const jahr jahre[] = {
+        {2025,
+         {"01-01", "04-18", "04-21", "05-01", "05-29", "06-09", "10-03", "12-25", "12-26"},
+         "06-19",
+         "11-19"},
+        {2026,
+         {"01-01", "04-03", "04-06", "05-01", "05-14", "05-25", "10-03", "12-25", "12-26"},
+         "06-04",
+         "11-18"},
+    };
+    for (const jahr& j : jahre) {
+        const QString fl = j.fronleichnam;
+        const QList<std::pair<QString, QStringList>> laender = {
+            {"", {}},
+            {"BW", {"01-06", fl, "11-01"}},
+            {"BY", {"01-06", fl, "11-01"}},
+            {"BE", j.zahl == 2025 ? QStringList{"03-08", "05-08"} : QStringList{"03-08"}},
+            {"BB", {"10-31"}},
+            {"HB", {"10-31"}},
+            {"HH", {"10-31"}},
+            {"HE", {fl}},
+            {"MV", {"03-08", "10-31"}},
+            {"NI", {"10-31"}},
+            {"NW", {fl, "11-01"}},
+            {"RP", {fl, "11-01"}},
+            {"SL", {fl, "08-15", "11-01"}},
+            {"SN", {"10-31", j.bettag}},
+            {"ST", {"01-06", "10-31"}},
+            {"SH", {"10-31"}},
+            {"TH", {"09-20", "10-31"}},
+        };
+        for (const auto& [land, eigene] : laender) {
+            QStringList tage = j.bund + eigene;
+            tage.sort();
+            const QString name = QStringLiteral("%1 %2").arg(land.isEmpty() ? "nationwide" : land).arg(j.zahl);
+            QTest::newRow(qPrintable(name)) << j.zahl << land << tage;
+        }
+    }
+}
+
+void TestKalender::feiertageDerLaender()
+{
+    QFETCH(int, jahr);
+    QFETCH(QString, land);
+    QFETCH(QStringList, tage);
+    QStringList gefunden;
+    for (const feiertag& f : feiertage(jahr, landVon(land))) {
+        QCOMPARE(f.tag.jahr, jahr);
+        QVERIFY(!f.name.empty());
+        gefunden << QStringLiteral("%1-%2").arg(f.tag.monat, 2, 10, QLatin1Char('0'))
+                        .arg(f.tag.tag, 2, 10, QLatin1Char('0'));
+    }
+    QCOMPARE(gefunden, tage);
+}
+
+void TestKalender::feiertagsnamen()
+{
+    QStringList namen;
+    for (const feiertag& f : feiertage(2026, bundesland::SL))
+        namen << von1252(std::string(f.name));
+    QCOMPARE(namen, QStringList({"Neujahr", "Karfreitag", "Ostermontag", "Tag der Arbeit",
+                                 "Christi Himmelfahrt", "Pfingstmontag", "Fronleichnam",
+                                 utf8("Mariä Himmelfahrt"), "Tag der Deutschen Einheit",
+                                 "Allerheiligen", "1. Weihnachtstag", "2. Weihnachtstag"}));
+    namen.clear();
+    for (const feiertag& f : feiertage(2026, bundesland::SN))
+        if (f.tag.monat >= 10)
+            namen << von1252(std::string(f.name));
+    QCOMPARE(namen, QStringList({"Tag der Deutschen Einheit", "Reformationstag",
+                                 utf8("Buß- und Bettag"), "1. Weihnachtstag", "2. Weihnachtstag"}));
+}
+
+void TestKalender::einfuehrungsjahre_data()
+{
+    QTest::addColumn<QString>("land");
+    QTest::addColumn<QDate>("tag");
+    QTest::addColumn<bool>("feiertag");
+
+    QTest::newRow("Frauentag BE 2018") << "BE" << QDate(2018, 3, 8) << false;
+    QTest::newRow("Frauentag BE 2019") << "BE" << QDate(2019, 3, 8) << true;
+    QTest::newRow("Frauentag MV 2022") << "MV" << QDate(2022, 3, 8) << false;
+    QTest::newRow("Frauentag MV 2023") << "MV" << QDate(2023, 3, 8) << true;
+    QTest::newRow("Frauentag nowhere else") << "BB" << QDate(2026, 3, 8) << false;
+    QTest::newRow("Weltkindertag TH 2018") << "TH" << QDate(2018, 9, 20) << false;
+    QTest::newRow("Weltkindertag TH 2019") << "TH" << QDate(2019, 9, 20) << true;
+    QTest::newRow("Reformationstag HB 2016") << "HB" << QDate(2016, 10, 31) << false;
+    QTest::newRow("Reformationstag HB 2017") << "HB" << QDate(2017, 10, 31) << true;
+    QTest::newRow("Reformationstag HB 2018") << "HB" << QDate(2018, 10, 31) << true;
+    QTest::newRow("Reformationstag NI 2017") << "NI" << QDate(2017, 10, 31) << true;
+    QTest::newRow("Reformationstag SH 2016") << "SH" << QDate(2016, 10, 31) << false;
+    QTest::newRow("Reformationstag BY 2017") << "BY" << QDate(2017, 10, 31) << true;
+    QTest::newRow("Reformationstag BY 2018") << "BY" << QDate(2018, 10, 31) << false;
+    QTest::newRow("Reformationstag nationwide 2017") << "" << QDate(2017, 10, 31) << true;
+    QTest::newRow("Reformationstag SN 1995") << "SN" << QDate(1995, 10, 31) << true;
+    QTest::newRow("Reformationstag SN 1989") << "SN" << QDate(1989, 10, 31) << false;
+    QTest::newRow("Tag der Befreiung BE 2020") << "BE" << QDate(2020, 5, 8) << true;
+    QTest::newRow("Tag der Befreiung BE 2021") << "BE" << QDate(2021, 5, 8) << false;
+    QTest::newRow("Bettag everywhere 1994") << "" << QDate(1994, 11, 16) << true;
+    QTest::newRow("Bettag BY 1995") << "BY" << QDate(1995, 11, 22) << false;
+    QTest::newRow("Bettag SN 1995") << "SN" << QDate(1995, 11, 22) << true;
+    QTest::newRow("Bettag SN on the 22nd, 2028") << "SN" << QDate(2028, 11, 22) << true;
+    QTest::newRow("Bettag SN on the 16th, 2022") << "SN" << QDate(2022, 11, 16) << true;
+    QTest::newRow("Einheit 3 October 1990") << "" << QDate(1990, 10, 3) << true;
+    QTest::newRow("Einheit 3 October 1989") << "" << QDate(1989, 10, 3) << false;
+    QTest::newRow("Einheit 17 June 1989") << "" << QDate(1989, 6, 17) << true;
+    QTest::newRow("Einheit 17 June 1991") << "" << QDate(1991, 6, 17) << false;
+    QTest::newRow("Neujahr 1970") << "" << QDate(1970, 1, 1) << true;
+    QTest::newRow("Pfingstmontag 2199") << "" << QDate(2199, 6, 3) << true;
+    QTest::newRow("Fronleichnam not in SN") << "SN" << QDate(2026, 6, 4) << false;
+    QTest::newRow("Mariae Himmelfahrt not in BY") << "BY" << QDate(2026, 8, 15) << false;
+    QTest::newRow("Augsburger Friedensfest not in BY") << "BY" << QDate(2026, 8, 8) << false;
+}
+
+void TestKalender::einfuehrungsjahre()
+{
+    QFETCH(QString, land);
+    QFETCH(QDate, tag);
+    QFETCH(bool, feiertag);
+    const datum d = alsDatum(tag);
+    bool gefunden = false;
+    for (const horalo::feiertag& f : feiertage(tag.year(), landVon(land)))
+        gefunden = gefunden || f.tag == d;
+    QCOMPARE(gefunden, feiertag);
+}
+
+void TestKalender::laender()
+{
+    const QStringList kuerzel = {"BW", "BY", "BE", "BB", "HB", "HH", "HE", "MV",
+                                 "NI", "NW", "RP", "SL", "SN", "ST", "SH", "TH"};
+    const QStringList namen = {utf8("Baden-Württemberg"), "Bayern", "Berlin", "Brandenburg",
+                               "Bremen", "Hamburg", "Hessen", "Mecklenburg-Vorpommern",
+                               "Niedersachsen", "Nordrhein-Westfalen", "Rheinland-Pfalz",
+                               "Saarland", "Sachsen", "Sachsen-Anhalt", "Schleswig-Holstein",
+                               utf8("Thüringen")};
+    QStringList k, n;
+    for (const landeseintrag& l : bundeslaender()) {
+        k << QString::fromStdString(std::string(l.kuerzel));
+        n << von1252(std::string(l.name));
+        QCOMPARE(land_aus_kuerzel(l.kuerzel), std::optional<bundesland>(l.land));
+    }
+    QCOMPARE(k, kuerzel);
+    QCOMPARE(n, namen);
+    for (const char* falsch : {"", "by", "Bayern", "BYX", "DE", " BY"})
+        QVERIFY2(!land_aus_kuerzel(falsch), falsch);
+}
+
+void TestKalender::farbname_data()
+{
+    QTest::addColumn<int>("farbe");
+    QTest::addColumn<QString>("name");
+
+    // 0x00BBGGRR: red in the lowest byte.
+    QTest::newRow("black") << 0x000000 << "black";
+    QTest::newRow("red") << 0x0000FF << "red";
+    QTest::newRow("pure green is lime") << 0x00FF00 << "lime";
+    QTest::newRow("blue") << 0xFF0000 << "blue";
+    QTest::newRow("white") << 0xFFFFFF << "white";
+    QTest::newRow("CSS green") << 0x008000 << "green";
+    QTest::newRow("cornflowerblue exactly") << 0xED9564 << "cornflowerblue";
+    QTest::newRow("nearly red") << 0x0202FD << "red";
+    QTest::newRow("dark grey 100 is dimgray") << 0x646464 << "dimgray";
+    QTest::newRow("cyan's value is aqua") << 0xFFFF00 << "aqua";
+    QTest::newRow("magenta's value is fuchsia") << 0xFF00FF << "fuchsia";
+    QTest::newRow("grey 128 is gray") << 0x808080 << "gray";
+    QTest::newRow("dark navy is midnightblue, not black or navy") << 0x400000 << "midnightblue";
+    QTest::newRow("orange-brown") << 0x1060C0 << "chocolate";
+    QTest::newRow("top byte ignored") << int(0xFF0000FFu) << "red";
+    QTest::newRow("negative") << -1 << "white";
+}
+
+void TestKalender::farbname()
+{
+    QFETCH(int, farbe);
+    QFETCH(QString, name);
+    QCOMPARE(QString::fromStdString(std::string(css_farbname(farbe))), name);
+
+    // And the event carries it as COLOR.
+    plantype e = eintrag("Mo", 495, 90);
+    e.Farbe = farbe;
+    const kalenderdatei datei = kalender_dokument(tabelle({e}), "Plan", {2026, 10, 14}, {2026, 11, 6},
+                                                  "Europe/Berlin", exportzeit, std::nullopt, {});
+    const komponente kalender = lesen(datei.bytes);
+    QCOMPARE(eigenschaft(ereignisse(kalender.get()).at(0), ICAL_COLOR_PROPERTY), name);
+}
+
+struct frei_zeile {
+    QDate von;
+    QDate bis;
+};
+using freie_liste = QList<frei_zeile>;
+Q_DECLARE_METATYPE(freie_liste)
+
+void TestKalender::freieTage_data()
+{
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QDate>("von");
+    QTest::addColumn<QDate>("bis");
+    QTest::addColumn<QString>("land");
+    QTest::addColumn<freie_liste>("frei");
+    QTest::addColumn<QList<QDate>>("feiertage");  // those of the period, written out
+
+    const QString berlin = QStringLiteral("Europe/Berlin");
+    QTest::newRow("across Christmas, no state")
+        << berlin << QDate(2026, 12, 1) << QDate(2027, 1, 31) << "" << freie_liste{}
+        << QList<QDate>{{2026, 12, 25}, {2026, 12, 26}, {2027, 1, 1}};
+    QTest::newRow("across Christmas, Bayern")
+        << berlin << QDate(2026, 12, 1) << QDate(2027, 1, 31) << "BY" << freie_liste{}
+        << QList<QDate>{{2026, 12, 25}, {2026, 12, 26}, {2027, 1, 1}, {2027, 1, 6}};
+    QTest::newRow("winter in Sachsen, Christmas break and two more")
+        << berlin << QDate(2026, 10, 12) << QDate(2027, 2, 5) << "SN"
+        << freie_liste{{{2026, 12, 21}, {2027, 1, 3}},
+                       {{2026, 11, 2}, {2026, 11, 6}},
+                       {{2027, 2, 1}, {2027, 2, 1}}}
+        << QList<QDate>{{2026, 10, 31}, {2026, 11, 18}, {2026, 12, 25}, {2026, 12, 26},
+                        {2027, 1, 1}};
+    QTest::newRow("summer in Nordrhein-Westfalen, Whitsun week free")
+        << berlin << QDate(2027, 4, 12) << QDate(2027, 7, 16) << "NW"
+        << freie_liste{{{2027, 5, 18}, {2027, 5, 21}}}
+        << QList<QDate>{{2027, 5, 1}, {2027, 5, 6}, {2027, 5, 17}, {2027, 5, 27}};
+    QTest::newRow("Berlin 2025, Easter and the 8th of May")
+        << berlin << QDate(2025, 3, 3) << QDate(2025, 5, 30) << "BE" << freie_liste{}
+        << QList<QDate>{{2025, 3, 8}, {2025, 4, 18}, {2025, 4, 21}, {2025, 5, 1}, {2025, 5, 8},
+                        {2025, 5, 29}};
+    QTest::newRow("overlapping free periods, one reaching outside")
+        << berlin << QDate(2026, 10, 12) << QDate(2026, 12, 4) << ""
+        << freie_liste{{{2026, 9, 1}, {2026, 10, 20}},
+                       {{2026, 11, 9}, {2026, 11, 18}},
+                       {{2026, 11, 16}, {2026, 11, 24}},
+                       {{2026, 12, 4}, {2026, 12, 31}}}
+        << QList<QDate>{};
+    QTest::newRow("a free period backwards is none")
+        << berlin << QDate(2026, 10, 12) << QDate(2026, 11, 6) << ""
+        << freie_liste{{{2026, 10, 30}, {2026, 10, 19}}} << QList<QDate>{};
+    // The week of Sunday 18 October is an A-week with one lecture day, so
+    // Monday 19 October begins a B-week (its ISO week 43 is odd all the same).
+    QTest::newRow("starts on a Sunday") << berlin << QDate(2026, 10, 18) << QDate(2026, 12, 4)
+                                        << "" << freie_liste{} << QList<QDate>{};
+    QTest::newRow("New York, across Christmas, Hessen's holidays")
+        << QStringLiteral("America/New_York") << QDate(2026, 12, 1) << QDate(2027, 1, 31) << "HE"
+        << freie_liste{{{2026, 12, 21}, {2026, 12, 23}}}
+        << QList<QDate>{{2026, 12, 25}, {2026, 12, 26}, {2027, 1, 1}};
+    QTest::newRow("UTC, across Christmas") << QStringLiteral("UTC") << QDate(2026, 12, 1)
+                                           << QDate(2027, 1, 31) << "" << freie_liste{}
+                                           << QList<QDate>{{2026, 12, 25}, {2026, 12, 26},
+                                                           {2027, 1, 1}};
+    QTest::newRow("unknown zone, floating times") << QStringLiteral("Mars/Olympus_Mons")
+                                                  << QDate(2026, 12, 1) << QDate(2027, 1, 31) << "ST"
+                                                  << freie_liste{}
+                                                  << QList<QDate>{{2026, 12, 25}, {2026, 12, 26},
+                                                                  {2027, 1, 1}, {2027, 1, 6}};
+}
+
+void TestKalender::freieTage()
+{
+    QFETCH(QString, zone);
+    QFETCH(QDate, von);
+    QFETCH(QDate, bis);
+    QFETCH(QString, land);
+    QFETCH(freie_liste, frei);
+    QFETCH(QList<QDate>, feiertage);
+
+    // Every weekday, every week and in A- and B-weeks, one running past midnight.
+    struct zeile {
+        plantype e;
+        int wochentag;  // 1 = Monday, as QDate counts
+    };
+    const auto mit = [](plantype e, wochenart w) {
+        e.Woche = w;
+        return e;
+    };
+    const QList<zeile> zeilen = {
+        {eintrag("Mo", 495, 90, "Montag"), 1},
+        {mit(eintrag("Mo", 600, 90, "Montag A"), wochenart::A), 1},
+        {mit(eintrag("Di", 495, 90, "Dienstag B"), wochenart::B), 2},
+        {eintrag("Mi", 840, 90, "Mittwoch"), 3},
+        {mit(eintrag("Do", 1380, 120, "Donnerstag A"), wochenart::A), 4},
+        {eintrag("Fr", 495, 90, "Freitag"), 5},
+        {mit(eintrag("Fr", 600, 90, "Freitag B"), wochenart::B), 5},
+    };
+    plantabelle t;
+    for (const zeile& z : zeilen)
+        einfuegen(t, z.e);
+    std::vector<freie_tage> freie;
+    for (const frei_zeile& f : frei)
+        freie.push_back({alsDatum(f.von), alsDatum(f.bis)});
+    const kalenderdatei datei = kalender_dokument(t, "Plan", alsDatum(von), alsDatum(bis),
+                                                  zone.toStdString(), exportzeit, landVon(land), freie);
+    const bool schwebend = !datei.zeitzone_bekannt;
+    QCOMPARE(schwebend, zone.startsWith(QLatin1String("Mars")));
+    const QTimeZone qzone(schwebend ? QByteArray("UTC") : zone.toUtf8());
+
+    // What must come out, counted with QDate: A-weeks are the even weeks
+    // from the Monday of the first lecture day's week.
+    const QDate ersterMontag = von.addDays(1 - von.dayOfWeek());
+    const auto frei_am = [&](QDate d) {
+        if (feiertage.contains(d))
+            return true;
+        for (const frei_zeile& f : frei)
+            if (f.von <= d && d <= f.bis)
+                return true;
+        return false;
+    };
+    QList<QStringList> erwartetLokal;
+    QList<QList<QDateTime>> erwartetUtc;
+    for (int i = 0; i < t.anzahl; ++i) {
+        const plantype& e = t.plan[i];
+        QStringList lokal;
+        QList<QDateTime> utc;
+        for (QDate d = von; d <= bis; d = d.addDays(1)) {
+            if (d.dayOfWeek() != tagindex(e.Tag) + 1 || frei_am(d))
+                continue;
+            const bool bWoche = ersterMontag.daysTo(d) / 7 % 2 == 1;
+            if ((e.Woche == wochenart::A && bWoche) || (e.Woche == wochenart::B && !bWoche))
+                continue;
+            const QTime zeit(e.Beginn / 60, e.Beginn % 60);
+            lokal << QDateTime(d, zeit, Qt::UTC).toString(QStringLiteral("yyyy-MM-ddTHH:mm"));
+            utc << QDateTime(d, zeit, qzone).toUTC();
+        }
+        erwartetLokal << lokal;
+        erwartetUtc << utc;
+    }
+
+    // libical, EXDATEs applied by its own recurrence expansion.
+    const komponente kalender = lesen(datei.bytes);
+    const std::vector<icalcomponent*> ev = ereignisse(kalender.get());
+    QCOMPARE(int(ev.size()), t.anzahl);
+    // The independent reader.
+    const QJsonArray gelesen = unabhaengigGelesen(datei.bytes);
+    QCOMPARE(gelesen.size(), t.anzahl);
+
+    for (int i = 0; i < t.anzahl; ++i) {
+        const QString was = von1252(t.plan[i].Vorlesung);
+        QCOMPARE(text(ev[std::size_t(i)], ICAL_SUMMARY_PROPERTY), was + QStringLiteral(" (V)"));
+        QVERIFY2(!erwartetLokal[i].isEmpty(), qPrintable(was));
+        QCOMPARE(libicalTermine(ev[std::size_t(i)]), erwartetUtc[i]);
+
+        const QJsonObject o = gelesen[i].toObject();
+        QCOMPARE(o[QStringLiteral("summary")].toString(), was + QStringLiteral(" (V)"));
+        QCOMPARE(alsTexte(o[QStringLiteral("fehler")]), QStringList());
+        QCOMPARE(alsTexte(o[QStringLiteral("termine")]), erwartetLokal[i]);
+        if (!schwebend) {
+            QStringList utc;
+            for (const QDateTime& d : erwartetUtc[i])
+                utc << d.toString(QStringLiteral("yyyy-MM-ddTHH:mm"));
+            QCOMPARE(alsTexte(o[QStringLiteral("utc")]), utc);
+        }
+        // None on a holiday of the state, as the export computes them too.
+        for (const QString& termin : alsTexte(o[QStringLiteral("termine")])) {
+            const QDate d = QDate::fromString(termin.left(10), Qt::ISODate);
+            for (const feiertag& f : horalo::feiertage(d.year(), landVon(land)))
+                QVERIFY2(alsDatum(d) != f.tag, qPrintable(was + QLatin1Char(' ') + termin));
+        }
+        // Every other week exactly for A and B: INTERVAL=2.
+        const icalrecurrencetype regel = icalproperty_get_rrule(
+            icalcomponent_get_first_property(ev[std::size_t(i)], ICAL_RRULE_PROPERTY));
+        QCOMPARE(regel.interval, t.plan[i].Woche == wochenart::jede ? 1 : 2);
+    }
+}
+
+void TestKalender::ohneGehaltenenTermin_data()
+{
+    QTest::addColumn<QByteArray>("tag");
+    QTest::addColumn<int>("woche");
+    QTest::addColumn<QDate>("von");
+    QTest::addColumn<QDate>("bis");
+    QTest::addColumn<QString>("land");
+    QTest::addColumn<freie_liste>("frei");
+    QTest::addColumn<int>("grund");  // -1: it gets an event
+
+    const int jede = int(wochenart::jede), A = int(wochenart::A), B = int(wochenart::B);
+    const int frei = int(weglassgrund::jeder_termin_frei);
+    const int woche = int(weglassgrund::woche_nicht_im_zeitraum);
+    const int tag = int(weglassgrund::tag_nicht_im_zeitraum);
+    QTest::newRow("one Friday, Christmas")
+        << QByteArray("Fr") << jede << QDate(2026, 12, 21) << QDate(2026, 12, 27) << "" << freie_liste{}
+        << frei;
+    QTest::newRow("one Wednesday, 6 January in BY")
+        << QByteArray("Mi") << jede << QDate(2027, 1, 4) << QDate(2027, 1, 8) << "BY" << freie_liste{}
+        << frei;
+    QTest::newRow("one Wednesday, 6 January without a state")
+        << QByteArray("Mi") << jede << QDate(2027, 1, 4) << QDate(2027, 1, 8) << "" << freie_liste{} << -1;
+    QTest::newRow("the whole period free")
+        << QByteArray("Di") << jede << QDate(2026, 10, 12) << QDate(2026, 11, 6) << ""
+        << freie_liste{{{2026, 10, 1}, {2026, 11, 30}}} << frei;
+    QTest::newRow("every B-week free, A-weeks held")
+        << QByteArray("Di") << B << QDate(2026, 10, 12) << QDate(2026, 10, 30) << ""
+        << freie_liste{{{2026, 10, 19}, {2026, 10, 25}}} << frei;
+    QTest::newRow("A-entry, the free week is a B-week")
+        << QByteArray("Di") << A << QDate(2026, 10, 12) << QDate(2026, 10, 30) << ""
+        << freie_liste{{{2026, 10, 19}, {2026, 10, 25}}} << -1;
+    QTest::newRow("B-entry, one-week period") << QByteArray("Mo") << B << QDate(2026, 10, 12)
+                                              << QDate(2026, 10, 16) << "" << freie_liste{} << woche;
+    QTest::newRow("A-entry, Monday before the first day")
+        << QByteArray("Mo") << A << QDate(2026, 10, 14) << QDate(2026, 10, 23) << "" << freie_liste{}
+        << woche;
+    QTest::newRow("B-entry, Monday before the first day")
+        << QByteArray("Mo") << B << QDate(2026, 10, 14) << QDate(2026, 10, 23) << "" << freie_liste{} << -1;
+    QTest::newRow("weekday not in the period, B-entry")
+        << QByteArray("Fr") << B << QDate(2026, 10, 12) << QDate(2026, 10, 15) << "" << freie_liste{} << tag;
+}
+
+void TestKalender::ohneGehaltenenTermin()
+{
+    QFETCH(QByteArray, tag);
+    QFETCH(int, woche);
+    QFETCH(QDate, von);
+    QFETCH(QDate, bis);
+    QFETCH(QString, land);
+    QFETCH(freie_liste, frei);
+    QFETCH(int, grund);
+
+    plantype e = eintrag(tag, 600, 90, "Fragliche");
+    e.Woche = static_cast<wochenart>(woche);
+    const plantabelle t = tabelle({e, eintrag("Sa", 495, 90, "Andere")});
+    std::vector<freie_tage> freie;
+    for (const frei_zeile& f : frei)
+        freie.push_back({alsDatum(f.von), alsDatum(f.bis)});
+    // "Sa" counts as Monday: a period without a Monday leaves it out too.
+    const kalenderdatei datei = kalender_dokument(t, "Plan", alsDatum(von), alsDatum(bis),
+                                                  "Europe/Berlin", exportzeit, landVon(land), freie);
+    const int fraglich = t.plan[0].Vorlesung == "Fragliche" ? 0 : 1;
+    const auto w = std::find_if(datei.weggelassen.begin(), datei.weggelassen.end(),
+                                [&](const weggelassener_eintrag& x) { return x.index == fraglich; });
+    const komponente kalender = lesen(datei.bytes);
+    QStringList titel;
+    for (icalcomponent* ev : ereignisse(kalender.get()))
+        titel << text(ev, ICAL_SUMMARY_PROPERTY);
+    QCOMPARE(datei.termine + int(datei.weggelassen.size()), 2);
+    if (grund < 0) {
+        QVERIFY(w == datei.weggelassen.end());
+        QVERIFY(titel.contains(QStringLiteral("Fragliche (V)")));
+    } else {
+        QVERIFY(w != datei.weggelassen.end());
+        QCOMPARE(int(w->grund), grund);
+        QVERIFY(!titel.contains(QStringLiteral("Fragliche (V)")));
+    }
+}
+
+void TestKalender::neuerExportAktualisiert()
+{
+    // Export, change the room and the begin, export again: each file read
+    // on its own has one event per entry, and the second has the same UIDs
+    // with the new values.
+    plantabelle t = tabelle({eintrag("Mo", 495, 90, "Analysis"), eintrag("Mo", 600, 90, "Analysis"),
+                             eintrag("Di", 600, 90, "Algebra", "\xDC")});
+    t.plan[2].Farbe = 0xFF;
+    const std::vector<freie_tage> frei = {{{2026, 12, 24}, {2027, 1, 6}}};
+    const auto exportieren = [&](const plantabelle& tab, std::int64_t zeit) {
+        return kalender_dokument(tab, "Plan", {2026, 10, 12}, {2027, 2, 5}, "Europe/Berlin", zeit,
+                                 bundesland::BY, frei);
+    };
+    const kalenderdatei erste = exportieren(t, exportzeit);
+    plantabelle geaendert = t;
+    geaendert.plan[2].Hoersaal = "Audimax";
+    geaendert.plan[2].Beginn = 14 * 60 + 15;
+    geaendert.plan[2].Farbe = 0xFF0000;
+    const kalenderdatei zweite = exportieren(geaendert, exportzeit + 7 * 86400);
+
+    const QJsonArray vorher = unabhaengigGelesen(erste.bytes);
+    const QJsonArray nachher = unabhaengigGelesen(zweite.bytes);
+    QCOMPARE(vorher.size(), 3);
+    QCOMPARE(nachher.size(), 3);
+    QSet<QString> uids;
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject a = vorher[i].toObject();
+        const QJsonObject b = nachher[i].toObject();
+        QCOMPARE(b[QStringLiteral("uid")], a[QStringLiteral("uid")]);
+        uids << b[QStringLiteral("uid")].toString();
+    }
+    QCOMPARE(uids.size(), 3);
+    const QJsonObject alt = vorher[2].toObject();
+    const QJsonObject neu = nachher[2].toObject();
+    QCOMPARE(alt[QStringLiteral("location")].toString(), QStringLiteral("HS 1"));
+    QCOMPARE(neu[QStringLiteral("location")].toString(), QStringLiteral("Audimax"));
+    QCOMPARE(alt[QStringLiteral("color")].toString(), QStringLiteral("red"));
+    QCOMPARE(neu[QStringLiteral("color")].toString(), QStringLiteral("blue"));
+    const QStringList altTermine = alsTexte(alt[QStringLiteral("termine")]);
+    const QStringList neuTermine = alsTexte(neu[QStringLiteral("termine")]);
+    QCOMPARE(neuTermine.size(), altTermine.size());
+    QCOMPARE(neuTermine.first(), QStringLiteral("2026-10-13T14:15"));
+    for (int i = 0; i < neuTermine.size(); ++i)
+        QCOMPARE(neuTermine[i], altTermine[i].left(11) + QStringLiteral("14:15"));
+    QVERIFY(!neuTermine.contains(QStringLiteral("2026-12-29T14:15")));
+    QCOMPARE(alsTexte(neu[QStringLiteral("fehler")]), QStringList());
+
+    // libical reads the same: same UIDs, the new room and begin, and a
+    // DTSTAMP of the second export, the later revision.
+    const komponente k1 = lesen(erste.bytes);
+    const komponente k2 = lesen(zweite.bytes);
+    const std::vector<icalcomponent*> e1 = ereignisse(k1.get());
+    const std::vector<icalcomponent*> e2 = ereignisse(k2.get());
+    QCOMPARE(e2.size(), e1.size());
+    for (std::size_t i = 0; i < e1.size(); ++i) {
+        QCOMPARE(eigenschaft(e2[i], ICAL_UID_PROPERTY), eigenschaft(e1[i], ICAL_UID_PROPERTY));
+        QCOMPARE(eigenschaft(e2[i], ICAL_UID_PROPERTY), nachher[int(i)].toObject()[QStringLiteral("uid")].toString());
+        QVERIFY(icaltime_compare(icalcomponent_get_dtstamp(e2[i]), icalcomponent_get_dtstamp(e1[i])) > 0);
+    }
+    QCOMPARE(text(e2[2], ICAL_LOCATION_PROPERTY), QStringLiteral("Audimax"));
+    const icaltimetype start = icalcomponent_get_dtstart(e2[2]);
+    QCOMPARE(felder(start), QDateTime(QDate(2026, 10, 13), QTime(14, 15), Qt::UTC));
 }
 
 QTEST_GUILESS_MAIN(TestKalender)

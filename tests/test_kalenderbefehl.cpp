@@ -2,6 +2,7 @@
 // the lecture period, the settings that remember it, the save dialog, the
 // written file and the message about entries left out.
 #include "kalender/kalender.h"
+#include "model/zeile.h"
 #include "ui/Unit1.h"
 #include "ui/ausgaben.h"
 #include "ui/kalenderdialog.h"
@@ -103,6 +104,8 @@ private slots:
     void bericht_data();
     void bericht();
     void langerBerichtMitDetails();
+    void berichtFreieTage_data();
+    void berichtFreieTage();
     void vorschlagUndGemerkterZeitraum();
     void letzterVorErstemAbgelehnt();
     void abbrechenSchreibtNichts();
@@ -312,13 +315,17 @@ void TestKalenderbefehl::vorschlagUndGemerkterZeitraum()
         QCOMPARE(frage.frage.von, ueblich.von);
         QCOMPARE(frage.frage.bis, ueblich.bis);
     }
-    // So does a broken one.
+    // So does a broken one, and one beyond the days the dialog allows.
     einstellungen().setValue(QStringLiteral("kalender/erster_vorlesungstag"), QStringLiteral("gestern"));
     {
         Fragefahrer frage{QDate(), QDate()};
         ausfuehren("kalender1", QString());
         QCOMPARE(frage.frage.von, ueblich.von);
     }
+    einstellungen().setValue(QStringLiteral("kalender/erster_vorlesungstag"), QStringLiteral("3001-06-01"));
+    einstellungen().setValue(QStringLiteral("kalender/letzter_vorlesungstag"), QStringLiteral("3001-06-30"));
+    QCOMPARE(vorgeschlagene_tage(QDate::currentDate()).von, ueblich.von);
+    QCOMPARE(vorgeschlagene_tage(QDate::currentDate()).bis, ueblich.bis);
 }
 
 void TestKalenderbefehl::letzterVorErstemAbgelehnt()
@@ -383,6 +390,50 @@ void TestKalenderbefehl::schreibfehlerMeldung()
                          .arg(QDir::toNativeSeparators(name)));
     QCOMPARE(QDir(verzeichnis->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList());
+}
+
+void TestKalenderbefehl::berichtFreieTage_data()
+{
+    QTest::addColumn<QByteArray>("tag");
+    QTest::addColumn<int>("woche");
+    QTest::addColumn<QDate>("von");
+    QTest::addColumn<QDate>("bis");
+    QTest::addColumn<QString>("grund");
+
+    QTest::newRow("every date a holiday")
+        << QByteArray("Fr") << int(wochenart::jede) << QDate(2026, 12, 21) << QDate(2026, 12, 27)
+        << QStringLiteral("fällt an jedem Termin auf einen Feiertag oder in die vorlesungsfreie Zeit");
+    QTest::newRow("every date lecture-free")
+        << QByteArray("Mo") << int(wochenart::jede) << QDate(2026, 12, 28) << QDate(2027, 1, 8)
+        << QStringLiteral("fällt an jedem Termin auf einen Feiertag oder in die vorlesungsfreie Zeit");
+    QTest::newRow("B-week entry, only an A-week")
+        << QByteArray("Mi") << int(wochenart::B) << QDate(2026, 10, 14) << QDate(2026, 10, 16)
+        << QStringLiteral("sein Wochentag kommt in keiner B-Woche des Zeitraums vor");
+    QTest::newRow("A-week entry, its Monday before the first day")
+        << QByteArray("Mo") << int(wochenart::A) << QDate(2026, 10, 14) << QDate(2026, 10, 23)
+        << QStringLiteral("sein Wochentag kommt in keiner A-Woche des Zeitraums vor");
+}
+
+void TestKalenderbefehl::berichtFreieTage()
+{
+    QFETCH(QByteArray, tag);
+    QFETCH(int, woche);
+    QFETCH(QDate, von);
+    QFETCH(QDate, bis);
+    QFETCH(QString, grund);
+
+    plantabelle t;
+    t.anzahl = 1;
+    t.plan[0] = eintrag(tag.constData(), 600, "Fraglich");
+    t.plan[0].Woche = static_cast<wochenart>(woche);
+    const std::vector<freie_tage> frei = {{{2026, 12, 28}, {2027, 1, 8}}};
+    const kalenderdatei datei =
+        kalender_dokument(t, "Plan", {von.year(), von.month(), von.day()},
+                          {bis.year(), bis.month(), bis.day()}, "Europe/Berlin", 0, std::nullopt, frei);
+    QCOMPARE(datei.termine, 0);
+    QCOMPARE(kalender_bericht(t, datei), QStringLiteral("1 Eintrag wurde nicht exportiert:\n") +
+                                             von1252(zeile(t.plan[0])).trimmed() +
+                                             QStringLiteral(" – ") + grund);
 }
 
 QTEST_MAIN(TestKalenderbefehl)

@@ -11,11 +11,25 @@ using namespace horalo;
 
 namespace {
 
-// Adds an entry the way the editor does, with the texts that matter here.
+// An entry as the editor makes it of its texts, with the ones that matter here.
+plantype eintrag(const char* tag, const char* beginn, const std::string& vorlesung = "V",
+                 const char* dauer = "90")
+{
+    plantype e;
+    e.Tag = tag;
+    e.Beginn = beginn_aus_text(beginn);
+    e.Dauer = dauer_aus_text(dauer);
+    e.Vorlesung = vorlesung;
+    e.Typ = "Typ";
+    e.Trennzeichen = "/";
+    e.Hoersaal = "Raum";
+    return e;
+}
+
 int hinzu(plantabelle& t, const char* tag, const char* beginn, const char* vorlesung = "V",
           const char* dauer = "90")
 {
-    const auto i = einfuegen(t, tag, beginn, dauer, 0, "Raum", "/", "Typ", vorlesung);
+    const auto i = einfuegen(t, eintrag(tag, beginn, vorlesung, dauer));
     if (!i)
         qFatal("table unexpectedly full");
     return *i;
@@ -218,16 +232,27 @@ void TestModel::einfuegenFelder()
     QFETCH(QByteArray, dauerText);
     QFETCH(int, beginn);
     QFETCH(int, dauer);
+    QCOMPARE(beginn_aus_text(beginText.toStdString()), beginn);
+    QCOMPARE(dauer_aus_text(dauerText.toStdString()), dauer);
+
     plantabelle t;
-    const auto i = einfuegen(t, "Di", beginText.toStdString(), dauerText.toStdString(), 0xFF,
-                             "Audimax", "/", "V", "Diffnum");
+    plantype neu;
+    neu.Tag = "Di";
+    neu.Beginn = beginn_aus_text(beginText.toStdString());
+    neu.Dauer = dauer_aus_text(dauerText.toStdString());
+    neu.Vorlesung = "Diffnum";
+    neu.Typ = "V";
+    neu.Trennzeichen = "/";
+    neu.Hoersaal = "Audimax";
+    neu.Farbe = 0xFF;
+    const auto i = einfuegen(t, neu);
     QCOMPARE(i, std::optional<int>(0));
     QCOMPARE(t.anzahl, 1);
     const plantype& e = t.plan[0];
     QCOMPARE(e.Tag, std::string("Di"));
     QCOMPARE(e.Beginn, beginn);
     QCOMPARE(e.Dauer, dauer);
-    QCOMPARE(e.Sortwert, static_cast<int>(static_cast<unsigned>(5000 + beginn)));
+    QCOMPARE(sortwert(e.Tag, e.Beginn), static_cast<int>(static_cast<unsigned>(5000 + beginn)));
     QCOMPARE(e.Farbe, 0xFF);
     QCOMPARE(e.Vorlesung, std::string("Diffnum"));
     QCOMPARE(e.Typ, std::string("V"));
@@ -240,8 +265,8 @@ void TestModel::einfuegenOrdnetNachTagUndBeginn()
     plantabelle t;
     QCOMPARE(hinzu(t, "Di", "1000", "A"), 0);
     QCOMPARE(hinzu(t, "Mo", "1400", "B"), 0);
-    QCOMPARE(t.plan[0].Sortwert, 840);
-    QCOMPARE(t.plan[1].Sortwert, 5600);
+    QCOMPARE(sortwert(t.plan[0].Tag, t.plan[0].Beginn), 840);
+    QCOMPARE(sortwert(t.plan[1].Tag, t.plan[1].Beginn), 5600);
     QCOMPARE(hinzu(t, "Fr", "800", "C"), 2);
     QCOMPARE(hinzu(t, "Mo", "800", "D"), 0);
     QCOMPARE(hinzu(t, "Mi", "2359", "E"), 3);
@@ -268,27 +293,27 @@ void TestModel::fremderTagSortiertAlsMontag()
     hinzu(t, "Di", "800", "Di8");
     QCOMPARE(hinzu(t, "Sa", "1000", "Sa10"), 1);
     QCOMPARE(t.plan[1].Tag, std::string("Sa"));
-    QCOMPARE(t.plan[1].Sortwert, 600);
+    QCOMPARE(sortwert(t.plan[1].Tag, t.plan[1].Beginn), 600);
 }
 
 void TestModel::volleTabelleBleibtUnveraendert()
 {
     plantabelle t;
     for (int k = 0; k < plangroesse; ++k)
-        QVERIFY(einfuegen(t, "Fr", "1000", "90", 0, "", "", "", std::to_string(k)).has_value());
+        QVERIFY(einfuegen(t, eintrag("Fr", "1000", std::to_string(k))).has_value());
     QCOMPARE(t.anzahl, 101);
     const plantabelle vorher = t;
-    QCOMPARE(einfuegen(t, "Mo", "800", "90", 0, "", "", "", "zuviel"), std::optional<int>());
+    QCOMPARE(einfuegen(t, eintrag("Mo", "800", "zuviel")), std::optional<int>());
     plantype e;
     e.Tag = "Mo";
-    QCOMPARE(einsortieren(t, e), std::optional<int>());
+    QCOMPARE(einfuegen(t, e), std::optional<int>());
     QCOMPARE(t.anzahl, 101);
     for (int k = 0; k < plangroesse; ++k)
         QCOMPARE(t.plan[k].Vorlesung, vorher.plan[k].Vorlesung);
     // Removing one makes room again, and only one.
     loeschen(t, 0);
-    QCOMPARE(einfuegen(t, "Mo", "800", "90", 0, "", "", "", "passt"), std::optional<int>(0));
-    QCOMPARE(einfuegen(t, "Mo", "800", "90", 0, "", "", "", "zuviel"), std::optional<int>());
+    QCOMPARE(einfuegen(t, eintrag("Mo", "800", "passt")), std::optional<int>(0));
+    QCOMPARE(einfuegen(t, eintrag("Mo", "800", "zuviel")), std::optional<int>());
 }
 
 void TestModel::loeschenVerschiebt()

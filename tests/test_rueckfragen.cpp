@@ -4,6 +4,7 @@
 // the dialogs (dropped, recently opened, given at start).
 #include "storage/plandatei.h"
 #include "ui/Unit1.h"
+#include "ui/kodierung.h"
 #include "ui/sprache.h"
 #include "ui/zuletzt.h"
 
@@ -18,7 +19,9 @@
 #include <optional>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using namespace horalo;
@@ -71,8 +74,14 @@ private slots:
     void schliessen();
     void oeffnenFragt_data();
     void oeffnenFragt();
+    void oeffnenUnlesbar_data();
+    void oeffnenUnlesbar();
     void ersetzen_data();
     void ersetzen();
+    void exportAufStundenplan_data();
+    void exportAufStundenplan();
+    void veraendert_data();
+    void veraendert();
     void ablegen_data();
     void ablegen();
     void zuletztGeoeffnet();
@@ -84,8 +93,11 @@ private:
     void hinzu(const char* vorlesung);
     // Shows the recent-files submenu as the user opens it; its file entries.
     QList<QAction*> zuletztZeigen();
-    // Drops `adressen` onto `ziel` as a file manager does; whether it was taken.
-    bool ablegen(QWidget* ziel, const QList<QUrl>& adressen);
+    // Drops `adressen` onto `ziel` as a file manager does, offering
+    // `aktionen` (Shift asks for a move); how it was taken, nothing if not.
+    std::optional<Qt::DropAction> ablegen(QWidget* ziel, const QList<QUrl>& adressen,
+                                          Qt::DropActions aktionen = Qt::CopyAction,
+                                          Qt::KeyboardModifiers tasten = Qt::NoModifier);
     QString titelleiste() const { return fenster->windowHandle()->title(); }
 };
 
@@ -127,7 +139,8 @@ QList<QAction*> TestRueckfragen::zuletztZeigen()
     return dateien;
 }
 
-bool TestRueckfragen::ablegen(QWidget* ziel, const QList<QUrl>& adressen)
+std::optional<Qt::DropAction> TestRueckfragen::ablegen(QWidget* ziel, const QList<QUrl>& adressen,
+                                                       Qt::DropActions aktionen, Qt::KeyboardModifiers tasten)
 {
     QMimeData mime;
     mime.setUrls(adressen);
@@ -137,13 +150,17 @@ bool TestRueckfragen::ablegen(QWidget* ziel, const QList<QUrl>& adressen)
         namen << u.toString();
     mime.setText(namen.join('\n'));
     const QPoint mitte = ziel->rect().center();
-    QDragEnterEvent hinein(mitte, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent hinein(mitte, aktionen, &mime, Qt::LeftButton, tasten);
     QCoreApplication::sendEvent(ziel, &hinein);
     if (!hinein.isAccepted())
-        return false;
-    QDropEvent ab(QPointF(mitte), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        return std::nullopt;
+    if (hinein.dropAction() != Qt::CopyAction)
+        qWarning("drag taken as action %d", int(hinein.dropAction()));
+    QDropEvent ab(QPointF(mitte), aktionen, &mime, Qt::LeftButton, tasten);
     QCoreApplication::sendEvent(ziel, &ab);
-    return ab.isAccepted();
+    if (!ab.isAccepted())
+        return std::nullopt;
+    return ab.dropAction();
 }
 
 // Start: saved (a fresh window, or one just opened or saved) or changed (an
@@ -188,7 +205,7 @@ void TestRueckfragen::geaendertNachBefehl()
     if (befehl == "hinzufuegenVoll") {
         plantabelle voll;
         for (int i = 0; i < plangroesse; ++i)
-            einsortieren(voll, eintrag("Mo", 480 + i, "X"));
+            einfuegen(voll, eintrag("Mo", 480 + i, "X"));
         QVERIFY(schreiben(pfad("voll.ini"), bytes(plan_schreiben("Voll", voll))));
         ausfuehren("laden1", pfad("voll.ini"));
     } else if (befehl.endsWith("OhneAuswahl")) {
@@ -492,6 +509,101 @@ void TestRueckfragen::oeffnenFragt()
     }
 }
 
+// A file that is there but cannot be read is no empty timetable: every way
+// of opening says so and leaves the window as it was, its current file
+// included, so that Save cannot put an empty timetable in its place.
+void TestRueckfragen::oeffnenUnlesbar_data()
+{
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<QString>("fall");
+
+    for (const char* weg : {"menu", "drop", "recent", "start"}) {
+        for (const char* fall : {"mode 0000", "mode 0200", "name not decodable"}) {
+            // Drops and the recent files never offer a name no text names.
+            if (QByteArray(fall) == "name not decodable" && QByteArray(weg) != "menu"
+                && QByteArray(weg) != "start")
+                continue;
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(weg, fall))) << QString(weg) << QString(fall);
+        }
+    }
+}
+
+void TestRueckfragen::oeffnenUnlesbar()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, weg);
+    QFETCH(QString, fall);
+
+    const QString vorher = pfad("vorher.ini");
+    QVERIFY(schreiben(vorher, planDatei("Vorher")));
+    fenster->startdateiOeffnen(vorher);
+    QCOMPARE(fenster->titelText(), QStringLiteral("Vorher"));
+
+    QString name = pfad("geschuetzt.ini");
+    std::function<void()> aufraeumen = [] {};
+    const auto zumSchluss = qScopeGuard([&] { aufraeumen(); });
+    if (fall == "name not decodable") {
+        // Latin-1 bytes, no UTF-8: the name decodes with a replacement
+        // character, which names no file.
+        const QByteArray roh = QFile::encodeName(verzeichnis->path()) + "/pl\xE4n.ini";
+        // QTemporaryDir cannot name it either.
+        aufraeumen = [roh] { ::unlink(roh.constData()); };
+        const int fd = ::open(roh.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        const QByteArray inhalt = planDatei("Neu");
+        const bool ganz = ::write(fd, inhalt.constData(), std::size_t(inhalt.size())) == inhalt.size();
+        ::close(fd);
+        QVERIFY(ganz);
+        name = QFile::decodeName(roh);
+        QVERIFY(name.contains(QChar::ReplacementCharacter));
+        QVERIFY(!QFileInfo::exists(name));
+    } else {
+        QVERIFY(schreiben(name, planDatei("Neu")));
+        QVERIFY(::chmod(QFile::encodeName(name).constData(), fall == "mode 0000" ? 0 : 0200) == 0);
+    }
+    // Shown before: nobody may not read root's settings.
+    QList<QAction*> zuletzt;
+    if (weg == "recent") {
+        zuletzt_merken(name);
+        zuletzt = zuletztZeigen();
+        QCOMPARE(zuletzt.size(), 2);
+    }
+    const Anblick anblickVorher = anblick();
+    const QMap<QString, QByteArray> dateienVorher = bestand(verzeichnis->path());
+
+    QString text;
+    int symbol = -1;
+    Dialogfahrer<QMessageBox> box([&](QMessageBox* b) {
+        text = b->text();
+        symbol = b->icon();
+        b->accept();
+    });
+    {
+        const AlsNiemand niemand(verzeichnis->path());
+        if (weg == "menu") {
+            QVERIFY(ausfuehren("laden1", name).genommen);
+        } else if (weg == "drop") {
+            QVERIFY(ablegen(fenster->centralWidget(), {QUrl::fromLocalFile(name)}));
+        } else if (weg == "recent") {
+            zuletzt.first()->trigger();
+        } else {
+            fenster->startdateiOeffnen(name);
+        }
+        QTRY_VERIFY(box.gesehen());
+    }
+
+    QCOMPARE(text, QStringLiteral("%1 kann nicht gelesen werden.").arg(QDir::toNativeSeparators(name)));
+    QCOMPARE(symbol, int(QMessageBox::Critical));
+    QCOMPARE(anblick(), anblickVorher);
+    QCOMPARE(fenster->aktuelleDatei(), vorher);
+    QVERIFY(!fenster->isWindowModified());
+    QCOMPARE(titelleiste(), QStringLiteral("Horalo v") + QLatin1String(horalo_version));
+    QCOMPARE(bestand(verzeichnis->path()), dateienVorher);
+#else
+    QSKIP("file modes are Unix's");
+#endif
+}
+
 // Save and Export onto an existing file: asked unless it is the file this
 // window wrote or read last (for Export: exported to last).
 void TestRueckfragen::ersetzen_data()
@@ -521,7 +633,10 @@ void TestRueckfragen::ersetzen_data()
         if (save)
             *row("opened last") << "oeffnen" << "alt.ini" << int(QMessageBox::NoButton) << false << true;
         else
-            *row("opened last is no reason") << "oeffnen" << "alt.ps" << int(QMessageBox::No) << true << false;
+            // The timetable file itself: refused, not asked (the command
+            // line's message).
+            *row("opened last: no export onto the timetable file") << "oeffnen" << "alt.ps"
+                                                                     << int(QMessageBox::NoButton) << false << false;
     }
 }
 
@@ -577,11 +692,174 @@ void TestRueckfragen::ersetzen()
                      : neu.startsWith("%!PS-Adobe-2.0") && neu.contains(") (Neuer) strokeraster"));
     } else {
         QCOMPARE(bestand(verzeichnis->path()), bestandVorher);
-        // Only the folder gets the writer's message.
-        QCOMPARE(a.gezeigt, ziel.startsWith("ordner"));
+        // Only the folder gets the writer's message, and the timetable file
+        // its own.
+        const bool stundenplan = !save && vorher == "oeffnen";
+        QCOMPARE(a.gezeigt, ziel.startsWith("ordner") || stundenplan);
+        if (stundenplan) {
+            QCOMPARE(a.text, QStringLiteral("%1 ist Stundenplandatei und Ausgabe zugleich.")
+                                 .arg(QDir::toNativeSeparators(alt)));
+        }
     }
     // Only a written Save clears the mark.
     QCOMPARE(fenster->isWindowModified(), !(save && geschrieben));
+}
+
+// No export replaces the open timetable file, by its name or through a link,
+// also one to a timetable that is not on disk yet: the command line's message,
+// no question, nothing written.
+void TestRueckfragen::exportAufStundenplan_data()
+{
+    QTest::addColumn<QByteArray>("befehl");
+    QTest::addColumn<QString>("endung");
+    QTest::addColumn<QString>("fall");
+
+    const struct {
+        const char* name;
+        const char* aktion;
+        const char* endung;
+    } befehle[] = {{"PostScript portrait", "portrait", ".ps"},
+                   {"PostScript landscape", "landscape", ".ps"},
+                   {"PDF", "pdf", ".pdf"},
+                   {"calendar", "kalender1", ".ics"}};
+    for (const auto& b : befehle) {
+        for (const char* fall : {"the timetable file", "a link to it", "a link to it, not yet on disk"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(b.name, fall)))
+                << QByteArray(b.aktion) << QString(b.endung) << QString(fall);
+        }
+    }
+}
+
+void TestRueckfragen::exportAufStundenplan()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QByteArray, befehl);
+    QFETCH(QString, endung);
+    QFETCH(QString, fall);
+
+    const bool verweis = fall != "the timetable file";
+    const QString plan = pfad(verweis ? "plan.ini" : "plan" + endung);
+    if (fall != "a link to it, not yet on disk")
+        QVERIFY(schreiben(plan, planDatei("Offen")));
+    fenster->startdateiOeffnen(plan);
+    QCOMPARE(fenster->aktuelleDatei(), plan);
+    QString ziel = plan;
+    if (verweis) {
+        ziel = pfad("woche" + endung);
+        QVERIFY(::symlink("plan.ini", QFile::encodeName(ziel).constData()) == 0);
+    }
+    hinzu("Ungespeichert");
+    const QMap<QString, QByteArray> vorher = bestand(verzeichnis->path());
+
+    Dialogfahrer<QDialog> zeitraum([](QDialog* d) { d->accept(); }, QStringLiteral("KalenderDialog1"));
+    const Ausgang a = ausfuehren(befehl.constData(), ziel, false, {QMessageBox::Cancel, QMessageBox::Yes});
+
+    QVERIFY(a.fragen.isEmpty());
+    QVERIFY(a.gezeigt);
+    QCOMPARE(a.text, QStringLiteral("%1 ist Stundenplandatei und Ausgabe zugleich.")
+                         .arg(QDir::toNativeSeparators(plan)));
+    QCOMPARE(a.symbol, int(QMessageBox::Critical));
+    QCOMPARE(bestand(verzeichnis->path()), vorher);
+    QVERIFY(fenster->isWindowModified());
+#else
+    QSKIP("links are Unix's");
+#endif
+}
+
+// Save onto the current file after someone else changed it on disk since
+// Open or the last Save asks first; Nein is the default and writes nothing.
+void TestRueckfragen::veraendert_data()
+{
+    QTest::addColumn<QString>("vorher");     // how the file became current: "oeffnen", "speichern"
+    QTest::addColumn<QString>("aenderung");  // what another program did then
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<bool>("gefragt");
+    QTest::addColumn<bool>("geschrieben");
+
+    for (const char* vorher : {"oeffnen", "speichern"}) {
+        const auto row = [&](const char* was) {
+            return &(QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(vorher, was))) << QString(vorher));
+        };
+        *row("unchanged: no question") << "nichts" << int(QMessageBox::NoButton) << false << true;
+        *row("written anew, Ja") << "inhalt" << int(QMessageBox::Yes) << true << true;
+        *row("written anew, Nein") << "inhalt" << int(QMessageBox::No) << true << false;
+        *row("written anew, closed with Escape") << "inhalt" << int(QMessageBox::Escape) << true << false;
+        *row("same size, only its time") << "zeit" << int(QMessageBox::No) << true << false;
+        *row("replaced: same bytes and time, another file") << "ersetzt" << int(QMessageBox::No) << true << false;
+        *row("deleted: nothing to lose, no question") << "geloescht" << int(QMessageBox::NoButton) << false << true;
+    }
+}
+
+void TestRueckfragen::veraendert()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, vorher);
+    QFETCH(QString, aenderung);
+    QFETCH(int, antwort);
+    QFETCH(bool, gefragt);
+    QFETCH(bool, geschrieben);
+
+    const QString datei = pfad("plan.ini");
+    const QByteArray name = QFile::encodeName(datei);
+    if (vorher == "oeffnen") {
+        QVERIFY(schreiben(datei, planDatei("Alt")));
+        fenster->startdateiOeffnen(datei);
+    } else {
+        QVERIFY(ausfuehren("speichern1", datei).fragen.isEmpty());
+    }
+    QCOMPARE(fenster->aktuelleDatei(), datei);
+    struct stat st {};
+    QVERIFY(::stat(name.constData(), &st) == 0);
+    if (aenderung == "inhalt") {
+        QVERIFY(schreiben(datei, "[Titel]\r\nCaption=Aus dem anderen Fenster\r\n"));
+    } else if (aenderung == "zeit") {
+        const timespec zeiten[2] = {st.st_atim, {st.st_mtim.tv_sec, (st.st_mtim.tv_nsec + 1) % 1000000000}};
+        QVERIFY(::utimensat(AT_FDCWD, name.constData(), zeiten, 0) == 0);
+    } else if (aenderung == "ersetzt") {
+        // As an editor saves: a new file under the old name, time and all.
+        const QString kopie = pfad("kopie.ini");
+        QVERIFY(QFile::copy(datei, kopie));
+        const timespec zeiten[2] = {st.st_atim, st.st_mtim};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(kopie).constData(), zeiten, 0) == 0);
+        QVERIFY(::rename(QFile::encodeName(kopie).constData(), name.constData()) == 0);
+    } else if (aenderung == "geloescht") {
+        QVERIFY(QFile::remove(datei));
+    }
+    const QByteArray aufDerPlatte = lesen(datei);
+    hinzu("Neu");
+
+    QString text;
+    QString vorgabe;
+    Dialogfahrer<QMessageBox> frage(
+        [&](QMessageBox* b) {
+            text = b->text();
+            vorgabe = b->defaultButton() ? b->defaultButton()->text().remove('&') : QString();
+            if (antwort == QMessageBox::Escape)
+                QTest::keyClick(b, Qt::Key_Escape);
+            else
+                antworten(b, QMessageBox::StandardButton(antwort));
+        },
+        veraendertFrage);
+    const Ausgang a = ausfuehren("speichern1", datei);
+
+    QCOMPARE(frage.gesehen(), gefragt);
+    QVERIFY(!a.gezeigt);
+    if (gefragt) {
+        QCOMPARE(text, QStringLiteral("%1 wurde seit dem Öffnen verändert. Trotzdem speichern?")
+                           .arg(QDir::toNativeSeparators(datei)));
+        QCOMPARE(vorgabe, QStringLiteral("Nein"));
+    }
+    const QByteArray unsere = bytes(plan_schreiben(nach1252(fenster->titelText()), fenster->tabelle()));
+    QCOMPARE(lesen(datei), geschrieben ? unsere : aufDerPlatte);
+    QCOMPARE(fenster->isWindowModified(), !geschrieben);
+    // Saved, the file is ours again: the next Save does not ask.
+    if (geschrieben) {
+        hinzu("Noch einer");
+        QVERIFY(ausfuehren("speichern1", datei).fragen.isEmpty());
+    }
+#else
+    QSKIP("needs nanosecond times");
+#endif
 }
 
 // Drops of a file open it; what is no single local file is not taken.
@@ -596,6 +874,9 @@ void TestRueckfragen::ablegen_data()
             return &(QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(ziel, was))) << QString(ziel));
         };
         *row("one timetable file") << "eine" << true;
+        // A source that deletes what was moved must not take the file along.
+        *row("offered as a move too: taken as a copy") << "verschieben" << true;
+        *row("offered as a move only: not taken") << "nurVerschieben" << false;
         *row("two files") << "zwei" << false;
         *row("a folder") << "ordner" << false;
         *row("a web address") << "netz" << false;
@@ -613,7 +894,12 @@ void TestRueckfragen::ablegen()
     QVERIFY(schreiben(pfad("zweiter.ini"), planDatei("Zweiter")));
     QVERIFY(QDir(verzeichnis->path()).mkdir("mappe"));
     QList<QUrl> adressen;
-    if (was == "eine")
+    Qt::DropActions aktionen = Qt::CopyAction;
+    if (was == "verschieben")
+        aktionen = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    else if (was == "nurVerschieben")
+        aktionen = Qt::MoveAction;
+    if (was == "eine" || was == "verschieben" || was == "nurVerschieben")
         adressen = {QUrl::fromLocalFile(pfad("plan.ini"))};
     else if (was == "zwei")
         adressen = {QUrl::fromLocalFile(pfad("plan.ini")), QUrl::fromLocalFile(pfad("zweiter.ini"))};
@@ -632,10 +918,13 @@ void TestRueckfragen::ablegen()
     auto* feld = fenster->findChild<QLineEdit*>(QStringLiteral("Edit1"));
     const QString feldVorher = feld->text();
 
-    const bool angenommen = ablegen(wohin, adressen);
+    // Shift: the user asks for a move.
+    const std::optional<Qt::DropAction> angenommen = ablegen(wohin, adressen, aktionen, Qt::ShiftModifier);
     // A field that refuses the file may still take the text: that is its own business.
     if (genommen || ziel != "field")
-        QCOMPARE(angenommen, genommen);
+        QCOMPARE(angenommen.has_value(), genommen);
+    if (genommen)
+        QCOMPARE(*angenommen, Qt::CopyAction);
     QTest::qWait(20);
     if (genommen) {
         QTRY_COMPARE(fenster->titelText(), QStringLiteral("Abgelegt"));
@@ -778,12 +1067,18 @@ void TestRueckfragen::startdatei()
     QCOMPARE(fenster->aktuelleDatei(), aktuell ? name : QString());
     QVERIFY(!fenster->isWindowModified());
 
-    // Saving a missing start file writes it without asking.
+    // Saving a missing start file writes it without asking; made by
+    // someone else in between, it is theirs until the user says otherwise.
     if (fall == "fehlt.ini") {
         hinzu("Erster");
         QVERIFY(schreiben(name, QByteArray("dazwischen angelegt")));
-        QVERIFY(ausfuehren("speichern1", name).fragen.isEmpty());
+        QCOMPARE(ausfuehren("speichern1", name).fragen, QStringList{veraendertFrage});
+        QCOMPARE(lesen(name), QByteArray("dazwischen angelegt"));
+        Antworten ja;
+        ja.veraendert = QMessageBox::Yes;
+        QCOMPARE(ausfuehren("speichern1", name, false, ja).fragen, QStringList{veraendertFrage});
         QCOMPARE(lesen(name), bytes(plan_schreiben("Pers\xF6nlicher Stundenplan", fenster->tabelle())));
+        QVERIFY(ausfuehren("speichern1", name).fragen.isEmpty());
     }
 }
 

@@ -90,6 +90,15 @@ bool nahe(double a, double b)
     return std::abs(a - b) <= genau;
 }
 
+// The sum of the advances: where `show` leaves the current point.
+double vorschub(const QByteArray& text1252, double groesse)
+{
+    long stift = 0;
+    for (const char c : text1252)
+        stift += helvetica_glyphe(static_cast<unsigned char>(c)).breite;
+    return static_cast<double>(stift) * groesse / 1000.0;
+}
+
 QByteArray zahlen(const QList<double>& w)
 {
     QByteArray out;
@@ -257,7 +266,7 @@ void TestSeite::tinteWieGhostscript()
     const tinte t = tinte_messen(text.toStdString(), groesse);
     QVERIFY2(nahe(t.dx(), z[0].toDouble()), QByteArray::number(t.dx()) + " vs " + z[0]);
     QVERIFY2(nahe(t.dy(), z[1].toDouble()), QByteArray::number(t.dy()) + " vs " + z[1]);
-    QVERIFY2(nahe(vorschub(text.toStdString(), groesse), z[2].toDouble()), z[2].constData());
+    QVERIFY2(nahe(vorschub(text, groesse), z[2].toDouble()), z[2].constData());
 }
 
 void TestSeite::kaestenNurMitHoehe_data()
@@ -288,7 +297,7 @@ void TestSeite::kaestenNurMitHoehe()
     e.Tag = "Di";
     e.Beginn = beginn;
     e.Dauer = dauer;
-    QVERIFY(einsortieren(t, e));
+    QVERIFY(einfuegen(t, e));
     const seite s = seite_beschreiben(t, "T", "v");
     QCOMPARE(s.kaesten.size(), std::size_t(kasten));
     if (!kasten)

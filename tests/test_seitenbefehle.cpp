@@ -4,6 +4,7 @@
 #include "export/seite.h"
 #include "seite_beispiele.h"
 #include "ui/Unit1.h"
+#include "ui/farbfeld.h"
 #include "ui/wochenansicht.h"
 
 #include "fenstertest.h"
@@ -21,6 +22,21 @@ using namespace fenstertest;
 
 namespace {
 
+// The dialog's own "print to file" choice, as a user makes it, into `ziel`.
+void inDateiDrucken(QPrintDialog* d, const QString& ziel)
+{
+    auto* drucker = d->findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* datei = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!drucker || !datei) {
+        qWarning("print dialog without its printer choice or file field");
+        d->reject();
+        return;
+    }
+    drucker->setCurrentIndex(drucker->count() - 1);  // "Print to File (PDF)" comes last
+    datei->setText(ziel);
+    d->accept();
+}
+
 QByteArray pdftext(const QString& datei)
 {
     QProcess p;
@@ -28,11 +44,6 @@ QByteArray pdftext(const QString& datei)
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return "<pdftotext failed>";
     return p.readAllStandardOutput();
-}
-
-QColor als_farbe(std::int32_t f)
-{
-    return QColor(f & 0xFF, (f >> 8) & 0xFF, (f >> 16) & 0xFF);
 }
 
 // How many pixels of colour c the picture has inside `r`.
@@ -77,6 +88,7 @@ private slots:
     void pdfFehlschlagLaesstAlteDatei();
     void druckenAbbrechenDrucktNichts();
     void druckenInDatei();
+    void druckenNichtInDenStundenplan();
     void seitenansicht();
 
     void wochenansichtErstAufWunsch();
@@ -181,19 +193,7 @@ void TestSeitenbefehle::druckenInDatei()
 {
     fenster->stundenplan().laden(QStringLiteral("Gedruckter Plan"), seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
     const QString ziel = pfad(QStringLiteral("gedruckt.pdf"));
-    Dialogfahrer<QPrintDialog> fahrer([&](QPrintDialog* d) {
-        // The dialog's own "print to file" choice, as a user makes it.
-        auto* drucker = d->findChild<QComboBox*>(QStringLiteral("printers"));
-        auto* datei = d->findChild<QLineEdit*>(QStringLiteral("filename"));
-        if (!drucker || !datei) {
-            qWarning("print dialog without its printer choice or file field");
-            d->reject();
-            return;
-        }
-        drucker->setCurrentIndex(drucker->count() - 1);  // "Print to File (PDF)" comes last
-        datei->setText(ziel);
-        d->accept();
-    });
+    Dialogfahrer<QPrintDialog> fahrer([&](QPrintDialog* d) { inDateiDrucken(d, ziel); });
     aktion("drucken")->trigger();
     QVERIFY(fahrer.gesehen());
     QTRY_VERIFY(QFileInfo::exists(ziel));
@@ -210,6 +210,29 @@ void TestSeitenbefehle::druckenInDatei()
     const QString text = QString::fromUtf8(pdftext(ziel));
     for (const char* soll : {"Gedruckter Plan", "Montag", "Freitag", "Tutorium", "Erstellt am"})
         QVERIFY2(text.contains(QString::fromUtf8(soll)), soll);
+}
+
+// Printing into a file that is the open timetable would put a PDF in its
+// place: refused with the command line's message before anything is printed.
+void TestSeitenbefehle::druckenNichtInDenStundenplan()
+{
+    const QString plan = pfad(QStringLiteral("plan.pdf"));
+    QVERIFY(schreiben(plan, "[Titel]\r\nCaption=Offen\r\n"));
+    fenster->startdateiOeffnen(plan);
+    QCOMPARE(fenster->aktuelleDatei(), plan);
+    const QMap<QString, QByteArray> vorher = bestand(verzeichnis->path());
+    Dialogfahrer<QPrintDialog> fahrer([&](QPrintDialog* d) { inDateiDrucken(d, plan); });
+    QString text;
+    Dialogfahrer<QMessageBox> meldung([&](QMessageBox* b) {
+        text = b->text();
+        b->accept();
+    });
+    aktion("drucken")->trigger();
+    QVERIFY(fahrer.gesehen());
+    QVERIFY(meldung.gesehen());
+    QCOMPARE(text, QStringLiteral("%1 ist Stundenplandatei und Ausgabe zugleich.")
+                       .arg(QDir::toNativeSeparators(plan)));
+    QCOMPARE(bestand(verzeichnis->path()), vorher);
 }
 
 void TestSeitenbefehle::seitenansicht()
@@ -277,7 +300,7 @@ void TestSeitenbefehle::wochenansichtZeigtKaesten()
                                     [&](const seitenkasten& x) { return x.eintrag == eintrag; });
         QVERIFY(k != s.kaesten.end());
         const QRect r = aufBild(sichtbar(s, *k));
-        const QColor farbe = als_farbe(k->farbe);
+        const QColor farbe = farbe_zu_qcolor(k->farbe);
         QVERIFY2(farbpixel(b, r.adjusted(-1, -1, 1, 1), farbe) > r.height(),
                  qPrintable(QStringLiteral("entry %1").arg(eintrag)));
         // Nothing of its colour a few pixels outside its column.
@@ -286,7 +309,7 @@ void TestSeitenbefehle::wochenansichtZeigtKaesten()
     // The box of 19:00 on Wednesday does not show: no orange in its place.
     const rechteck& a = s.stundenbereich;
     const QRect unten = aufBild({a.links + 2 * a.breite / 5, a.unten() - 4, a.breite / 5, 4});
-    QCOMPARE(farbpixel(b, unten, als_farbe(seitenbeispiele::orange)), 0);
+    QCOMPARE(farbpixel(b, unten, farbe_zu_qcolor(seitenbeispiele::orange)), 0);
 }
 
 void TestSeitenbefehle::wochenansichtFolgtTabelle()

@@ -8,6 +8,7 @@
 #include "export_beispiel.h"
 #include "seite_beispiele.h"
 #include "ui/ausgaben.h"
+#include "ui/farbfeld.h"
 #include "ui/kodierung.h"
 
 #include <QtTest>
@@ -44,11 +45,6 @@ bool schreiben(const QString& name, const std::string& inhalt)
     QFile f(name);
     return f.open(QIODevice::WriteOnly)
            && f.write(inhalt.data(), qint64(inhalt.size())) == qint64(inhalt.size());
-}
-
-QColor als_farbe(std::int32_t f)
-{
-    return QColor(f & 0xFF, (f >> 8) & 0xFF, (f >> 16) & 0xFF);
 }
 
 bool gleich(QRgb p, QColor c, int toleranz)
@@ -298,7 +294,7 @@ void TestSeitenbild::gleicheSeite()
     for (const seitenkasten& k : s.kaesten) {
         const rechteck r = sichtbar(s, k);
         const QRect bereich = QRectF(r.links, r.oben, r.breite, r.hoehe).toAlignedRect().adjusted(-3, -3, 3, 3);
-        const QColor farbe = als_farbe(k.farbe);
+        const QColor farbe = farbe_zu_qcolor(k.farbe);
         const QRect in_pdf = farbflaeche(pdf, bereich, farbe);
         const QRect in_ps = farbflaeche(ps, bereich, farbe);
         const QByteArray wo = "entry " + QByteArray::number(k.eintrag) + ": PDF "

@@ -105,6 +105,7 @@ private slots:
     void stueckweiseWieGanz_data();
     void stueckweiseWieGanz();
     void schreibenWieGoldeneDatei();
+    void schreibenMitWoche();
     void leererPlanNurTitel();
     void rundreiseAlleDruckbaren1252Zeichen();
     void rundreiseGrenzwerte();
@@ -228,10 +229,12 @@ void TestStorage::iniWert()
     QFETCH(bool, gefunden);
     QFETCH(QByteArray, wert);
     testprofil t(text);
-    const auto gelesen = t.profil.text("S", "k");
-    QCOMPARE(gelesen.has_value(), gefunden);
+    // A value read does not depend on the default; a missing one is the default.
+    const std::string mit_a = t.profil.text_lesen("S", "k", "\x01");
+    const std::string mit_b = t.profil.text_lesen("S", "k", "\x02");
+    QCOMPARE(mit_a == mit_b, gefunden);
     if (gefunden)
-        QCOMPARE(bytes(*gelesen), wert);
+        QCOMPARE(bytes(mit_a), wert);
     QCOMPARE(bytes(t.profil.text_lesen("s", "K", "vorgabe")), gefunden ? wert : QByteArray("vorgabe"));
 }
 
@@ -421,6 +424,17 @@ void TestStorage::planDateien_data()
                       "Fr|2147483647|-2147483648|Diffnum|V|/|Audimax|2147483647\n"
                       "Sa|1|90|Diffnum|V|/|Audimax|0\n"
                       "Di|480|90|Diffnum|V|/|Audimax|0");
+    // Values of Woche read exactly; every other one is every week.
+    QTest::newRow("week kinds")
+        << "woche.ini" << QByteArray("Wochen")
+        << QByteArray("Mo|480|90|Jede|V|/|Audimax|0\n"
+                      "Mo|480|90|A-Woche|V|/|Audimax|0|A\n"
+                      "Mo|480|90|B-Woche|V|/|Audimax|0|B\n"
+                      "Di|480|90|Name in kleinen Buchstaben, Wert in Anf\xFChrungszeichen|V|/|Audimax|0|B\n"
+                      "Di|480|90|klein|V|/|Audimax|0\n"
+                      "Di|480|90|anderer Wert|V|/|Audimax|0\n"
+                      "Mi|480|90|leer|V|/|Audimax|0\n"
+                      "Mi|480|90|Woche steht vorn|V|/|Audimax|0|A");
     QTest::newRow("empty file") << "leer.ini" << vt << QByteArray();
     QTest::newRow("blank lines only") << "nur_leerzeilen.ini" << vt << QByteArray();
     QTest::newRow("not an INI file") << "postscript.ini" << vt << QByteArray();
@@ -439,8 +453,9 @@ void TestStorage::planDateien()
     QCOMPARE(bytes(g.titel), titel);
     QCOMPARE(beschreiben(g.tabelle), eintraege);
     QVERIFY(!g.mehr_als_101);
-    for (int i = 0; i < g.tabelle.anzahl; ++i)
-        QCOMPARE(g.tabelle.plan[i].Sortwert, sortwert(g.tabelle.plan[i].Tag, g.tabelle.plan[i].Beginn));
+    for (int i = 1; i < g.tabelle.anzahl; ++i)
+        QVERIFY(sortwert(g.tabelle.plan[i - 1].Tag, g.tabelle.plan[i - 1].Beginn)
+                <= sortwert(g.tabelle.plan[i].Tag, g.tabelle.plan[i].Beginn));
 }
 
 void TestStorage::mehrAls101Abschnitte_data()
@@ -523,9 +538,9 @@ void TestStorage::schreibenWieGoldeneDatei()
 {
     plantabelle t;
     // Inserted out of order: the file lists them as the table holds them.
-    einsortieren(t, vollerEintrag("Fr", -30, 0, "a=b;c", "S", "", "[Raum]", -16777216));
-    einsortieren(t, vollerEintrag("Di", 615, 45, "\xDC" "bung zur Analysis", "\xDC", " - ", "HS 2", 255));
-    einsortieren(t, vollerEintrag("Mo", 495, 90, "Analysis I", "V", "/", "Audimax", 0));
+    einfuegen(t, vollerEintrag("Fr", -30, 0, "a=b;c", "S", "", "[Raum]", -16777216));
+    einfuegen(t, vollerEintrag("Di", 615, 45, "\xDC" "bung zur Analysis", "\xDC", " - ", "HS 2", 255));
+    einfuegen(t, vollerEintrag("Mo", 495, 90, "Analysis I", "V", "/", "Audimax", 0));
     const std::string geschrieben = plan_schreiben("Pers\xF6nlicher Stundenplan WS", t);
     QCOMPARE(bytes(geschrieben), fixture("gespeichert.ini"));
 
@@ -535,6 +550,40 @@ void TestStorage::schreibenWieGoldeneDatei()
     QCOMPARE(beschreiben(g.tabelle), QByteArray("Mo|495|90|Analysis I|V|/|Audimax|0\n"
                                                 "Di|615|45|\xDC" "bung zur Analysis|\xDC|-|HS 2|255\n"
                                                 "Fr|-30|0|a=b;c|S||[Raum]|-16777216"));
+}
+
+// An entry held every week is written as ever; an A- or B-week entry gets
+// one more key after the others. Read back and written again, byte for byte.
+void TestStorage::schreibenMitWoche()
+{
+    plantabelle t;
+    plantype jede = vollerEintrag("Mo", 495, 90, "Analysis I", "V", "/", "Audimax", 0);
+    plantype a = vollerEintrag("Mo", 600, 90, "Numerik", "\xDC", "/", "HS 2", 255);
+    a.Woche = wochenart::A;
+    plantype b = vollerEintrag("Di", 615, 45, "Algebra", "S", "-", "R 3", -1);
+    b.Woche = wochenart::B;
+    einfuegen(t, b);
+    einfuegen(t, a);
+    einfuegen(t, jede);
+
+    const QByteArray erwartet = "[Titel]\r\nCaption=Plan\r\n"
+                                "[0]\r\nVorlesung=Analysis I\r\nTyp=V\r\nTrennzeichen=/\r\n"
+                                "Hoersaal=Audimax\r\nTag=Mo\r\nFarbe=0\r\nBeginn=495\r\nDauer=90\r\n"
+                                "[1]\r\nVorlesung=Numerik\r\nTyp=\xDC\r\nTrennzeichen=/\r\n"
+                                "Hoersaal=HS 2\r\nTag=Mo\r\nFarbe=255\r\nBeginn=600\r\nDauer=90\r\n"
+                                "Woche=A\r\n"
+                                "[2]\r\nVorlesung=Algebra\r\nTyp=S\r\nTrennzeichen=-\r\n"
+                                "Hoersaal=R 3\r\nTag=Di\r\nFarbe=-1\r\nBeginn=615\r\nDauer=45\r\n"
+                                "Woche=B\r\n";
+    const std::string geschrieben = plan_schreiben("Plan", t);
+    QCOMPARE(bytes(geschrieben), erwartet);
+
+    const geladener_plan g = plan_lesen(geschrieben);
+    QCOMPARE(beschreiben(g.tabelle), beschreiben(t));
+    QCOMPARE(beschreiben(g.tabelle), QByteArray("Mo|495|90|Analysis I|V|/|Audimax|0\n"
+                                                "Mo|600|90|Numerik|\xDC|/|HS 2|255|A\n"
+                                                "Di|615|45|Algebra|S|-|R 3|-1|B"));
+    QCOMPARE(bytes(plan_schreiben(g.titel, g.tabelle)), erwartet);
 }
 
 void TestStorage::leererPlanNurTitel()
@@ -554,14 +603,14 @@ void TestStorage::rundreiseAlleDruckbaren1252Zeichen()
     const std::string alle = "<" + alle_druckbaren() + ">";
     QCOMPARE(alle.size(), std::size_t(2 + 95 + 123));
     plantabelle t;
-    einsortieren(t, vollerEintrag(alle.c_str(), 600, 90, alle.c_str(), alle.c_str(), alle.c_str(),
+    einfuegen(t, vollerEintrag(alle.c_str(), 600, 90, alle.c_str(), alle.c_str(), alle.c_str(),
                             alle.c_str(), 0x123456));
     // Each character alone too, where a lone one survives.
     for (char c : alle_druckbaren()) {
         if (c == ' ')
             continue;
         const std::string s(1, c);
-        einsortieren(t, vollerEintrag("Di", 600, 90, s.c_str(), s.c_str(), s.c_str(), s.c_str(), 0));
+        einfuegen(t, vollerEintrag("Di", 600, 90, s.c_str(), s.c_str(), s.c_str(), s.c_str(), 0));
         if (t.anzahl == plangroesse)
             break;
     }
@@ -577,9 +626,9 @@ void TestStorage::rundreiseGrenzwerte()
     constexpr int mini = std::numeric_limits<int>::min();
     plantabelle t;
     // Begin times whose hhmm numbers leave the 32-bit range.
-    einsortieren(t, vollerEintrag("Mo", maxi, maxi, "max", "V", "/", "A", maxi));
-    einsortieren(t, vollerEintrag("Mo", mini, mini, "min", "V", "/", "A", mini));
-    einsortieren(t, vollerEintrag("Fr", 1288490208, -1, "knapp", "V", "/", "A", -1));
+    einfuegen(t, vollerEintrag("Mo", maxi, maxi, "max", "V", "/", "A", maxi));
+    einfuegen(t, vollerEintrag("Mo", mini, mini, "min", "V", "/", "A", mini));
+    einfuegen(t, vollerEintrag("Fr", 1288490208, -1, "knapp", "V", "/", "A", -1));
     const geladener_plan g = plan_lesen(plan_schreiben("Grenzen", t));
     QCOMPARE(beschreiben(g.tabelle), beschreiben(t));
     QCOMPARE(g.tabelle.plan[g.tabelle.anzahl - 1].Beginn, maxi);
@@ -590,7 +639,7 @@ void TestStorage::rundreiseVollerPlan()
     plantabelle t;
     for (int i = 0; i < plangroesse; ++i) {
         const std::string name = "Vorlesung " + std::to_string(plangroesse - i);
-        einsortieren(t, vollerEintrag(i % 2 ? "Mi" : "Di", 480 + (plangroesse - i) % 7, 90, name.c_str(),
+        einfuegen(t, vollerEintrag(i % 2 ? "Mi" : "Di", 480 + (plangroesse - i) % 7, 90, name.c_str(),
                                 "V", "/", "HS", i));
     }
     QCOMPARE(t.anzahl, plangroesse);

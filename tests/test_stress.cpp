@@ -2,74 +2,19 @@
 // and huge or broken input through the streaming reader, with its peak memory.
 #include "model/plan.h"
 #include "storage/plandatei.h"
+#include "stress/erzeugen.h"
 #include "stress/speicher.h"
 
 #include <QtTest>
 
 #include "planhilfen.h"
 
-#include <charconv>
 #include <string>
 #include <string_view>
 
 using namespace horalo;
 using namespace planhilfen;
-
-namespace {
-
-// Pieces of this size, as the window reads a file.
-constexpr std::size_t stueck = 64 * 1024;
-
-enum class art { nullen, kurze_zeilen, abschnitte, gleiche_abschnitte, zeilenenden };
-
-// Hands the text of `a` with `n` units to `an` in pieces, never holding more
-// than one piece, and without allocating per unit.
-template <class An>
-void erzeugen(art a, long long n, An&& an)
-{
-    std::string puffer;
-    puffer.reserve(stueck + 64);
-    const auto raus = [&](std::string_view s) {
-        puffer.append(s);
-        if (puffer.size() >= stueck) {
-            an(std::string_view(puffer));
-            puffer.clear();
-        }
-    };
-    const auto zahl = [](long long i, char* p) {
-        return std::string_view(p, static_cast<std::size_t>(std::to_chars(p, p + 24, i).ptr - p));
-    };
-    char z[24];
-    switch (a) {
-    case art::nullen:
-    case art::zeilenenden: {
-        const std::string gleich(stueck, a == art::nullen ? '\0' : '\r');
-        for (long long i = 0; i < n / static_cast<long long>(stueck); ++i)
-            an(std::string_view(gleich));
-        raus("[0]\r\nVorlesung=danach");
-        break;
-    }
-    case art::kurze_zeilen:
-        raus("[Titel]\r\nCaption=Viele Zeilen\r\n[0]\r\nTag=Di\r\n");
-        for (long long i = 0; i < n; ++i)
-            raus("Tag=Fr\r\n");
-        break;
-    case art::abschnitte:
-    case art::gleiche_abschnitte:
-        for (long long i = 0; i < n; ++i) {
-            raus("[");
-            raus(a == art::abschnitte ? zahl(i, z) : "0");
-            raus("]\r\nVorlesung=V");
-            raus(zahl(i, z));
-            raus("\r\n");
-        }
-        break;
-    }
-    if (!puffer.empty())
-        an(std::string_view(puffer));
-}
-
-}  // namespace
+using stress::art;
 
 Q_DECLARE_METATYPE(art)
 
@@ -147,7 +92,15 @@ void TestStress::rundreise()
 void TestStress::eingetippteAnfuehrungszeichen()
 {
     plantabelle t;
-    einfuegen(t, "Di", "1015", "90", 0, " \"HS 1\" ", "'/'", "'V'", "\"Faust\"");
+    plantype e;
+    e.Tag = "Di";
+    e.Beginn = beginn_aus_text("1015");
+    e.Dauer = 90;
+    e.Vorlesung = "\"Faust\"";
+    e.Typ = "'V'";
+    e.Trennzeichen = "'/'";
+    e.Hoersaal = " \"HS 1\" ";
+    einfuegen(t, e);
     const std::string datei = plan_schreiben("\"Mein\" Plan", t);
     QVERIFY2(datei.find("Vorlesung=\"\"Faust\"\"\r\n") != std::string::npos, datei.c_str());
     QVERIFY2(datei.find("Caption=\"Mein\" Plan\r\n") != std::string::npos, datei.c_str());
@@ -200,7 +153,7 @@ void TestStress::grosseEingaben()
     long long gelesen = 0;
     const long long zuwachs = stress::spitzenzuwachs([&] {
         planleser leser;
-        erzeugen(eingabe, einheiten, [&](std::string_view s) {
+        stress::erzeugen(eingabe, einheiten, [&](std::string_view s) {
             gelesen += static_cast<long long>(s.size());
             leser.lesen(s);
         });

@@ -36,9 +36,9 @@ plantabelle beispiel(int n, int laenge)
     plantabelle t;
     const char* tage[] = {"Mo", "Di", "Mi", "Do", "Fr"};
     for (int i = 0; i < n; ++i) {
-        const std::string vorlesung = "Vorlesung " + std::to_string(i) + std::string(laenge, 'x');
-        einfuegen(t, tage[i % 5], std::to_string(800 + i % 10 * 100), "90", i * 40503, "HS 1", "/",
-                  "V", vorlesung);
+        plantype e = fenstertest::eintrag(tage[i % 5], 480 + i % 10 * 60, "", i * 40503, 90, "HS 1");
+        e.Vorlesung = "Vorlesung " + std::to_string(i) + std::string(laenge, 'x');
+        einfuegen(t, std::move(e));
     }
     return t;
 }
@@ -54,7 +54,8 @@ constexpr long long spitzengrenze_kib = 4096;
 #endif
 
 enum class fehler {
-    keiner, zielIstOrdner, ordnerIstDatei, plattenVoll, fifo, linkAufFifo, socket, geraet, linkAufGeraet
+    keiner, zielIstOrdner, ordnerIstDatei, plattenVoll, fifo, linkAufFifo, socket, geraet, linkAufGeraet,
+    schreibgeschuetzt, linkAufSchreibgeschuetzt, linkInsNichts
 };
 
 // 124 umlauts of two bytes: with ".ini" or ".ps" 251 or 252 bytes, a name
@@ -141,6 +142,10 @@ void TestStressFenster::schreibfehler_data()
         row("target is a socket", fehler::socket, 3, 40, 0);
         row("target is a device node", fehler::geraet, 3, 40, 0);
         row("target is a link to a device node", fehler::linkAufGeraet, 3, 40, 0);
+        // The folder would let the rename through; the file says no.
+        row("target is write-protected", fehler::schreibgeschuetzt, 3, 40, 200);
+        row("target is a link to a write-protected file", fehler::linkAufSchreibgeschuetzt, 3, 40, 200);
+        row("target is a link into a missing folder", fehler::linkInsNichts, 3, 40, 0);
         row("old file with a name of the longest kind", fehler::keiner, 3, 40, 200000, langerName);
         row("disk fills, old file with a name of the longest kind", fehler::plattenVoll, 3, 800, 40,
             langerName);
@@ -194,6 +199,11 @@ void TestStressFenster::schreibfehler()
             QSKIP("making a device node needs root");
         if (art == fehler::linkAufGeraet)
             QVERIFY(::symlink(geraet.constData(), zielname.constData()) == 0);
+    } else if (art == fehler::linkAufSchreibgeschuetzt) {
+        QVERIFY(::symlink(QFile::encodeName(pfad(QStringLiteral("geschuetzt") + endung)).constData(),
+                          zielname.constData()) == 0);
+    } else if (art == fehler::linkInsNichts) {
+        QVERIFY(::symlink("fehlt/plan", zielname.constData()) == 0);
     } else if (art == fehler::ordnerIstDatei) {
         QVERIFY(schreiben(pfad(QStringLiteral("datei")), "eine Datei"));
         gewaehlt = pfad(QStringLiteral("datei/plan"));
@@ -201,6 +211,9 @@ void TestStressFenster::schreibfehler()
     }
     if (altgroesse > 0)
         QVERIFY(schreiben(ziel, QByteArray(altgroesse, 'A')));
+    const bool geschuetzt = art == fehler::schreibgeschuetzt || art == fehler::linkAufSchreibgeschuetzt;
+    if (geschuetzt)
+        QVERIFY(::chmod(zielname.constData(), 0444) == 0);
     const QMap<QString, QByteArray> dateienVorher = bestand(verzeichnis->path());
 
     Ausgang m;
@@ -211,6 +224,10 @@ void TestStressFenster::schreibfehler()
             platz = std::make_unique<Plattenplatz>(1024);
             QVERIFY(platz->ok());
         }
+        // Root may write anything.
+        std::unique_ptr<AlsNiemand> niemand;
+        if (geschuetzt)
+            niemand = std::make_unique<AlsNiemand>(verzeichnis->path());
         // The user agrees to replace the old file; what must not happen is
         // that a failed write replaces it anyway.
         m = ausfuehren(befehl.constData(), gewaehlt, false, {QMessageBox::Cancel, QMessageBox::Yes});

@@ -47,12 +47,4 @@ tinte tinte_messen(std::string_view text1252, double groesse)
     return {t.llx * f, t.lly * f, t.urx * f, t.ury * f};
 }
 
-double vorschub(std::string_view text1252, double groesse)
-{
-    long stift = 0;
-    for (const char c : text1252)
-        stift += glyphen[static_cast<unsigned char>(c)].breite;
-    return static_cast<double>(stift) * groesse / 1000.0;
-}
-
 }  // namespace horalo

@@ -29,7 +29,4 @@ struct tinte {
 
 tinte tinte_messen(std::string_view text1252, double groesse);
 
-// The sum of the advances: where `show` leaves the current point.
-double vorschub(std::string_view text1252, double groesse);
-
 }  // namespace horalo

@@ -90,11 +90,11 @@ std::string farbzeile(std::int32_t farbe, int i)
            + komponente((f >> 16) & 0xFFu) + " setrgbcolor } /color" + zahl_zu_text(i) + " fed";
 }
 
-std::string boxzeile(const plantype& e)
+std::string boxzeile(const plantype& e, spaltenlage lage)
 {
     std::string z = "(" + ps_text(e.Typ) + " " + ps_text(e.Trennzeichen) + " "
                     + ps_text(e.Hoersaal) + ") (" + ps_text(e.Vorlesung) + ") 1 ";
-    z += zahl_zu_text(e.Spalte) + " " + zahl_zu_text(e.Spaltenzahl) + " " + zahl_zu_text(e.Dauer)
+    z += zahl_zu_text(lage.Spalte) + " " + zahl_zu_text(lage.Spaltenzahl) + " " + zahl_zu_text(e.Dauer)
          + " " + zahl_zu_text(e.Beginn) + " ";
     z += tagname(e.Tag);
     z += " plottermin";
@@ -106,7 +106,7 @@ std::string erstellvermerk(std::string_view datum)
     return "Erstellt am " + std::string(datum) + " von Horalo v" + std::string(version);
 }
 
-std::string ps_dokument(plantabelle& t, std::string_view titel, std::string_view datum_kopf,
+std::string ps_dokument(const plantabelle& t, std::string_view titel, std::string_view datum_kopf,
                         std::string_view datum_raster, bool querformat)
 {
     std::string out;
@@ -146,10 +146,11 @@ std::string ps_dokument(plantabelle& t, std::string_view titel, std::string_view
 
     zeile("(" + ps_text(erstellvermerk(datum_raster)) + ") (" + ps_text(titel) + ") strokeraster");
 
-    spalten_berechnen(t);
+    const spaltenlagen lagen = spalten_berechnen(t);
     for (int i = 0; i < t.anzahl; ++i) {
+        const auto k = static_cast<std::size_t>(i);
         zeile("color" + zahl_zu_text(i));
-        zeile(boxzeile(t.plan[static_cast<std::size_t>(i)]));
+        zeile(boxzeile(t.plan[k], lagen[k]));
     }
 
     zeile("showpage");

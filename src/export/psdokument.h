@@ -2,6 +2,7 @@
 // The exported PostScript document: header comments, the prolog with one
 // colour per entry, the grid call and one box per entry.
 
+#include "export/spalten.h"
 #include "model/plan.h"
 
 #include <cstdint>
@@ -21,19 +22,20 @@ std::string ps_text(std::string_view text);
 std::string farbzeile(std::int32_t farbe, int i);
 
 // "(Typ Trennzeichen Hoersaal) (Vorlesung) 1 Spalte Spaltenzahl Dauer Beginn
-// Tag plottermin"; the day is the abbreviation of tagindex(Tag).
-std::string boxzeile(const plantype& eintrag);
+// Tag plottermin" with the entry's place in the column layout; the day is the
+// abbreviation of tagindex(Tag).
+std::string boxzeile(const plantype& eintrag, spaltenlage lage);
 
 // The creation note below the grid: "Erstellt am " + datum + " von Horalo v"
 // + version.
 std::string erstellvermerk(std::string_view datum);
 
 // The whole file: every line ends in CR LF, texts stay Windows-1252 bytes.
-// Runs spalten_berechnen on `t`, which is all it changes. `titel` goes
+// The boxes stand as spalten_berechnen lays them out. `titel` goes
 // unchanged into the "%%Title: " comment (line breaks there become blanks)
 // and escaped into the grid call;
 // the two date texts are those of the header and of the creation note.
-std::string ps_dokument(plantabelle& t, std::string_view titel, std::string_view datum_kopf,
+std::string ps_dokument(const plantabelle& t, std::string_view titel, std::string_view datum_kopf,
                         std::string_view datum_raster, bool querformat);
 
 }  // namespace horalo

@@ -38,7 +38,7 @@ seitentext gesetzt(const zeichenraum& r, std::string text, double groesse, doubl
 
 }  // namespace
 
-seite seite_beschreiben(plantabelle& t, std::string_view titel, std::string_view vermerk,
+seite seite_beschreiben(const plantabelle& t, std::string_view titel, std::string_view vermerk,
                         double breite, double hoehe)
 {
     seite s;
@@ -93,21 +93,18 @@ seite seite_beschreiben(plantabelle& t, std::string_view titel, std::string_view
     s.stundenbereich = {oben_links.x, oben_links.y, width, height};
 
     // plottermin, once per entry
-    spalten_berechnen(t);
+    const spaltenlagen lagen = spalten_berechnen(t);
     for (int i = 0; i < t.anzahl; ++i) {
         const plantype& e = t.plan[static_cast<std::size_t>(i)];
+        const spaltenlage& lage = lagen[static_cast<std::size_t>(i)];
         // Only a box with some height inside the hour area is drawn.
-        const std::int64_t a = e.Beginn;
-        const std::int64_t b = a + e.Dauer;
-        const std::int64_t lo = std::min(a, b);
-        const std::int64_t hi = std::max(a, b);
-        if (!(hi > 480 && lo != hi && lo < 1140))
+        if (!sichtbar_von_bis(e))
             continue;
 
         const double beg = (1140.0 - e.Beginn) * height / 660;
         const double len = -double(e.Dauer) * height / 660;
-        const double br = tagwidth / e.Spaltenzahl;
-        const double x = tagindex(e.Tag) * tagwidth + e.Spalte * br;
+        const double br = tagwidth / lage.Spaltenzahl;
+        const double x = tagindex(e.Tag) * tagwidth + lage.Spalte * br;
         const double wd = br;
 
         seitenkasten k;

@@ -75,9 +75,9 @@ inline constexpr double a4_hoehe = 595;
 
 // The page of `t` with `titel` on top and `vermerk` (erstellvermerk) below
 // the grid, on a page of `breite` by `hoehe` points, the long side across
-// (the extent the prolog finds in the paper's clipping path, turned). Runs
-// spalten_berechnen on `t`, which is all it changes there.
-seite seite_beschreiben(plantabelle& t, std::string_view titel, std::string_view vermerk,
+// (the extent the prolog finds in the paper's clipping path, turned). The
+// boxes stand as spalten_berechnen lays them out.
+seite seite_beschreiben(const plantabelle& t, std::string_view titel, std::string_view vermerk,
                         double breite = a4_breite, double hoehe = a4_hoehe);
 
 // The entry whose box shows at `p`: the box drawn last there, or -1.

@@ -3,14 +3,39 @@
 
 #include "model/plan.h"
 
+#include <array>
+#include <cstdint>
+#include <optional>
+
 namespace horalo {
 
-// Sets Spaltenzahl and Spalte of every entry in use, nothing else. Entries
-// that follow each other in the table on the same day and overlap share the
-// day's width: a run gets its length as column count and the columns 0, 1, 2,
-// ... in table order. Only direct neighbours are compared, so an entry that
-// overlaps an earlier one but not its predecessor starts a new run at full
-// width and is drawn over the earlier box. Touching entries do not overlap.
-void spalten_berechnen(plantabelle& t);
+// Where an entry's box stands within its day: column Spalte (from 0) of
+// Spaltenzahl columns of equal width.
+struct spaltenlage {
+    std::int32_t Spalte = 0;
+    std::int32_t Spaltenzahl = 1;
+};
+
+// One per slot of the table; slots from anzahl on hold the default.
+using spaltenlagen = std::array<spaltenlage, plangroesse>;
+
+// The minutes of an entry's box that show on the page, which clips at 8:00
+// and 19:00: from `von` to `bis`, von < bis. Nothing when no part with some
+// height lies inside, and then no box is drawn at all.
+struct sichtbare_zeit {
+    std::int64_t von = 0, bis = 0;
+};
+std::optional<sichtbare_zeit> sichtbar_von_bis(const plantype& eintrag);
+
+// Entries that follow each other in the table on the same day text and
+// overlap share the day's width: a run gets its length as column count and
+// the columns 0, 1, 2, ... in table order; touching entries do not overlap.
+// Where that would draw a box over another box of the same day column (an
+// entry overlapping an earlier one but not its predecessor, or a day text
+// other than the five drawn in Monday's column), that day's group of
+// overlapping boxes is laid out anew: each entry in table order takes the
+// first column free of every box it overlaps, and the group's column count
+// is the columns it needs. Every other layout stays as it was.
+spaltenlagen spalten_berechnen(const plantabelle& t);
 
 }  // namespace horalo

@@ -1,5 +1,6 @@
 #include "kalender/kalender.h"
 
+#include "kalender/farbname.h"
 #include "model/zeile.h"
 #include "storage/utf8.h"
 
@@ -53,9 +54,11 @@ std::string zusammenfassung(const plantype& e)
     return kalendertext(s);
 }
 
-// FNV-1a over the fields that make up the event. Each field is preceded by
-// its length, so that moving text from one field to the next changes it.
-std::uint64_t inhaltsschluessel(const plantype& e)
+// FNV-1a over what names the lecture: its title, kind, weekday and week
+// kind, not its time, duration, room or colour, so that a re-import of an
+// edited entry updates its event. Each field is preceded by its length, so
+// that moving text from one field to the next changes it.
+std::uint64_t namensschluessel(const plantype& e)
 {
     std::uint64_t h = 14695981039346656037ull;
     const auto byte = [&h](unsigned char b) {
@@ -69,19 +72,15 @@ std::uint64_t inhaltsschluessel(const plantype& e)
         for (const char c : text)
             byte(static_cast<unsigned char>(c));
     };
-    const auto zahl = [&feld](std::int32_t n) { feld(std::to_string(n)); };
-    feld(e.Tag);
-    zahl(e.Beginn);
-    zahl(e.Dauer);
     feld(e.Vorlesung);
     feld(e.Typ);
-    feld(e.Trennzeichen);
-    feld(e.Hoersaal);
+    feld(tagname(e.Tag));
+    byte(static_cast<unsigned char>(e.Woche));
     return h;
 }
 
-// Stays the same for the same entry (a re-import updates the event instead of
-// doubling it); equal entries are told apart by their place among each other.
+// Stays the same for the same lecture (a re-import updates the event instead
+// of doubling it); equal ones are told apart by their place in table order.
 std::string uid(std::uint64_t schluessel, int gleiche_davor)
 {
     char text[64];
@@ -112,13 +111,15 @@ struct zeitzone {
 
     bool bekannt() const { return zone != nullptr; }
 
-    icalproperty* dtstart(icaltimetype lokal) const
+    // DTSTART and EXDATE alike: the local time with its TZID, in UTC, or
+    // floating.
+    icalproperty* zeitpunkt(icalproperty* (*neu)(icaltimetype), icaltimetype lokal) const
     {
         if (utc) {
             lokal.zone = icaltimezone_get_utc_timezone();
-            return icalproperty_new_dtstart(lokal);
+            return neu(lokal);
         }
-        icalproperty* p = icalproperty_new_dtstart(lokal);
+        icalproperty* p = neu(lokal);
         if (bekannt())
             icalproperty_add_parameter(p, icalparameter_new_tzid(tzid.c_str()));
         return p;
@@ -174,14 +175,23 @@ icalproperty* x_eigenschaft(const char* name, const std::string& wert)
     return p;
 }
 
-icalcomponent* termin(const plantype& e, const datum& erster, const zeitzone& zone,
+// The dates of one entry's series: where it starts and which of its later
+// dates are not held.
+struct terminfolge {
+    datum erster;
+    std::vector<datum> ausfall;
+};
+
+icalcomponent* termin(const plantype& e, const terminfolge& folge, const zeitzone& zone,
                       icaltimetype ende_utc, icaltimetype stempel, const std::string& kennung)
 {
+    const int stunde = e.Beginn / 60;
+    const int minute = e.Beginn % 60;
     icalcomponent* ev = icalcomponent_new(ICAL_VEVENT_COMPONENT);
     icalcomponent_add_property(ev, icalproperty_new_uid(kennung.c_str()));
     icalcomponent_add_property(ev, icalproperty_new_dtstamp(stempel));
     icalcomponent_add_property(
-        ev, zone.dtstart(ortszeit(erster, e.Beginn / 60, e.Beginn % 60, 0)));
+        ev, zone.zeitpunkt(icalproperty_new_dtstart, ortszeit(folge.erster, stunde, minute, 0)));
 
     // Exact hours and minutes, not days: "P1D" would be a calendar day, which
     // the change to summer time makes 23 hours long.
@@ -193,14 +203,20 @@ icalcomponent* termin(const plantype& e, const datum& erster, const zeitzone& zo
     icalrecurrencetype regel;
     icalrecurrencetype_clear(&regel);
     regel.freq = ICAL_WEEKLY_RECURRENCE;
+    if (e.Woche != wochenart::jede)
+        regel.interval = 2;
     regel.until = ende_utc;
     icalcomponent_add_property(ev, icalproperty_new_rrule(regel));
+    for (const datum& d : folge.ausfall)
+        icalcomponent_add_property(
+            ev, zone.zeitpunkt(icalproperty_new_exdate, ortszeit(d, stunde, minute, 0)));
 
     icalcomponent_add_property(ev, icalproperty_new_summary(zusammenfassung(e).c_str()));
     if (!e.Hoersaal.empty())
         icalcomponent_add_property(ev,
                                    icalproperty_new_location(kalendertext(e.Hoersaal).c_str()));
     icalcomponent_add_property(ev, icalproperty_new_description(kalendertext(zeile(e)).c_str()));
+    icalcomponent_add_property(ev, icalproperty_new_color(std::string(css_farbname(e.Farbe)).c_str()));
     return ev;
 }
 
@@ -220,11 +236,71 @@ void zeilenenden_heilen(std::string& bytes)
     }
 }
 
+// Which days of the period have no lectures, index 0 being `von`: the
+// holidays of `land` and the lecture-free days.
+std::vector<bool> freie_tage_markieren(const datum& von, const datum& bis,
+                                       std::optional<bundesland> land,
+                                       const std::vector<freie_tage>& frei)
+{
+    const std::int64_t anfang = tagnummer(von);
+    const std::int64_t ende = tagnummer(bis);
+    std::vector<bool> frei_am(static_cast<std::size_t>(ende - anfang + 1), false);
+    const auto markieren = [&](std::int64_t a, std::int64_t b) {
+        for (std::int64_t n = std::max(a, anfang); n <= std::min(b, ende); ++n)
+            frei_am[static_cast<std::size_t>(n - anfang)] = true;
+    };
+    for (int jahr = von.jahr; jahr <= bis.jahr; ++jahr)
+        for (const feiertag& f : feiertage(jahr, land))
+            markieren(tagnummer(f.tag), tagnummer(f.tag));
+    for (const freie_tage& z : frei)
+        if (gueltig(z.von) && gueltig(z.bis))
+            markieren(tagnummer(z.von), tagnummer(z.bis));
+    return frei_am;
+}
+
+// The entry's dates in the period: every week, or every other week from its
+// first week of the right kind (the week holding `von` is an A-week, counted
+// from its Monday, never by ISO week number). The series starts on the first
+// date that is held; the later ones that are not become EXDATEs.
+std::optional<weglassgrund> folge_bilden(const plantype& e, const datum& von, const datum& bis,
+                                         const std::vector<bool>& frei_am, terminfolge& folge)
+{
+    const std::int64_t anfang = tagnummer(von);
+    const std::int64_t ende = tagnummer(bis);
+    std::int64_t n = tagnummer(naechster_wochentag(von, tagindex(e.Tag)));
+    if (n > ende)
+        return weglassgrund::tag_nicht_im_zeitraum;
+    std::int64_t schritt = 7;
+    if (e.Woche == wochenart::A || e.Woche == wochenart::B) {
+        schritt = 14;
+        const std::int64_t erster_montag = anfang - wochentag(von);
+        const bool b_woche = (n - erster_montag) / 7 % 2 == 1;
+        if (b_woche != (e.Woche == wochenart::B))
+            n += 7;
+        if (n > ende)
+            return weglassgrund::woche_nicht_im_zeitraum;
+    }
+    bool gehalten = false;
+    for (; n <= ende; n += schritt) {
+        const bool frei = frei_am[static_cast<std::size_t>(n - anfang)];
+        if (frei && gehalten)
+            folge.ausfall.push_back(aus_tagnummer(n));
+        if (!frei && !gehalten) {
+            folge.erster = aus_tagnummer(n);
+            gehalten = true;
+        }
+    }
+    if (!gehalten)
+        return weglassgrund::jeder_termin_frei;
+    return std::nullopt;
+}
+
 }  // namespace
 
 kalenderdatei kalender_dokument(const plantabelle& t, std::string_view titel, const datum& von,
                                 const datum& bis, std::string_view zeitzone_name,
-                                std::int64_t jetzt)
+                                std::int64_t jetzt, std::optional<bundesland> land,
+                                const std::vector<freie_tage>& frei)
 {
     kalenderdatei ergebnis;
     const zeitzone zone = zone_finden(zeitzone_name);
@@ -251,10 +327,16 @@ kalenderdatei kalender_dokument(const plantabelle& t, std::string_view titel, co
     if (komponente vtz = zone.vtimezone())
         icalcomponent_add_component(kalender.get(), vtz.release());
 
+    const std::vector<bool> frei_am =
+        zeitraum ? freie_tage_markieren(von, bis, land, frei) : std::vector<bool>();
     std::map<std::uint64_t, int> gleiche;
     const int anzahl = std::max(0, std::min(t.anzahl, plangroesse));
     for (int i = 0; i < anzahl; ++i) {
         const plantype& e = t.plan[i];
+        // Every entry counts for its place, also one without an event, so
+        // that an equal one's UID does not change with it.
+        const std::uint64_t schluessel = namensschluessel(e);
+        const int davor = gleiche[schluessel]++;
         if (e.Beginn < 0 || e.Beginn >= minuten_am_tag) {
             ergebnis.weggelassen.push_back({i, weglassgrund::beginn_ausserhalb_des_tages});
             continue;
@@ -263,15 +345,17 @@ kalenderdatei kalender_dokument(const plantabelle& t, std::string_view titel, co
             ergebnis.weggelassen.push_back({i, weglassgrund::dauer_nicht_positiv});
             continue;
         }
-        const datum erster = zeitraum ? naechster_wochentag(von, tagindex(e.Tag)) : datum{};
-        if (!zeitraum || bis < erster) {
+        if (!zeitraum) {
             ergebnis.weggelassen.push_back({i, weglassgrund::tag_nicht_im_zeitraum});
             continue;
         }
-        const std::uint64_t schluessel = inhaltsschluessel(e);
-        const int davor = gleiche[schluessel]++;
+        terminfolge folge;
+        if (const auto grund = folge_bilden(e, von, bis, frei_am, folge)) {
+            ergebnis.weggelassen.push_back({i, *grund});
+            continue;
+        }
         icalcomponent_add_component(kalender.get(),
-                                    termin(e, erster, zone, ende, stempel, uid(schluessel, davor)));
+                                    termin(e, folge, zone, ende, stempel, uid(schluessel, davor)));
         ++ergebnis.termine;
     }
 

@@ -3,9 +3,11 @@
 // for a lecture period, so the week lands in the calendar people already use.
 
 #include "kalender/datum.h"
+#include "kalender/feiertage.h"
 #include "model/plan.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,14 @@ enum class weglassgrund {
     beginn_ausserhalb_des_tages,  // begins before 0:00 or from 24:00 on
     dauer_nicht_positiv,          // lasts 0 minutes or less
     tag_nicht_im_zeitraum,        // its weekday does not occur in the period
+    woche_nicht_im_zeitraum,      // nor in an A-week (B-week) of the period
+    jeder_termin_frei,            // every date is a holiday or lecture-free
+};
+
+// Days without lectures, both ends included (the Christmas break).
+struct freie_tage {
+    datum von;
+    datum bis;
 };
 
 struct weggelassener_eintrag {
@@ -36,11 +46,18 @@ struct kalenderdatei {
 
 // One VEVENT for each entry, weekly from the first day on or after `von` that
 // is the entry's day (tagname: other texts count as Monday) until the end of
-// `bis`. `titel` and the entries' texts are Windows-1252. `zeitzone` is the
-// IANA name the times are meant in ("Europe/Berlin"); `jetzt` the moment of
-// the export in seconds since 1970 UTC, for DTSTAMP. A `bis` before `von`, or
-// a date that does not exist, is an empty period.
+// `bis`; an A- or B-week entry every other week from the first such day in
+// its week kind, the week (Monday to Sunday) holding `von` being an A-week.
+// Dates that are a holiday of `land` (without one: the nationwide holidays)
+// or inside one of `frei` are excluded, and the event starts on the first
+// date that is held. `titel` and the entries' texts are Windows-1252.
+// `zeitzone` is the IANA name the times are meant in ("Europe/Berlin");
+// `jetzt` the moment of the export in seconds since 1970 UTC, for DTSTAMP. A
+// `bis` before `von`, or a date that does not exist, is an empty period; so
+// is a free period whose `bis` is before its `von`.
 kalenderdatei kalender_dokument(const plantabelle& t, std::string_view titel, const datum& von,
-                                const datum& bis, std::string_view zeitzone, std::int64_t jetzt);
+                                const datum& bis, std::string_view zeitzone, std::int64_t jetzt,
+                                std::optional<bundesland> land,
+                                const std::vector<freie_tage>& frei);
 
 }  // namespace horalo

@@ -48,6 +48,11 @@ std::int32_t sortwert(std::string_view tag, std::int32_t beginn)
     return static_cast<std::int32_t>(summe);
 }
 
+std::int32_t dauer_aus_text(std::string_view minuten)
+{
+    return text_zu_zahl(minuten, 90);
+}
+
 int einsortierstelle(const plantabelle& t, const plantype& eintrag)
 {
     const std::int32_t schluessel = sortwert(eintrag.Tag, eintrag.Beginn);
@@ -57,46 +62,19 @@ int einsortierstelle(const plantabelle& t, const plantype& eintrag)
     return i;
 }
 
-std::optional<int> einsortieren(plantabelle& t, plantype eintrag)
+std::optional<int> einfuegen(plantabelle& t, plantype eintrag)
 {
     if (t.anzahl >= plangroesse)
         return std::nullopt;
-    eintrag.Sortwert = sortwert(eintrag.Tag, eintrag.Beginn);
+    const std::int32_t schluessel = sortwert(eintrag.Tag, eintrag.Beginn);
     int i = t.anzahl - 1;
-    while (i >= 0 && t.plan[i].Sortwert > eintrag.Sortwert) {
+    while (i >= 0 && sortwert(t.plan[i].Tag, t.plan[i].Beginn) > schluessel) {
         t.plan[i + 1] = std::move(t.plan[i]);
         --i;
     }
     t.plan[i + 1] = std::move(eintrag);
     ++t.anzahl;
     return i + 1;
-}
-
-std::optional<int> einfuegen(plantabelle& t, std::string_view tag, std::string_view beginText,
-                             std::string_view dauerText, std::int32_t farbe,
-                             std::string_view hoersaal, std::string_view trennzeichen,
-                             std::string_view typ, std::string_view vorlesung)
-{
-    return einfuegen_minuten(t, tag, beginn_aus_text(beginText), dauerText, farbe, hoersaal, trennzeichen, typ, vorlesung);
-}
-
-std::optional<int> einfuegen_minuten(plantabelle& t, std::string_view tag, std::int32_t beginn,
-                                     std::string_view dauerText, std::int32_t farbe,
-                                     std::string_view hoersaal, std::string_view trennzeichen,
-                                     std::string_view typ, std::string_view vorlesung)
-{
-    if (t.anzahl >= plangroesse)
-        return std::nullopt;
-    plantype e;
-    e.Tag = std::string(tag);
-    e.Beginn = beginn;
-    e.Dauer = text_zu_zahl(dauerText, 90);
-    e.Vorlesung = std::string(vorlesung);
-    e.Typ = std::string(typ);
-    e.Hoersaal = std::string(hoersaal);
-    e.Trennzeichen = std::string(trennzeichen);
-    e.Farbe = farbe;
-    return einsortieren(t, std::move(e));
 }
 
 void loeschen(plantabelle& t, int i)

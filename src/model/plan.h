@@ -19,9 +19,6 @@ struct plantype {
     std::string Tag;              // "Mo" .. "Fr"; a file may bring any other text
     std::int32_t Beginn = 0;      // minutes since midnight
     std::int32_t Dauer = 0;       // minutes
-    std::int32_t Spaltenzahl = 0; // export layout only
-    std::int32_t Spalte = 0;      // export layout only
-    std::int32_t Sortwert = 0;    // tagindex(Tag) * 5000 + Beginn
     std::string Vorlesung;
     std::string Typ;
     std::string Hoersaal;
@@ -34,7 +31,7 @@ inline constexpr int plangroesse = 101;
 
 struct plantabelle {
     std::array<plantype, plangroesse> plan{};
-    int anzahl = 0;  // plan[0] .. plan[anzahl - 1] are in use, ascending Sortwert
+    int anzahl = 0;  // plan[0] .. plan[anzahl - 1] are in use, ascending sortwert(Tag, Beginn)
 };
 
 // "Mo" -> 0 .. "Fr" -> 4, compared exactly; every other text gives 0.
@@ -50,36 +47,25 @@ std::string_view tagname(std::string_view tag);
 std::int64_t hhmm_zu_minuten(std::int64_t hhmm);
 std::int64_t minuten_zu_hhmm(std::int64_t minuten);
 
-// The begin the editor reads from its hhmm text, in minutes: text_zu_zahl's
-// rule, 815 when the text is no number.
+// The editor's text rules: the begin as an hhmm text, in minutes (815 when
+// the text is no number, by text_zu_zahl's rule); the duration in minutes,
+// 90 when the text is no number.
 std::int32_t beginn_aus_text(std::string_view hhmm);
+std::int32_t dauer_aus_text(std::string_view minuten);
 
-// Key for the sort order. Wraps like 32-bit arithmetic for absurd begin times
-// from hand-edited files instead of overflowing.
+// Key for the sort order: tagindex(tag) * 5000 + beginn. Wraps like 32-bit
+// arithmetic for absurd begin times from hand-edited files instead of
+// overflowing.
 std::int32_t sortwert(std::string_view tag, std::int32_t beginn);
 
 // Sorts `eintrag` in behind every entry with a key less than or equal to its
-// own (so equal keys keep insertion order) and returns its index. Sortwert is
-// derived here. A full table is left as it is: nothing is returned.
-std::optional<int> einsortieren(plantabelle& t, plantype eintrag);
+// own (so equal keys keep insertion order) and returns its index. A full
+// table is left as it is: nothing is returned.
+std::optional<int> einfuegen(plantabelle& t, plantype eintrag);
 
-// The index einsortieren would give `eintrag` in `t`: behind every entry with
-// a key less than or equal to its own.
+// The index einfuegen would give `eintrag` in `t`: behind every entry with a
+// key less than or equal to its own.
 int einsortierstelle(const plantabelle& t, const plantype& eintrag);
-
-// Builds an entry from the editor's texts (begin as hhmm, default 815; duration
-// in minutes, default 90) and sorts it in.
-std::optional<int> einfuegen(plantabelle& t, std::string_view tag, std::string_view beginText,
-                             std::string_view dauerText, std::int32_t farbe,
-                             std::string_view hoersaal, std::string_view trennzeichen,
-                             std::string_view typ, std::string_view vorlesung);
-
-// The same with the begin already in minutes, for a begin the editor did not
-// read from typed text.
-std::optional<int> einfuegen_minuten(plantabelle& t, std::string_view tag, std::int32_t beginn,
-                                     std::string_view dauerText, std::int32_t farbe,
-                                     std::string_view hoersaal, std::string_view trennzeichen,
-                                     std::string_view typ, std::string_view vorlesung);
 
 // Removes plan[i]; an index outside 0 .. anzahl - 1 changes nothing.
 void loeschen(plantabelle& t, int i);

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace horalo {
@@ -13,6 +14,51 @@ namespace {
 constexpr std::string_view titelabschnitt = "Titel";
 constexpr std::string_view titelschluessel = "Caption";
 constexpr std::string_view vorgabetitel = "Pers\xF6nlicher Stundenplan";
+
+// The kinds of value an entry's key holds, each with what a missing key or a
+// value that does not read gives.
+struct textfeld {
+    std::string plantype::*feld;
+    std::string_view vorgabe;
+};
+struct zahlfeld {
+    std::int32_t plantype::*feld;
+    std::int32_t vorgabe;
+};
+// Written only for an A- or B-week entry, as "A" or "B", so files of entries
+// held every week stay as they were. Read exactly: every other value, "a"
+// and "b" included, and a missing key are every week.
+struct wochenfeld {
+    wochenart plantype::*feld;
+};
+
+struct planschluessel {
+    std::string_view name;
+    std::variant<textfeld, zahlfeld, wochenfeld> feld;
+};
+
+// An entry's keys in the order Save writes them.
+constexpr planschluessel planschluessel_[] = {
+    {"Vorlesung", textfeld{&plantype::Vorlesung, "Diffnum"}},
+    {"Typ", textfeld{&plantype::Typ, "V"}},
+    {"Trennzeichen", textfeld{&plantype::Trennzeichen, "/"}},
+    {"Hoersaal", textfeld{&plantype::Hoersaal, "Audimax"}},
+    {"Tag", textfeld{&plantype::Tag, "Mo"}},
+    {"Farbe", zahlfeld{&plantype::Farbe, 0}},
+    // 8:00, where the editor's own default is 8:15.
+    {"Beginn", zahlfeld{&plantype::Beginn, 480}},
+    {"Dauer", zahlfeld{&plantype::Dauer, 90}},
+    {"Woche", wochenfeld{&plantype::Woche}},
+};
+
+wochenart woche_aus_text(std::string_view text)
+{
+    if (text == "A")
+        return wochenart::A;
+    if (text == "B")
+        return wochenart::B;
+    return wochenart::jede;
+}
 
 // Reading drops the blanks at the ends of a value and then one pair of
 // quotation marks around what is left. The blanks are meant to go; the marks
@@ -41,8 +87,9 @@ std::shared_ptr<const ini_auswahl> planauswahl()
     static const std::shared_ptr<const ini_auswahl> auswahl = [] {
         auto a = std::make_shared<ini_auswahl>();
         a->merken(titelabschnitt, {titelschluessel});
-        const std::vector<std::string_view> schluessel = {
-            "Vorlesung", "Typ", "Trennzeichen", "Hoersaal", "Tag", "Farbe", "Beginn", "Dauer"};
+        std::vector<std::string_view> schluessel;
+        for (const planschluessel& p : planschluessel_)
+            schluessel.push_back(p.name);
         for (int i = 0; i < plangroesse; ++i)
             a->merken(zahl_zu_text(i), schluessel);
         // Only whether it is there: it tells that entries were left out.
@@ -73,17 +120,17 @@ geladener_plan planleser::fertig()
         if (!profil_.abschnitt_vorhanden(name))
             break;
         plantype e;
-        e.Vorlesung = profil_.text_lesen(name, "Vorlesung", "Diffnum");
-        e.Typ = profil_.text_lesen(name, "Typ", "V");
-        e.Trennzeichen = profil_.text_lesen(name, "Trennzeichen", "/");
-        e.Hoersaal = profil_.text_lesen(name, "Hoersaal", "Audimax");
-        e.Farbe = profil_.zahl_lesen(name, "Farbe", 0);
-        e.Dauer = profil_.zahl_lesen(name, "Dauer", 90);
-        e.Beginn = profil_.zahl_lesen(name, "Beginn", 480);
-        e.Tag = profil_.text_lesen(name, "Tag", "Mo");
+        for (const planschluessel& p : planschluessel_) {
+            if (const auto* text = std::get_if<textfeld>(&p.feld))
+                e.*text->feld = profil_.text_lesen(name, p.name, text->vorgabe);
+            else if (const auto* zahl = std::get_if<zahlfeld>(&p.feld))
+                e.*zahl->feld = profil_.zahl_lesen(name, p.name, zahl->vorgabe);
+            else if (const auto* woche = std::get_if<wochenfeld>(&p.feld))
+                e.*woche->feld = woche_aus_text(profil_.text_lesen(name, p.name, ""));
+        }
         // The minutes go in as they are: a detour through an hhmm text would
         // leave the 32-bit range for begin times beyond about 1.29e9 minutes.
-        einsortieren(g.tabelle, std::move(e));
+        einfuegen(g.tabelle, std::move(e));
     }
     g.mehr_als_101 = i == plangroesse && profil_.abschnitt_vorhanden(zahl_zu_text(plangroesse));
     return g;
@@ -108,14 +155,15 @@ std::string plan_schreiben(std::string_view titel, const plantabelle& t)
     for (int i = 0; i < t.anzahl; ++i) {
         const plantype& e = t.plan[i];
         out.append("[").append(zahl_zu_text(i)).append("]\r\n");
-        zeile("Vorlesung", e.Vorlesung);
-        zeile("Typ", e.Typ);
-        zeile("Trennzeichen", e.Trennzeichen);
-        zeile("Hoersaal", e.Hoersaal);
-        zeile("Tag", e.Tag);
-        zeile("Farbe", zahl_zu_text(e.Farbe));
-        zeile("Beginn", zahl_zu_text(e.Beginn));
-        zeile("Dauer", zahl_zu_text(e.Dauer));
+        for (const planschluessel& p : planschluessel_) {
+            if (const auto* text = std::get_if<textfeld>(&p.feld))
+                zeile(p.name, e.*text->feld);
+            else if (const auto* zahl = std::get_if<zahlfeld>(&p.feld))
+                zeile(p.name, zahl_zu_text(e.*zahl->feld));
+            else if (const auto* woche = std::get_if<wochenfeld>(&p.feld);
+                     woche && e.*woche->feld != wochenart::jede)
+                zeile(p.name, e.*woche->feld == wochenart::A ? "A" : "B");
+        }
     }
     return out;
 }

@@ -112,13 +112,6 @@ bool ini_profil::abschnitt_vorhanden(std::string_view abschnitt) const
     return i && *i < zustaende_.size() && zustaende_[*i].vorhanden;
 }
 
-std::optional<std::string> ini_profil::text(std::string_view abschnitt,
-                                            std::string_view schluessel) const
-{
-    const std::optional<std::string>* w = wert(abschnitt, schluessel);
-    return w ? *w : std::nullopt;
-}
-
 std::string ini_profil::text_lesen(std::string_view abschnitt, std::string_view schluessel,
                                    std::string_view vorgabe) const
 {

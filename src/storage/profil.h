@@ -56,7 +56,6 @@ public:
 
     // Only for sections and keys named to merken; others are never present.
     bool abschnitt_vorhanden(std::string_view abschnitt) const;
-    std::optional<std::string> text(std::string_view abschnitt, std::string_view schluessel) const;
     std::string text_lesen(std::string_view abschnitt, std::string_view schluessel,
                            std::string_view vorgabe) const;
     // The text read as an integer (text_zu_zahl), else `vorgabe`.

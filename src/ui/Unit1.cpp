@@ -279,7 +279,7 @@ plantype TForm1::eingabe() const
     const QString beginnFeld = ui->Edit4->text();
     e.Beginn = !beginnText_.isNull() && beginnFeld == beginnText_ ? beginnMinuten_
                                                                   : beginn_aus_text(nach1252(beginnFeld));
-    e.Dauer = text_zu_zahl(text1252(ui->Edit5), 90);
+    e.Dauer = dauer_aus_text(text1252(ui->Edit5));
     e.Vorlesung = text1252(ui->Edit1);
     e.Typ = text1252(ui->Edit2);
     e.Hoersaal = text1252(ui->Edit3);
@@ -362,9 +362,9 @@ void TForm1::auswahlZeigen()
 void TForm1::textfarbeWaehlen()
 {
     QColorDialog* dialog = farbdialog();
-    dialog->setCurrentColor(als_qcolor(ui->Shape1->farbe()));
+    dialog->setCurrentColor(farbe_zu_qcolor(ui->Shape1->farbe()));
     if (dialog->exec() == QDialog::Accepted)
-        ui->Shape1->setFarbe(als_farbe(dialog->selectedColor()));
+        ui->Shape1->setFarbe(qcolor_zu_farbe(dialog->selectedColor()));
 }
 
 QFileDialog* TForm1::speicherdialog()

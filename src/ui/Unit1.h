@@ -17,6 +17,7 @@
 
 #include "model/plan.h"
 #include "ui/stundenplan.h"
+#include "ui/dateien.h"
 
 #include <QMainWindow>
 
@@ -54,16 +55,16 @@ public:
     // The window's timetable; line i of the entry list shows plan[i].
     Stundenplan& stundenplan() { return *plan_; }
     const plantabelle& tabelle() const { return plan_->tabelle(); }
-    plantabelle& kopie() const { return const_cast<plantabelle&>(plan_->tabelle()); }  // TEMPORARY
     const QString& titelText() const { return plan_->titel(); }
 
     // Selects line i and shows it in the fields, as a click on the line does.
     void eintragZeigen(int i);
     // Opens a timetable file as Open does, behind the unsaved-changes
-    // question; false when the user kept the timetable instead.
-    bool oeffnen(const QString& name);
-    // A file given on the command line: as oeffnen, but something that exists
-    // and is no regular file is refused with a message.
+    // question; false when the user kept the timetable instead or the file
+    // could not be read (said in a message). With `nurDateien` something that
+    // exists and is no regular file is refused too.
+    bool oeffnen(const QString& name, bool nurDateien = false);
+    // A file given on the command line: oeffnen with `nurDateien`.
     void startdateiOeffnen(const QString& name);
     // The file opened or saved last (Save onto it does not ask), empty at start.
     const QString& aktuelleDatei() const { return plan_->datei(); }
@@ -126,10 +127,15 @@ private:
     // Save with its dialog; true when the file was written.
     bool speichern();
     // Reads `name` into the window, the one way every Open ends.
-    bool planLaden(const QString& name);
+    bool planLaden(const QString& name, bool nurDateien = false);
     // For an existing regular file other than `bisher`: asks whether to
     // replace it. True when the caller may write.
     bool ersetzenErlaubt(const QString& name, const QString& bisher);
+    // For the current file, changed on disk since it was opened or saved:
+    // asks whether to save all the same. True when the caller may write.
+    bool veraendertErlaubt(const QString& name);
+    // An export onto the current timetable file is refused with a message.
+    bool exportzielErlaubt(const QString& name);
     // The recent-files submenu, filled each time it opens.
     void zuletztFuellen();
     // Whether `mime` carries exactly one local file that a drop would open.
@@ -161,6 +167,8 @@ private:
     QAction* aktion(const QString& text, const QString& name, void (TForm1::*befehl)(),
                     const QKeySequence& taste = {});
 
+    // The current file as it was on disk when it was opened or saved last.
+    dateistand dateistand_;
     QString letztesExportziel_;
 
     // Both PostScript exports; they differ in the orientation comment only.

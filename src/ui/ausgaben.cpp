@@ -14,6 +14,9 @@
 #include <QPdfWriter>
 #include <QTimeZone>
 
+#include <ctime>
+#include <optional>
+
 namespace horalo {
 
 namespace {
@@ -28,7 +31,7 @@ QDate als_qdate(const datum& d)
     return QDate(d.jahr, d.monat, d.tag);
 }
 
-QString grundtext(weglassgrund grund)
+QString grundtext(weglassgrund grund, const plantype& e)
 {
     switch (grund) {
     case weglassgrund::beginn_ausserhalb_des_tages:
@@ -37,20 +40,53 @@ QString grundtext(weglassgrund grund)
         return QStringLiteral("dauert 0 Minuten oder weniger");
     case weglassgrund::tag_nicht_im_zeitraum:
         return QStringLiteral("sein Wochentag kommt im Zeitraum nicht vor");
+    case weglassgrund::woche_nicht_im_zeitraum:
+        return e.Woche == wochenart::B
+                   ? QStringLiteral("sein Wochentag kommt in keiner B-Woche des Zeitraums vor")
+                   : QStringLiteral("sein Wochentag kommt in keiner A-Woche des Zeitraums vor");
+    case weglassgrund::jeder_termin_frei:
+        return QStringLiteral("fällt an jedem Termin auf einen Feiertag oder in die "
+                              "vorlesungsfreie Zeit");
     }
     return {};
 }
 
+// The C library's zone (TZ) set for as long as the object lives.
+class c_zeitzone {
+public:
+    explicit c_zeitzone(const std::string& zone)
+        : hatte_(qEnvironmentVariableIsSet("TZ")), alt_(qgetenv("TZ"))
+    {
+        setzen(true, QByteArray::fromStdString(zone));
+    }
+    ~c_zeitzone() { setzen(hatte_, alt_); }
+    c_zeitzone(const c_zeitzone&) = delete;
+    c_zeitzone& operator=(const c_zeitzone&) = delete;
+
+private:
+    static void setzen(bool gesetzt, const QByteArray& wert)
+    {
+        if (gesetzt)
+            qputenv("TZ", wert);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+    bool hatte_;
+    QByteArray alt_;
+};
+
 }  // namespace
 
-std::string postscript_export(plantabelle& t, const QString& titel, bool querformat)
+std::string postscript_export(const plantabelle& t, const QString& titel, bool querformat)
 {
     const std::string kopf = zeitstempel();
     const std::string raster = zeitstempel();
     return ps_dokument(t, nach1252(titel), kopf, raster, querformat);
 }
 
-std::string pdf_export(plantabelle& t, const QString& titel)
+std::string pdf_export(const plantabelle& t, const QString& titel)
 {
     QBuffer puffer;
     puffer.open(QIODevice::WriteOnly);
@@ -66,12 +102,29 @@ std::string pdf_export(plantabelle& t, const QString& titel)
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
+std::string kalenderzone(const QByteArray& id)
+{
+    // right/ counts leap seconds in its zone files, which libical takes for
+    // a change of rules in mid-2026; posix/ is a copy of the plain files.
+    for (const QByteArrayView vorsatz : {QByteArrayView("right/"), QByteArrayView("posix/")}) {
+        if (id.startsWith(vorsatz) && id.size() > vorsatz.size())
+            return id.mid(vorsatz.size()).toStdString();
+    }
+    return id.toStdString();
+}
+
 kalenderdatei kalender_export(const plantabelle& t, const QString& titel, QDate von, QDate bis)
 {
-    const QByteArray zone = QTimeZone::systemTimeZoneId();
-    return kalender_dokument(t, nach1252(titel), als_datum(von), als_datum(bis),
-                             std::string(zone.constData(), static_cast<std::size_t>(zone.size())),
-                             QDateTime::currentSecsSinceEpoch());
+    const QByteArray system = QTimeZone::systemTimeZoneId();
+    const std::string zone = kalenderzone(system);
+    // libical turns the zone file's moments into dates through the C
+    // library, which in a right/ zone shifts them by the leap seconds: for
+    // the export the C library keeps the plain zone's time too.
+    std::optional<c_zeitzone> eben;
+    if (zone != system.toStdString())
+        eben.emplace(zone);
+    return kalender_dokument(t, nach1252(titel), als_datum(von), als_datum(bis), zone,
+                             QDateTime::currentSecsSinceEpoch(), std::nullopt, {});
 }
 
 QString kalender_bericht(const plantabelle& t, const kalenderdatei& datei)
@@ -84,8 +137,9 @@ QString kalender_bericht(const plantabelle& t, const kalenderdatei& datei)
         for (const weggelassener_eintrag& w : datei.weggelassen) {
             if (w.index < 0 || w.index >= t.anzahl)
                 continue;
-            const QString z = von1252(zeile(t.plan[static_cast<std::size_t>(w.index)]));
-            text += QStringLiteral("\n%1 – %2").arg(z.trimmed(), grundtext(w.grund));
+            const plantype& e = t.plan[static_cast<std::size_t>(w.index)];
+            text += QStringLiteral("\n%1 – %2").arg(von1252(zeile(e)).trimmed(),
+                                                     grundtext(w.grund, e));
         }
         absaetze << text;
     }
@@ -103,6 +157,17 @@ vorlesungstage uebliche_vorlesungstage(QDate heute)
 {
     const vorlesungszeit z = uebliche_vorlesungszeit(als_datum(heute));
     return {als_qdate(z.von), als_qdate(z.bis)};
+}
+
+vorlesungstage moegliche_tage()
+{
+    return {QDate(1970, 1, 1), QDate(2199, 12, 31)};
+}
+
+bool moeglicher_tag(QDate tag)
+{
+    const vorlesungstage grenzen = moegliche_tage();
+    return tag.isValid() && tag >= grenzen.von && tag <= grenzen.bis;
 }
 
 }  // namespace horalo

@@ -13,20 +13,25 @@
 namespace horalo {
 
 // The PostScript document, with the clock read for its header and once more
-// for its creation note. Lays out the columns of `t` (spalten_berechnen).
-std::string postscript_export(plantabelle& t, const QString& titel, bool querformat);
+// for its creation note.
+std::string postscript_export(const plantabelle& t, const QString& titel, bool querformat);
 
 // The week page as a PDF document: A4 landscape, the page of the PostScript
 // export drawn as vectors, its texts as text in an embedded font, `titel` as
-// the document's title. Lays out the columns of `t`. Empty if no PDF could be
-// made. Needs a QGuiApplication (the offscreen platform will do).
-std::string pdf_export(plantabelle& t, const QString& titel);
+// the document's title. Empty if no PDF could be made. Needs a
+// QGuiApplication (the offscreen platform will do).
+std::string pdf_export(const plantabelle& t, const QString& titel);
 
 // The iCalendar file for the lecture period `von` .. `bis` (both lecture
 // days), in the system's time zone, stamped with the clock's time. Its
 // `bytes` are the file; the entries it has no event for are listed with the
 // reason (kalender_bericht says it in German).
 kalenderdatei kalender_export(const plantabelle& t, const QString& titel, QDate von, QDate bis);
+
+// The zone a calendar file names for the system's zone `id` (as QTimeZone
+// gives it): the zone files under right/ and posix/ are those of the plain
+// name, which calendars know and libical reads right.
+std::string kalenderzone(const QByteArray& id);
 
 // What the user is told after a calendar export: how many and which entries
 // have no event, and why; and when the zone is unknown, how the times are
@@ -40,6 +45,12 @@ struct vorlesungstage {
     QDate bis;
 };
 vorlesungstage uebliche_vorlesungstage(QDate heute);
+
+// The days a calendar export may cover, in its dialog and on the command
+// line: far enough for any semester; beyond them libical writes no sound
+// dates.
+vorlesungstage moegliche_tage();
+bool moeglicher_tag(QDate tag);
 
 // What the calendar export suggests on `heute`, in its dialog and on the
 // command line: the period chosen last while it has not ended; after it, the

@@ -10,12 +10,26 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
 
 namespace horalo {
+
+namespace {
+
+// A drop is taken as a copy only: a source that deletes what was moved
+// would take the user's file with it.
+bool alsKopie(QDropEvent* ereignis)
+{
+    if (!(ereignis->possibleActions() & Qt::CopyAction))
+        return false;
+    ereignis->setDropAction(Qt::CopyAction);
+    ereignis->accept();
+    return true;
+}
+
+}  // namespace
 
 QString TForm1::abgelegteDatei(const QMimeData* mime)
 {
@@ -31,15 +45,14 @@ QString TForm1::abgelegteDatei(const QMimeData* mime)
 void TForm1::dragEnterEvent(QDragEnterEvent* ereignis)
 {
     if (!abgelegteDatei(ereignis->mimeData()).isEmpty())
-        ereignis->acceptProposedAction();
+        alsKopie(ereignis);
 }
 
 void TForm1::dropEvent(QDropEvent* ereignis)
 {
     const QString name = abgelegteDatei(ereignis->mimeData());
-    if (name.isEmpty())
+    if (name.isEmpty() || !alsKopie(ereignis))
         return;
-    ereignis->acceptProposedAction();
     // The question is not asked inside the drop: the file manager waits for
     // the drop to end.
     QTimer::singleShot(0, this, [this, name] { oeffnen(name); });
@@ -57,7 +70,7 @@ bool TForm1::eventFilter(QObject* ziel, QEvent* ereignis)
         if (ereignis->type() == QEvent::Drop)
             dropEvent(ziehen);
         else
-            ziehen->acceptProposedAction();
+            alsKopie(ziehen);
         return true;
     }
     default:
@@ -87,14 +100,7 @@ void TForm1::zuletztFuellen()
 
 void TForm1::startdateiOeffnen(const QString& name)
 {
-    const QFileInfo info(name);
-    if (info.exists() && !info.isFile()) {
-        QMessageBox::critical(this, QStringLiteral("Horalo"),
-                              QStringLiteral("%1 ist keine Stundenplandatei.")
-                                  .arg(QDir::toNativeSeparators(name)));
-        return;
-    }
-    oeffnen(name);
+    oeffnen(name, true);
 }
 
 }  // namespace horalo

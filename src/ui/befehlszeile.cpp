@@ -13,12 +13,13 @@
 #include <QRegularExpression>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace horalo {
 
@@ -56,6 +57,8 @@ struct optionen {
 
 void einrichten(QCommandLineParser& parser, const optionen& o)
 {
+    // "-xyz" is one option named as typed, not the letters x, y and z.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral(
         "Horalo führt einen Wochenstundenplan für Vorlesungen.\n"
         "Ohne Optionen öffnet es sein Fenster, mit DATEI diesen Stundenplan."));
@@ -120,6 +123,78 @@ void schreiben(std::FILE* strom, const QString& text)
     std::fflush(strom);
 }
 
+// Qt's standard options, as Qt 6 takes them out of argc and argv
+// (QCoreApplication, QGuiApplication, QApplication, the xcb platform).
+enum class qt_wert {
+    keiner,    // a flag
+    folgt,     // the next argument, taken even when there is none
+    noetig,    // the next argument; without one the option stays
+};
+struct qt_option {
+    const char* name;
+    qt_wert wert;
+    bool mit_gleich;  // also as -name=WERT
+};
+constexpr qt_option qt_optionen[] = {
+    {"-platform", qt_wert::folgt, false},      {"-platformpluginpath", qt_wert::folgt, false},
+    {"-platformtheme", qt_wert::folgt, false}, {"-plugin", qt_wert::folgt, false},
+    {"-qwindowgeometry", qt_wert::folgt, false}, {"-qwindowtitle", qt_wert::folgt, false},
+    {"-qwindowicon", qt_wert::folgt, false},   {"-reverse", qt_wert::keiner, false},
+    {"-session", qt_wert::noetig, false},      {"-testability", qt_wert::keiner, false},
+    {"-style", qt_wert::noetig, true},         {"-stylesheet", qt_wert::noetig, true},
+    {"-widgetcount", qt_wert::keiner, false},  {"-qdevel", qt_wert::keiner, false},
+    {"-qdebug", qt_wert::keiner, false},       {"-qmljsdebugger", qt_wert::noetig, true},
+    // X11's names: Qt takes them on the xcb platform only; elsewhere the
+    // window's parser finds them left over and says so.
+    {"-geometry", qt_wert::folgt, false},      {"-title", qt_wert::folgt, false},
+    {"-icon", qt_wert::folgt, false},          {"-display", qt_wert::noetig, false},
+    {"-name", qt_wert::noetig, false},         {"-visual", qt_wert::noetig, false},
+    {"-nograb", qt_wert::keiner, false},       {"-dograb", qt_wert::keiner, false},
+};
+
+// How many arguments from `argumente[i]` on are one Qt option: 0 for none.
+qsizetype qt_option_laenge(const QStringList& argumente, qsizetype i)
+{
+    QString a = argumente.at(i);
+    if (a.startsWith(QLatin1String("--")))
+        a.remove(0, 1);  // Qt reads --style as -style
+    for (const qt_option& o : qt_optionen) {
+        const QLatin1String name(o.name);
+        if (o.mit_gleich && a.startsWith(name + QLatin1Char('=')))
+            return 1;
+        if (a != name)
+            continue;
+        switch (o.wert) {
+        case qt_wert::keiner:
+            return 1;
+        case qt_wert::folgt:
+            return i + 1 < argumente.size() ? 2 : 1;
+        case qt_wert::noetig:
+            return i + 1 < argumente.size() ? 2 : 0;
+        }
+    }
+    return 0;
+}
+
+// Qt names an unknown option without its dashes; the user reads it as
+// typed, and one at a time.
+QString parserfehler(const QCommandLineParser& parser, const QStringList& argumente)
+{
+    const QStringList unbekannt = parser.unknownOptionNames();
+    if (unbekannt.isEmpty())
+        return parser.errorText();
+    const QString& name = unbekannt.first();
+    QString getippt = QStringLiteral("--") + name;
+    for (qsizetype i = 1; i < argumente.size() && argumente.at(i) != QLatin1String("--"); ++i) {
+        const QString a = argumente.at(i).section(QLatin1Char('='), 0, 0);
+        if (a == QLatin1Char('-') + name || a == QStringLiteral("--") + name) {
+            getippt = a;
+            break;
+        }
+    }
+    return QStringLiteral("Unbekannte Option: %1").arg(getippt);
+}
+
 }  // namespace
 
 bool braucht_maler(const QStringList& argumente)
@@ -129,6 +204,28 @@ bool braucht_maler(const QStringList& argumente)
     einrichten(parser, o);
     return parser.parse(argumente) && parser.isSet(o.export_)
            && art_von(parser.value(o.export_)) == ausgabeart::pdf;
+}
+
+QStringList ohne_qt_optionen(const QStringList& argumente)
+{
+    QStringList eigene;
+    qsizetype i = 0;
+    if (!argumente.isEmpty())
+        eigene << argumente.at(i++);
+    while (i < argumente.size() && argumente.at(i) != QLatin1String("--")) {
+        if (const qsizetype n = qt_option_laenge(argumente, i); n > 0) {
+            i += n;
+            continue;
+        }
+        eigene << argumente.at(i++);
+    }
+    return eigene + argumente.mid(i);
+}
+
+int fuer_qt(const QStringList& argumente)
+{
+    const qsizetype ende = argumente.indexOf(QStringLiteral("--"), 1);
+    return static_cast<int>(ende < 0 ? argumente.size() : ende);
 }
 
 bool ohne_fenster(const QStringList& argumente)
@@ -149,13 +246,22 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
     const optionen o;
     einrichten(parser, o);
     if (!parser.parse(argumente))
-        return aufruffehler(parser.errorText());
+        return aufruffehler(parserfehler(parser, argumente));
     if (parser.isSet(o.hilfe))
         return {befehl_ok, parser.helpText(), QString()};
     if (parser.isSet(o.version)) {
         return {befehl_ok, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
                                                           QLatin1String(horalo_version)),
                 QString()};
+    }
+
+    // The last of two values would win without a word.
+    for (const QCommandLineOption* einmal : {&o.export_, &o.von, &o.bis}) {
+        if (const qsizetype n = parser.values(*einmal).size(); n > 1) {
+            return aufruffehler(QStringLiteral("--%1 nur einmal, nicht %2-mal.")
+                                    .arg(einmal->names().first())
+                                    .arg(n));
+        }
     }
 
     const QStringList dateien = parser.positionalArguments();
@@ -186,31 +292,32 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
             return aufruffehler(QStringLiteral("„%1“ ist kein Datum der Form JJJJ-MM-TT.")
                                     .arg(parser.value(von ? o.bis : o.von)));
         }
+        // The calendar dialog's days; libical writes no sound dates beyond.
+        const vorlesungstage grenzen = moegliche_tage();
+        for (const auto& [option, tag] : {std::pair{&o.von, *von}, std::pair{&o.bis, *bis}}) {
+            if (!moeglicher_tag(tag)) {
+                return aufruffehler(QStringLiteral("--%1 %2 liegt nicht zwischen %3 und %4.")
+                                        .arg(option->names().first(), parser.value(*option),
+                                             grenzen.von.toString(Qt::ISODate),
+                                             grenzen.bis.toString(Qt::ISODate)));
+            }
+        }
         tage = {*von, *bis};
         if (tage.bis < tage.von)
             return aufruffehler(QStringLiteral("Der letzte Vorlesungstag liegt vor dem ersten."));
     } else if (art == ausgabeart::kalender) {
         tage = vorgeschlagene_tage(QDate::currentDate());
     }
-    if (dieselbe_datei(datei, ausgabe)) {
-        return aufruffehler(QStringLiteral("%1 ist Stundenplandatei und Ausgabe zugleich.")
-                                .arg(datei_text(datei)));
-    }
+    if (dieselbe_datei(datei, ausgabe))
+        return aufruffehler(zugleich_meldung(datei));
 
-    // The window's Open reads a missing or unreadable file as an empty
-    // timetable; a conversion of nothing would hide a mistyped name.
-    const QFileInfo info(datei);
-    if (info.exists() && !info.isFile()) {
-        return {befehl_dateifehler, QString(),
-                fehlerzeile(QStringLiteral("%1 ist keine Stundenplandatei.").arg(datei_text(datei)))};
-    }
-    if (QFile lesbar(datei); !lesbar.open(QIODevice::ReadOnly)) {
-        return {befehl_dateifehler, QString(),
-                fehlerzeile(QStringLiteral("%1 kann nicht gelesen werden.").arg(datei_text(datei)))};
-    }
-
+    // The window's Open reads a missing file as an empty timetable; a
+    // conversion of nothing would hide a mistyped name.
+    ladeergebnis gelesen = plan_laden(datei);
+    if (gelesen.stand != ladestand::gelesen)
+        return {befehl_dateifehler, QString(), fehlerzeile(lesefehler_meldung(gelesen.stand, datei))};
     befehlsausgang aus;
-    geladener_plan geladen = plan_laden(datei);
+    geladener_plan& geladen = gelesen.plan;
     if (geladen.mehr_als_101)
         aus.fehler += fehlerzeile(zu_viele_eintraege_meldung());
     // The title goes the window's way, through the title field's text.
@@ -252,6 +359,10 @@ int ohne_fenster_ausfuehren(int argc, char* argv[])
     QStringList argumente;
     for (int i = 0; i < argc; ++i)
         argumente << QString::fromLocal8Bit(argv[i]);
+    argumente = ohne_qt_optionen(argumente);
+    // Qt sees the program's name only: a -platform of the window's must not
+    // take the offscreen platform's place.
+    int nur_name = std::min(argc, 1);
     // A PDF is painted, which takes a QGuiApplication; the offscreen
     // platform gives it one without a display. Everything else needs only
     // the core application.
@@ -259,9 +370,9 @@ int ohne_fenster_ausfuehren(int argc, char* argv[])
     std::unique_ptr<QCoreApplication> app;
     if (braucht_maler(argumente)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
+        app = std::make_unique<QGuiApplication>(nur_name, argv);
     } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
+        app = std::make_unique<QCoreApplication>(nur_name, argv);
     }
     deutsch_einrichten(*app);
     const befehlsausgang aus = befehlszeile_ausfuehren(argumente);
@@ -276,7 +387,7 @@ fensterstart fenster_argumente(const QStringList& argumente)
     const optionen o;
     einrichten(parser, o);
     if (!parser.parse(argumente))
-        return {std::nullopt, aufruffehler(parser.errorText()).fehler};
+        return {std::nullopt, aufruffehler(parserfehler(parser, argumente)).fehler};
     const QStringList dateien = parser.positionalArguments();
     if (dateien.size() > 1) {
         return {std::nullopt,

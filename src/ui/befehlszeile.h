@@ -15,8 +15,18 @@ inline constexpr int befehl_ok = 0;
 inline constexpr int befehl_dateifehler = 1;  // a file that cannot be read or written
 inline constexpr int befehl_aufruffehler = 2; // wrong arguments
 
-// Whether `argumente` (the program's name first) ask for something other
-// than the window: any option before a "--".
+// `argumente` (the program's name first) without Qt's standard options
+// (-style, -platform, -reverse, -qwindowgeometry …), taken as QApplication
+// takes them from argc and argv, up to a "--": the program's own arguments.
+// The functions below expect these.
+QStringList ohne_qt_optionen(const QStringList& argumente);
+
+// How many of `argumente` Qt is to see: those before a "--", so that a name
+// after it stays a name even where Qt knows it as an option.
+int fuer_qt(const QStringList& argumente);
+
+// Whether the program's own arguments ask for something other than the
+// window: any option before a "--".
 bool ohne_fenster(const QStringList& argumente);
 
 // Whether the conversion asked for paints its output (a PDF), which needs a
@@ -24,7 +34,8 @@ bool ohne_fenster(const QStringList& argumente);
 bool braucht_maler(const QStringList& argumente);
 
 // Runs the command line without a window: makes the application object it
-// needs, writes to standard output and standard error, returns the exit status.
+// needs, writes to standard output and standard error, returns the exit
+// status. Qt's standard options are of no use there and go unheeded.
 int ohne_fenster_ausfuehren(int argc, char* argv[]);
 
 // What a run without a window printed and returned.

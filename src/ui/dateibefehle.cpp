@@ -28,7 +28,7 @@ bool TForm1::speichern()
     if (!gewaehlt)
         return false;
     const QString name = endung_ergaenzen(*gewaehlt, QStringLiteral(".ini"));
-    if (!ersetzenErlaubt(name, plan_->datei()))
+    if (!ersetzenErlaubt(name, plan_->datei()) || !veraendertErlaubt(name))
         return false;
     // The whole file replaces the old one at once, so no section of an
     // earlier, longer timetable survives and a failed save leaves it intact.
@@ -39,6 +39,7 @@ bool TForm1::speichern()
         return false;
     }
     plan_->gespeichert(name);
+    dateistand_ = dateistand_von(name);
     zuletzt_merken(name);
     return true;
 }
@@ -59,22 +60,28 @@ void TForm1::oeffnenBefehl()
     planLaden(*name);
 }
 
-bool TForm1::oeffnen(const QString& name)
+bool TForm1::oeffnen(const QString& name, bool nurDateien)
 {
-    return aenderungenSichern() && planLaden(name);
+    return aenderungenSichern() && planLaden(name, nurDateien);
 }
 
-bool TForm1::planLaden(const QString& name)
+bool TForm1::planLaden(const QString& name, bool nurDateien)
 {
-    // Cancelled while reading: everything stays as it was, the current
-    // file included.
-    const std::optional<geladener_plan> gelesen = plan_laden_mit_fortschritt(name, this);
-    if (!gelesen)
+    // Cancelled or unreadable: everything stays as it was, the current file
+    // included, so that Save cannot put an empty timetable in its place.
+    const ladeergebnis gelesen = plan_laden_mit_fortschritt(name, this);
+    if (gelesen.stand == ladestand::abgebrochen)
         return false;
-    const geladener_plan& geladen = *gelesen;
+    if (gelesen.stand == ladestand::unlesbar
+        || (nurDateien && gelesen.stand == ladestand::keine_datei)) {
+        QMessageBox::critical(this, QStringLiteral("Horalo"), lesefehler_meldung(gelesen.stand, name));
+        return false;
+    }
+    const geladener_plan& geladen = gelesen.plan;
     // A file that is not there yet becomes the one Save writes without asking.
+    dateistand_ = dateistand_von(name);
     plan_->laden(von1252(geladen.titel), geladen.tabelle, name);
-    if (QFileInfo(name).isFile())
+    if (gelesen.stand == ladestand::gelesen)
         zuletzt_merken(name);
     if (geladen.mehr_als_101) {
         QMessageBox::warning(this, QStringLiteral("Horalo"), zu_viele_eintraege_meldung());

@@ -53,7 +53,7 @@ void ListBox1DrawItem(QPainter& flaeche, const QRect& rechteck, const plantype& 
 {
     flaeche.fillRect(rechteck, flaeche.brush());
     if (eintrag.Farbe != 0)
-        flaeche.setPen(als_qcolor(eintrag.Farbe));
+        flaeche.setPen(farbe_zu_qcolor(eintrag.Farbe));
     const QFontMetrics fm(flaeche.font());
     flaeche.drawText(rechteck.left(), rechteck.top() + fm.ascent(), von1252(zeile(eintrag)));
 }

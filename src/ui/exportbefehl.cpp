@@ -16,6 +16,8 @@ std::optional<QString> TForm1::exportzielWaehlen(const QString& filter, const QS
     if (!gewaehlt)
         return std::nullopt;
     const QString name = endung_ergaenzen(*gewaehlt, endung);
+    if (!exportzielErlaubt(name))
+        return std::nullopt;
     // Exporting again after a change replaces the last export without asking.
     if (!ersetzenErlaubt(name, letztesExportziel_))
         return std::nullopt;
@@ -42,7 +44,7 @@ void TForm1::postscriptExportieren(bool querformat)
         exportzielWaehlen(QStringLiteral("Postscript (*.ps)"), QStringLiteral(".ps"));
     if (!name)
         return;
-    exportSchreiben(*name, postscript_export(kopie(), titelText(), querformat));
+    exportSchreiben(*name, postscript_export(tabelle(), titelText(), querformat));
 }
 
 }  // namespace horalo

@@ -4,14 +4,14 @@
 
 namespace horalo {
 
-QColor als_qcolor(std::int32_t farbe)
+QColor farbe_zu_qcolor(std::int32_t farbe)
 {
     const auto bits = static_cast<std::uint32_t>(farbe);
     return QColor(static_cast<int>(bits & 0xFFu), static_cast<int>((bits >> 8) & 0xFFu),
                   static_cast<int>((bits >> 16) & 0xFFu));
 }
 
-std::int32_t als_farbe(const QColor& farbe)
+std::int32_t qcolor_zu_farbe(const QColor& farbe)
 {
     const QColor rgb = farbe.toRgb();
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(rgb.red())
@@ -35,7 +35,7 @@ void Farbfeld::setFarbe(std::int32_t farbe)
 void Farbfeld::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), als_qcolor(farbe_));
+    p.fillRect(rect(), farbe_zu_qcolor(farbe_));
     p.setPen(Qt::black);
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -11,8 +11,8 @@ namespace horalo {
 
 // 0x00BBGGRR, red in the lowest byte. Bits above the 24 colour bits, which a
 // hand-edited file may bring, are ignored here.
-QColor als_qcolor(std::int32_t farbe);
-std::int32_t als_farbe(const QColor& farbe);
+QColor farbe_zu_qcolor(std::int32_t farbe);
+std::int32_t qcolor_zu_farbe(const QColor& farbe);
 
 // A filled rectangle with a thin black outline. It keeps the colour value as
 // given, so a value read from a file goes back into the table unchanged.

@@ -47,7 +47,8 @@ vorlesungstage vorgeschlagene_tage(QDate heute)
     const auto s = einstellungen();
     const QDate von = QDate::fromString(s->value(vonSchluessel).toString(), Qt::ISODate);
     const QDate bis = QDate::fromString(s->value(bisSchluessel).toString(), Qt::ISODate);
-    if (von.isValid() && bis.isValid() && von <= bis && bis >= heute)
+    // A hand-edited period beyond the dialog's days is no suggestion.
+    if (moeglicher_tag(von) && moeglicher_tag(bis) && von <= bis && bis >= heute)
         return {von, bis};
     return uebliche_vorlesungstage(heute);
 }

@@ -1,5 +1,7 @@
 #include "ui/kalenderdialog.h"
 
+#include "ui/ausgaben.h"
+
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -11,10 +13,6 @@
 namespace horalo {
 
 namespace {
-
-// Far enough for any semester; libical's time zone rules hold much further.
-const QDate fruehester(1970, 1, 1);
-const QDate spaetester(2199, 12, 31);
 
 QDateEdit* datumsfeld(QWidget* eltern, const QString& name, const QString& beschreibung)
 {
@@ -29,7 +27,8 @@ QDateEdit* datumsfeld(QWidget* eltern, const QString& name, const QString& besch
     feld->setCalendarPopup(true);
     feld->calendarWidget()->setLocale(deutsch);
     feld->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
-    feld->setDateRange(fruehester, spaetester);
+    const vorlesungstage grenzen = moegliche_tage();
+    feld->setDateRange(grenzen.von, grenzen.bis);
     return feld;
 }
 

@@ -16,15 +16,27 @@ int main(int argc, char* argv[])
     QStringList argumente;
     for (int i = 0; i < argc; ++i)
         argumente << QString::fromLocal8Bit(argv[i]);
-    if (horalo::ohne_fenster(argumente))
+    const QStringList eigene = horalo::ohne_qt_optionen(argumente);
+    if (horalo::ohne_fenster(eigene))
         return horalo::ohne_fenster_ausfuehren(argc, argv);
-    const horalo::fensterstart start = horalo::fenster_argumente(argumente);
-    if (!start.fehler.isEmpty()) {
+    const auto abgelehnt = [](const horalo::fensterstart& start) {
+        if (start.fehler.isEmpty())
+            return false;
         std::fputs(start.fehler.toLocal8Bit().constData(), stderr);
+        return true;
+    };
+    horalo::fensterstart start = horalo::fenster_argumente(eigene);
+    if (abgelehnt(start))
         return horalo::befehl_aufruffehler;
-    }
 
-    QApplication app(argc, argv);
+    // QApplication takes Qt's standard options out of what comes before a
+    // "--"; the window's parser gets what it left.
+    const int vor_strichen = horalo::fuer_qt(argumente);
+    int qt_argc = vor_strichen;  // QApplication lowers it by what it takes
+    QApplication app(qt_argc, argv);
+    start = horalo::fenster_argumente(QCoreApplication::arguments() + argumente.mid(vor_strichen));
+    if (abgelehnt(start))
+        return horalo::befehl_aufruffehler;
     horalo::programm_einrichten(app);
     QIcon symbol;
     for (int groesse : {16, 24, 32, 48, 64})

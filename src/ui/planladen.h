@@ -7,8 +7,8 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 
+class QIODevice;
 class QWidget;
 
 namespace horalo {
@@ -17,22 +17,44 @@ namespace horalo {
 // window shows it, the command line writes it to standard error.
 QString zu_viele_eintraege_meldung();
 
+// How reading ended.
+enum class ladestand {
+    gelesen,      // read to its end
+    fehlt,        // no file of that name: an empty timetable
+    keine_datei,  // there but no regular file (a folder, pipe, device): read as empty
+    unlesbar,     // a file that cannot be read completely: no permission, a read
+                  // error on the way, a name that cannot be decoded
+    abgebrochen,  // the caller said stop
+};
+
+struct ladeergebnis {
+    ladestand stand = ladestand::gelesen;
+    // Empty unless gelesen, as the platform's profile functions read what
+    // they cannot open.
+    geladener_plan plan;
+};
+
+// The German message for a file that was not read (fehlt, keine_datei,
+// unlesbar), naming it; the command line and the window say the same.
+QString lesefehler_meldung(ladestand stand, const QString& name);
+
 // Reads the file piece by piece, so its size costs time but not memory. Only
-// a regular file is read: anything else, a missing or unreadable file
-// included, reads as an empty one, as the platform's profile functions read
-// what they cannot open.
-geladener_plan plan_laden(const QString& name);
+// a regular file is read.
+ladeergebnis plan_laden(const QString& name);
 
 // The same, asking `weiter` after each piece, with the bytes read so far and
-// the file's size when reading began (a file may still grow); nothing when
-// it answers false.
+// the file's size when reading began (a file may still grow); abgebrochen
+// when it answers false.
 using ladefortschritt = std::function<bool(qint64 gelesen, qint64 groesse)>;
-std::optional<geladener_plan> plan_laden(const QString& name, const ladefortschritt& weiter);
+ladeergebnis plan_laden(const QString& name, const ladefortschritt& weiter);
+
+// The reading itself, from an open device of `groesse` bytes: gelesen,
+// unlesbar on a read error, or abgebrochen.
+ladeergebnis plan_laden(QIODevice& quelle, qint64 groesse, const ladefortschritt& weiter);
 
 // The window's form: when reading takes longer than `nach` milliseconds, a
 // progress dialog over `fenster` shows how far it is, keeps the program
-// answering and offers "Abbrechen"; nothing when the user took that.
-std::optional<geladener_plan> plan_laden_mit_fortschritt(const QString& name, QWidget* fenster,
-                                                         qint64 nach = 500);
+// answering and offers "Abbrechen" (abgebrochen when the user took that).
+ladeergebnis plan_laden_mit_fortschritt(const QString& name, QWidget* fenster, qint64 nach = 500);
 
 }  // namespace horalo

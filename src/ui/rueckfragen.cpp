@@ -32,19 +32,51 @@ bool TForm1::aenderungenSichern()
     }
 }
 
+namespace {
+
+// A question whose safe answer, Nein, is the default and the Escape key's.
+bool jaGesagt(QWidget* eltern, const QString& name, const QString& text)
+{
+    QMessageBox frage(QMessageBox::Question, QStringLiteral("Horalo"), text,
+                      QMessageBox::Yes | QMessageBox::No, eltern);
+    frage.setObjectName(name);
+    frage.setDefaultButton(QMessageBox::No);
+    frage.setEscapeButton(QMessageBox::No);
+    return frage.exec() == QMessageBox::Yes;
+}
+
+}  // namespace
+
 bool TForm1::ersetzenErlaubt(const QString& name, const QString& bisher)
 {
     // Anything but a regular file is the writer's to refuse; the file this
     // window wrote or read last is replaced without asking, as before.
     if (!QFileInfo(name).isFile() || dieselbe_datei(name, bisher))
         return true;
-    QMessageBox frage(QMessageBox::Question, QStringLiteral("Horalo"),
-                      QStringLiteral("%1 existiert bereits. Ersetzen?").arg(QDir::toNativeSeparators(name)),
-                      QMessageBox::Yes | QMessageBox::No, this);
-    frage.setObjectName(QStringLiteral("ersetzenFrage"));
-    frage.setDefaultButton(QMessageBox::No);
-    frage.setEscapeButton(QMessageBox::No);
-    return frage.exec() == QMessageBox::Yes;
+    return jaGesagt(this, QStringLiteral("ersetzenFrage"),
+                    QStringLiteral("%1 existiert bereits. Ersetzen?").arg(QDir::toNativeSeparators(name)));
+}
+
+bool TForm1::veraendertErlaubt(const QString& name)
+{
+    // Another window or program wrote it since: saving would throw that
+    // away. A file that has gone since loses nothing.
+    if (!dieselbe_datei(name, plan_->datei()))
+        return true;
+    const dateistand jetzt = dateistand_von(name);
+    if (!jetzt.vorhanden || jetzt == dateistand_)
+        return true;
+    return jaGesagt(this, QStringLiteral("veraendertFrage"),
+                    QStringLiteral("%1 wurde seit dem Öffnen verändert. Trotzdem speichern?")
+                        .arg(QDir::toNativeSeparators(name)));
+}
+
+bool TForm1::exportzielErlaubt(const QString& name)
+{
+    if (!dieselbe_datei(name, plan_->datei()))
+        return true;
+    QMessageBox::critical(this, QStringLiteral("Horalo"), zugleich_meldung(plan_->datei()));
+    return false;
 }
 
 void TForm1::closeEvent(QCloseEvent* ereignis)

@@ -24,7 +24,7 @@ void TForm1::pdfExportieren()
         exportzielWaehlen(QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"));
     if (!name)
         return;
-    exportSchreiben(*name, pdf_export(kopie(), titelText()));
+    exportSchreiben(*name, pdf_export(tabelle(), titelText()));
 }
 
 // One printer for the window's lifetime, so the next print keeps the chosen
@@ -48,7 +48,10 @@ void TForm1::drucken()
     dialog.setObjectName(QStringLiteral("PrintDialog1"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!seite_drucken(*d, kopie(), nach1252(titelText()), erstellvermerk(zeitstempel())))
+    // Printing to a file writes it as soon as printing begins.
+    if (d->outputFormat() == QPrinter::PdfFormat && !exportzielErlaubt(d->outputFileName()))
+        return;
+    if (!seite_drucken(*d, tabelle(), nach1252(titelText()), erstellvermerk(zeitstempel())))
         QMessageBox::critical(this, QStringLiteral("Horalo"),
                               QStringLiteral("Der Stundenplan kann nicht gedruckt werden."));
 }
@@ -59,7 +62,7 @@ void TForm1::seitenansicht()
     dialog.setObjectName(QStringLiteral("PrintPreviewDialog1"));
     dialog.setWindowTitle(QStringLiteral("Seitenansicht"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
-        seite_drucken(*p, kopie(), nach1252(titelText()), erstellvermerk(zeitstempel()));
+        seite_drucken(*p, tabelle(), nach1252(titelText()), erstellvermerk(zeitstempel()));
     });
     dialog.exec();
 }

@@ -1,6 +1,7 @@
 #include "ui/seitenmaler.h"
 
 #include "export/helvetica.h"
+#include "ui/farbfeld.h"
 
 #include <QFont>
 #include <QGlyphRun>
@@ -27,12 +28,6 @@ QRawFont helvetica(double groesse)
     QRawFont roh = QRawFont::fromFont(f);
     roh.setPixelSize(groesse);
     return roh;
-}
-
-QColor als_farbe(std::int32_t farbe)
-{
-    const auto f = static_cast<std::uint32_t>(farbe);
-    return QColor(int(f & 0xFFu), int((f >> 8) & 0xFFu), int((f >> 16) & 0xFFu));
 }
 
 QPen stift(const QColor& farbe)
@@ -134,7 +129,7 @@ void Seitenmaler::malen(QPainter& p, const seite& s) const
         // leaves nothing at all in some renderers.
         // On a coarse device (the screen) it keeps one pixel, still inside
         // the box.
-        const QColor farbe = als_farbe(k.farbe);
+        const QColor farbe = farbe_zu_qcolor(k.farbe);
         QPen halb = stift(farbe);
         const double breite = std::max(linienbreite / 2, pixel);
         halb.setWidthF(breite);
@@ -160,7 +155,7 @@ QTransform seite_einpassen(double breite, double hoehe, const QRectF& ziel)
     return t;
 }
 
-bool seite_drucken(QPagedPaintDevice& geraet, plantabelle& t, std::string_view titel,
+bool seite_drucken(QPagedPaintDevice& geraet, const plantabelle& t, std::string_view titel,
                    std::string_view vermerk)
 {
     QPainter p;

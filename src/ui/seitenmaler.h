@@ -41,7 +41,7 @@ QTransform seite_einpassen(double breite, double hoehe, const QRectF& ziel);
 // laid out on its printable area as the prolog lays it out on the paper's,
 // turned when the device's page stands upright. False when the device cannot
 // be painted on.
-bool seite_drucken(QPagedPaintDevice& geraet, plantabelle& t, std::string_view titel,
+bool seite_drucken(QPagedPaintDevice& geraet, const plantabelle& t, std::string_view titel,
                    std::string_view vermerk);
 
 }  // namespace horalo

@@ -20,7 +20,7 @@ std::optional<int> Stundenplan::hinzufuegen(const plantype& neu)
     // The views hear of the new line before the table has it.
     const int ziel = einsortierstelle(tabelle_, neu);
     emit eintragKommt(ziel);
-    einsortieren(tabelle_, neu);
+    einfuegen(tabelle_, neu);
     emit eintragGekommen(ziel);
     ungespeichertSetzen(true);
     emit inhaltGeaendert();
@@ -38,7 +38,7 @@ std::optional<int> Stundenplan::aendern(int i, const plantype& neu)
     emit eintragGegangen(i);
     const int ziel = einsortierstelle(tabelle_, neu);
     emit eintragKommt(ziel);
-    einsortieren(tabelle_, neu);
+    einfuegen(tabelle_, neu);
     emit eintragGekommen(ziel);
     ungespeichertSetzen(true);
     emit inhaltGeaendert();

@@ -21,13 +21,12 @@ Wochenansicht::Wochenansicht(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowTitle(QStringLiteral("Wochenansicht"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(standardgroesse());
-    seite_ = seite_beschreiben(tabelle_, "", "");
+    seite_ = seite_beschreiben(plantabelle{}, "", "");
 }
 
 void Wochenansicht::zeigen(const plantabelle& t, const QString& titel)
 {
-    tabelle_ = t;
-    seite_ = seite_beschreiben(tabelle_, nach1252(titel), erstellvermerk(zeitstempel()));
+    seite_ = seite_beschreiben(t, nach1252(titel), erstellvermerk(zeitstempel()));
     setWindowTitle(titel.isEmpty() ? QStringLiteral("Wochenansicht")
                                    : QStringLiteral("Wochenansicht – ") + titel);
     update();

@@ -18,7 +18,8 @@ public:
     // The window's size when it first opens: the page at about its own size.
     static QSize standardgroesse() { return {880, 640}; }
 
-    // Lays out the page of `t` and `titel` (created now) and repaints.
+    // Lays out the page of `t` and `titel` (created now) and repaints; the
+    // page keeps what it shows, not the table.
     void zeigen(const plantabelle& t, const QString& titel);
 
     const seite& aktuelleSeite() const { return seite_; }
@@ -34,7 +35,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
 
 private:
-    plantabelle tabelle_;
     seite seite_;
     Seitenmaler maler_;
 };

@@ -93,14 +93,15 @@ std::string zahl(std::int64_t n)
 void bericht_ueber(std::string& aus, const std::string& name, const std::string& bytes)
 {
     eintragen(aus, "== " + name);
-    geladener_plan g = plan_lesen(bytes);
+    const geladener_plan g = plan_lesen(bytes);
     eintragen(aus, "titel " + g.titel);
     eintragen(aus, "anzahl " + zahl(g.tabelle.anzahl) + (g.mehr_als_101 ? " und mehr" : ""));
-    spalten_berechnen(g.tabelle);
+    const spaltenlagen lagen = spalten_berechnen(g.tabelle);
     for (int i = 0; i < g.tabelle.anzahl; ++i) {
         const plantype& e = g.tabelle.plan[static_cast<std::size_t>(i)];
-        eintragen(aus, zeile(e) + " | " + zahl(e.Sortwert) + " " + zahl(e.Spalte) + "/" +
-                               zahl(e.Spaltenzahl) + " " + zahl(e.Farbe));
+        const spaltenlage& l = lagen[static_cast<std::size_t>(i)];
+        eintragen(aus, zeile(e) + " | " + zahl(sortwert(e.Tag, e.Beginn)) + " " + zahl(l.Spalte) + "/" +
+                               zahl(l.Spaltenzahl) + " " + zahl(e.Farbe));
     }
     eintragen(aus, plan_schreiben(g.titel, g.tabelle));
     eintragen(aus, ps_dokument(g.tabelle, g.titel, "22.12.2026 14:05:09", "22.12.2026", false));

@@ -1,7 +1,8 @@
 #pragma once
 // A second reader of timetable files, written as plainly as possible: the
 // whole text in memory, split into lines, every rule applied in one obvious
-// place. The streaming reader must give exactly what this one gives.
+// place. The streaming reader must give exactly what this one gives; the
+// fuzz target and test_referenz hold it to that.
 
 #include "model/plan.h"
 #include "model/zahltext.h"
@@ -16,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-namespace fuzz::referenz {
+namespace referenz {
 
 inline bool weiss(char c)
 {
@@ -168,12 +169,15 @@ inline horalo::geladener_plan plan(std::string_view bytes)
         e.Farbe = p.zahl(n, "Farbe", 0);
         e.Beginn = p.zahl(n, "Beginn", 480);
         e.Dauer = p.zahl(n, "Dauer", 90);
-        e.Sortwert = sortwert(e.Tag, e.Beginn);
+        const std::optional<std::string> woche = p.text(n, "Woche");
+        e.Woche = woche == "A"   ? horalo::wochenart::A
+                  : woche == "B" ? horalo::wochenart::B
+                                 : horalo::wochenart::jede;
         eintraege.push_back(std::move(e));
     }
     std::stable_sort(eintraege.begin(), eintraege.end(),
                      [](const horalo::plantype& a, const horalo::plantype& b) {
-                         return a.Sortwert < b.Sortwert;
+                         return sortwert(a.Tag, a.Beginn) < sortwert(b.Tag, b.Beginn);
                      });
     for (horalo::plantype& e : eintraege)
         g.tabelle.plan[static_cast<std::size_t>(g.tabelle.anzahl++)] = std::move(e);
@@ -181,4 +185,4 @@ inline horalo::geladener_plan plan(std::string_view bytes)
     return g;
 }
 
-}  // namespace fuzz::referenz
+}  // namespace referenz
