@@ -1,4 +1,5 @@
 #include "ui/befehlszeile.h"
+#include "ui/stundenplan.h"
 
 #include "ui/ausgaben.h"
 #include "ui/dateien.h"
@@ -317,26 +318,28 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
     if (gelesen.stand != ladestand::gelesen)
         return {befehl_dateifehler, QString(), fehlerzeile(lesefehler_meldung(gelesen.stand, datei))};
     befehlsausgang aus;
-    geladener_plan& geladen = gelesen.plan;
+    const geladener_plan& geladen = gelesen.plan;
     if (geladen.mehr_als_101)
         aus.fehler += fehlerzeile(zu_viele_eintraege_meldung());
-    // The title goes the window's way, through the title field's text.
-    const QString titel = von1252(geladen.titel);
+    // The same document the window opens, its title gone through the title
+    // field's text as there.
+    Stundenplan plan;
+    plan.laden(von1252(geladen.titel), geladen.tabelle, datei);
     std::string bytes;
     QString bericht;
     switch (art) {
     case ausgabeart::postscript:
-        bytes = postscript_export(geladen.tabelle, titel, true);
+        bytes = postscript_export(plan.tabelle(), plan.titel(), true);
         break;
     case ausgabeart::pdf:
-        bytes = pdf_export(geladen.tabelle, titel);
+        bytes = pdf_export(plan.tabelle(), plan.titel());
         break;
     case ausgabeart::kalender: {
-        const kalenderdatei kalender = kalender_export(geladen.tabelle, titel, tage.von, tage.bis);
+        const kalenderdatei kalender = kalender_export(plan.tabelle(), plan.titel(), tage.von, tage.bis);
         bytes = kalender.bytes;
         // What the window says after the export: said here as well, and the
         // export counts as done.
-        bericht = kalender_bericht(geladen.tabelle, kalender);
+        bericht = kalender_bericht(plan.tabelle(), kalender);
         break;
     }
     case ausgabeart::keine:
