@@ -77,6 +77,8 @@ private slots:
     void pdfFehlschlagLaesstAlteDatei();
     void druckenAbbrechenDrucktNichts();
     void druckenInDatei();
+    void druckdateiname_data();
+    void druckdateiname();
     void seitenansicht();
 
     void wochenansichtErstAufWunsch();
@@ -210,6 +212,54 @@ void TestSeitenbefehle::druckenInDatei()
     const QString text = QString::fromUtf8(pdftext(ziel));
     for (const char* soll : {"Gedruckter Plan", "Montag", "Freitag", "Tutorium", "Erstellt am"})
         QVERIFY2(text.contains(QString::fromUtf8(soll)), soll);
+}
+
+void TestSeitenbefehle::druckdateiname_data()
+{
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a slash names no folder") << QStringLiteral("Stundenplan WS 25/26")
+                                             << QStringLiteral("Stundenplan WS 25-26");
+    QTest::newRow("what other systems refuse") << QStringLiteral("a\\b:c*d?e\"f<g>h|i")
+                                               << QStringLiteral("a-b-c-d-e-f-g-h-i");
+    QTest::newRow("control characters from a file become blanks")
+        << QStringLiteral("Plan\tA\x01" "B\x7f" "C\u0085") << QStringLiteral("Plan A B C");
+    QTest::newRow("umlauts, euro and dots stay") << QStringLiteral("Übung € ä 25.10.")
+                                                << QStringLiteral("Übung € ä 25.10.");
+    QTest::newRow("no title") << QString() << QStringLiteral("Stundenplan");
+    QTest::newRow("only blanks") << QStringLiteral("   ") << QStringLiteral("Stundenplan");
+    QTest::newRow("only a slash") << QStringLiteral("/") << QStringLiteral("-");
+    // 255 bytes of a folder entry, ".pdf" included.
+    QTest::newRow("long title cut") << QString(300, u'x') << QString(251, u'x');
+    QTest::newRow("long title cut by its bytes") << QString(200, u'ä') << QString(125, u'ä');
+}
+
+// The print dialog offers the document's name as the file to print to: a
+// name that lies in the dialog's folder, so printing can create it.
+void TestSeitenbefehle::druckdateiname()
+{
+    QFETCH(QString, titel);
+    QFETCH(QString, name);
+    fenster->tabelleErsetzen(titel, seitenbeispiele::vielfalt());
+    QString drucken, vorschau;
+    Dialogfahrer<QPrintDialog> druckfahrer([&](QPrintDialog* d) {
+        drucken = d->printer()->docName();
+        d->reject();
+    });
+    aktion("drucken")->trigger();
+    QVERIFY(druckfahrer.gesehen());
+    // The preview's print button shows the print dialog with its printer.
+    Dialogfahrer<QPrintPreviewDialog> vorschaufahrer([&](QPrintPreviewDialog* d) {
+        vorschau = d->printer()->docName();
+        d->reject();
+    });
+    aktion("seitenansicht")->trigger();
+    QVERIFY(vorschaufahrer.gesehen());
+    QCOMPARE(drucken, name);
+    QCOMPARE(vorschau, name);
+    const QString datei = name + QStringLiteral(".pdf");
+    QVERIFY(schreiben(pfad(datei), "%PDF-"));
+    QCOMPARE(QDir(verzeichnis->path()).entryList(QDir::Files), QStringList{datei});
 }
 
 void TestSeitenbefehle::seitenansicht()
