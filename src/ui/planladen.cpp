@@ -8,6 +8,7 @@
 #include <QProgressDialog>
 
 #include <memory>
+#include <utility>
 
 namespace horalo {
 
@@ -17,6 +18,23 @@ namespace {
 constexpr qint64 ereignisse_alle = 20;
 
 }  // namespace
+
+Ladeuhr* Ladeuhr::aktiv_ = nullptr;
+
+Ladeuhr::Ladeuhr(std::function<qint64()> uhr) : uhr_(std::move(uhr)), vorige_(aktiv_)
+{
+    aktiv_ = this;
+}
+
+Ladeuhr::~Ladeuhr()
+{
+    aktiv_ = vorige_;
+}
+
+qint64 Ladeuhr::jetzt(const QElapsedTimer& echt)
+{
+    return aktiv_ ? aktiv_->uhr_() : echt.elapsed();
+}
 
 geladener_plan plan_laden(const QString& name)
 {
@@ -59,7 +77,7 @@ std::optional<geladener_plan> plan_laden_mit_fortschritt(const QString& name, QW
     qint64 zuletzt = 0;
     std::unique_ptr<QProgressDialog> dialog;
     return plan_laden(name, [&](qint64 gelesen, qint64 groesse) {
-        const qint64 jetzt = uhr.elapsed();
+        const qint64 jetzt = Ladeuhr::jetzt(uhr);
         if (!dialog) {
             if (jetzt < nach)
                 return true;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QElapsedTimer;
 class QWidget;
 
 namespace horalo {
@@ -34,5 +35,25 @@ std::optional<geladener_plan> plan_laden(const QString& name, const ladefortschr
 // answering and offers "Abbrechen"; nothing when the user took that.
 std::optional<geladener_plan> plan_laden_mit_fortschritt(const QString& name, QWidget* fenster,
                                                          qint64 nach = 500);
+
+// The clock the progress dialog goes by: milliseconds since reading began,
+// asked once after each piece. While an object of this class lives, `uhr`
+// stands in for the real clock, so a test decides how long reading takes
+// instead of the machine.
+class Ladeuhr {
+public:
+    explicit Ladeuhr(std::function<qint64()> uhr);
+    ~Ladeuhr();
+    Ladeuhr(const Ladeuhr&) = delete;
+    Ladeuhr& operator=(const Ladeuhr&) = delete;
+
+    // The time the dialog goes by: the stand-in's, else the real clock's.
+    static qint64 jetzt(const QElapsedTimer& echt);
+
+private:
+    std::function<qint64()> uhr_;
+    Ladeuhr* vorige_;
+    static Ladeuhr* aktiv_;
+};
 
 }  // namespace horalo
