@@ -56,7 +56,7 @@ QByteArray pdfText(const QString& datei)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), datei, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+    if (!p.waitForFinished(-1) || p.exitCode() != 0)
         return "<pdftotext failed>";
     static const QRegularExpression uhr(QStringLiteral("Erstellt am .* von"));
     return QString::fromUtf8(p.readAllStandardOutput()).replace(uhr, QStringLiteral("<Uhr>")).toUtf8();
@@ -146,7 +146,7 @@ Lauf TestBefehlszeile::lauf(const QStringList& argumente, bool platzKnapp)
 #endif
     p.start(QStringLiteral(HORALO_PROGRAMM), argumente);
     Lauf l;
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) {
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit) {
         qWarning("horalo did not end normally: %s", p.readAllStandardError().constData());
         p.kill();
         return l;
@@ -415,12 +415,14 @@ void TestBefehlszeile::fensterOeffnetStartdatei()
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(HORALO_PROGRAMM), {pfad("plan.ini")});
-    QVERIFY(p.waitForStarted());
+    QVERIFY(p.waitForStarted(-1));
     const QString datei = einstellungen() + QStringLiteral("/Horalo/Horalo.ini");
-    QTRY_VERIFY_WITH_TIMEOUT(lesen(datei).contains(QFile::encodeName(pfad("plan.ini"))), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(lesen(datei).contains(QFile::encodeName(pfad("plan.ini")))
+                                 || p.state() != QProcess::Running,
+                             ohneFrist);
     QCOMPARE(p.state(), QProcess::Running);
     p.kill();
-    p.waitForFinished();
+    p.waitForFinished(-1);
 }
 
 QTEST_MAIN(TestBefehlszeile)

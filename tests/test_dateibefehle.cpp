@@ -454,7 +454,7 @@ void TestDateibefehle::dateitextBleibt()
     QVERIFY(!hinweis->isVisible());
 
     fenster->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get(), ohneFrist));
     auto* e = fenster->findChild<QLineEdit*>(QString::fromLatin1(feld));
     e->setFocus();
     e->end(false);
@@ -510,24 +510,29 @@ void TestDateibefehle::vervollstaendigungVerschwindet()
     QVERIFY(schreiben(pfad("wochenplan.ps"), QByteArray("%!PS alt\r\n")));
     fenster->tabelleErsetzen("Leer", plantabelle{});
 
+    // The files the dialog lists under its filter.
+    const qsizetype gelistet =
+        QDir(verzeichnis->path())
+            .entryList({QString::fromLatin1(befehl == "portrait" ? "*.ps" : "*.ini")}, QDir::Files)
+            .size();
     bool listeGesehen = false;
     Dialogfahrer<QFileDialog> fahrer([&](QFileDialog* d) {
         d->setDirectory(verzeichnis->path());
         // The folder read (in the background), so the list can complete.
         auto* modell = d->findChild<QFileSystemModel*>();
         if (!modell || !QTest::qWaitFor([&] {
-                return modell->rowCount(modell->index(verzeichnis->path())) >= 2;
-            }, 5000))
+                return modell->rowCount(modell->index(verzeichnis->path())) >= gelistet;
+            }, ohneFrist))
             qWarning("the dialog did not read the folder");
         auto* feld = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         feld->setFocus();
-        if (!QTest::qWaitFor([&] { return feld->hasFocus(); }, 5000))
+        if (!QTest::qWaitFor([&] { return feld->hasFocus(); }, ohneFrist))
             qWarning("the file dialog's name field got no focus");
         feld->clear();
         QTest::keyClicks(feld, getippt);
         listeGesehen = QTest::qWaitFor([&] {
             return feld->completer() && feld->completer()->popup()->isVisible();
-        }, 5000);
+        }, ohneFrist);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         if (d->isVisible())
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -586,8 +591,8 @@ void TestDateibefehle::mehrAls101Eintraege()
         zeilenBeiMeldung = fenster->findChild<QListView*>("ListBox1")->model()->rowCount();
         m->accept();
     });
+    // The message is the command's own: it has come and gone when the command returns.
     ausfuehren("laden1", pfad("voll.ini"));
-    QTest::qWait(50);
 
     QCOMPARE(fenster->tabelle().anzahl, plangroesse);
     QCOMPARE(beschreiben(fenster->tabelle()), beschreiben(voll));

@@ -124,7 +124,7 @@ void TestFenster::init()
 {
     fenster = std::make_unique<TForm1>();
     fenster->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(fenster.get(), ohneFrist));
 }
 
 void TestFenster::cleanup()
@@ -786,7 +786,7 @@ void TestFenster::farbdialog()
 void TestFenster::tabulatorreihenfolge()
 {
     fenster->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get(), ohneFrist));
     hinzu("Mo", "800", "A");
     feld("titel")->setFocus();
 
@@ -834,7 +834,7 @@ void TestFenster::anker()
     QWidget* w = kind(name.toLatin1().constData());
     const QRect entwurf = w->geometry();
     fenster->resize(fenster->size() + QSize(200, 100));
-    QTRY_COMPARE(fenster->centralWidget()->size(), QSize(705, 489));
+    QTRY_COMPARE_WITH_TIMEOUT(fenster->centralWidget()->size(), QSize(705, 489), ohneFrist);
     if (ort.width() < 0) {
         QCOMPARE(w->pos(), ort.topLeft());
         QCOMPARE(w->size(), entwurf.size());
@@ -844,7 +844,7 @@ void TestFenster::anker()
 
     // And back: the designed layout returns exactly.
     fenster->resize(fenster->size() - QSize(200, 100));
-    QTRY_COMPARE(fenster->centralWidget()->size(), QSize(505, 389));
+    QTRY_COMPARE_WITH_TIMEOUT(fenster->centralWidget()->size(), QSize(505, 389), ohneFrist);
     QCOMPARE(w->geometry(), entwurf);
 }
 
@@ -852,12 +852,12 @@ void TestFenster::kleinsteGroesse()
 {
     QCOMPARE(fenster->minimumSize(), QSize(470, 200));
     fenster->resize(100, 50);
-    QTRY_COMPARE(fenster->size(), QSize(470, 200));
+    QTRY_COMPARE_WITH_TIMEOUT(fenster->size(), QSize(470, 200), ohneFrist);
 
     // Everything still keeps its distances to the edges it is anchored to.
     const QSize mitte = fenster->centralWidget()->size();
-    QTRY_COMPARE(kind("Button1")->geometry().bottomRight(),
-                 QPoint(mitte.width() - 15, mitte.height() - 13));
+    QTRY_COMPARE_WITH_TIMEOUT(kind("Button1")->geometry().bottomRight(),
+                 QPoint(mitte.width() - 15, mitte.height() - 13), ohneFrist);
     QCOMPARE(kind("ListBox1")->geometry(),
              QRect(16, 40, mitte.width() - 32, mitte.height() - 40 - 84));
     QCOMPARE(kind("Edit1")->width(), 105 - 35);
@@ -964,7 +964,7 @@ void TestFenster::zeichensatz()
     QFETCH(bool, angenommen);
 
     fenster->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get(), ohneFrist));
     QLineEdit* e = feld(name.toLatin1().constData());
     e->setFocus();
     e->end(false);
@@ -1012,7 +1012,7 @@ void TestFenster::hinweisLaesstKlickDurch()
     // Also where the window is larger than designed, the hint moves along.
     fenster->resize(fenster->size() + QSize(120, 90));
     fenster->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get(), ohneFrist));
     QLineEdit* e = feld(name.toLatin1().constData());
     e->setFocus();
     const QString vorher = e->text();

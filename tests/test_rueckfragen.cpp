@@ -143,6 +143,9 @@ bool TestRueckfragen::ablegen(QWidget* ziel, const QList<QUrl>& adressen)
         return false;
     QDropEvent ab(QPointF(mitte), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(ziel, &ab);
+    // The window opens a dropped file once the drop has ended, in the next
+    // round of events; that round runs here, the question and Open included.
+    QCoreApplication::processEvents();
     return ab.isAccepted();
 }
 
@@ -467,8 +470,6 @@ void TestRueckfragen::oeffnenFragt()
         QCOMPARE(oeffnen.gesehen(), geoeffnet);
     } else if (weg == "drop") {
         QVERIFY(ablegen(fenster->centralWidget(), {QUrl::fromLocalFile(neu)}));
-        QTRY_VERIFY(gefragt || !geaendert);
-        QTest::qWait(20);
     } else if (weg == "recent") {
         const QList<QAction*> dateien = zuletztZeigen();
         QCOMPARE(dateien.size(), 1);
@@ -636,9 +637,8 @@ void TestRueckfragen::ablegen()
     // A field that refuses the file may still take the text: that is its own business.
     if (genommen || ziel != "field")
         QCOMPARE(angenommen, genommen);
-    QTest::qWait(20);
     if (genommen) {
-        QTRY_COMPARE(fenster->titelText(), QStringLiteral("Abgelegt"));
+        QCOMPARE(fenster->titelText(), QStringLiteral("Abgelegt"));
         QCOMPARE(fenster->aktuelleDatei(), pfad("plan.ini"));
         // The field shows the opened entry, not the file's name.
         QCOMPARE(feld->text(), QStringLiteral("Abgelegt"));

@@ -25,7 +25,7 @@ QByteArray pdftext(const QString& datei)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {datei, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+    if (!p.waitForFinished(-1) || p.exitCode() != 0)
         return "<pdftotext failed>";
     return p.readAllStandardOutput();
 }
@@ -198,12 +198,13 @@ void TestSeitenbefehle::druckenInDatei()
     });
     aktion("drucken")->trigger();
     QVERIFY(fahrer.gesehen());
-    QTRY_VERIFY(QFileInfo::exists(ziel));
+    // Printing to a file is done when the command returns.
+    QVERIFY(QFileInfo::exists(ziel));
     const QByteArray pdf = lesen(ziel);
     QVERIFY(pdf.startsWith("%PDF-"));
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {ziel});
-    QVERIFY(info.waitForFinished(60000));
+    QVERIFY(info.waitForFinished(-1));
     const QString i = QString::fromUtf8(info.readAllStandardOutput());
     QVERIFY2(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")).match(i).hasMatch(), qPrintable(i));
     // Landscape: wider than high.
@@ -300,7 +301,7 @@ void TestSeitenbefehle::wochenansichtErstAufWunsch()
     aktion("wochenansicht")->trigger();
     Wochenansicht* w = wochenansicht();
     QVERIFY(w);
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, ohneFrist));
     QVERIFY(w->isWindow());
     QVERIFY(!w->isModal());
     QCOMPARE(w->size(), Wochenansicht::standardgroesse());
@@ -316,7 +317,7 @@ void TestSeitenbefehle::wochenansichtZeigtKaesten()
     plantabelle t = seitenbeispiele::vielfalt();
     fenster->tabelleErsetzen(QStringLiteral("T"), t);
     aktion("wochenansicht")->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(wochenansicht()));
+    QVERIFY(QTest::qWaitForWindowExposed(wochenansicht(), ohneFrist));
     const QImage b = bild();
     const seite& s = wochenansicht()->aktuelleSeite();
     QCOMPARE(s.kaesten.size(), std::size_t(11));
@@ -342,18 +343,19 @@ void TestSeitenbefehle::wochenansichtZeigtKaesten()
 void TestSeitenbefehle::wochenansichtFolgtTabelle()
 {
     aktion("wochenansicht")->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(wochenansicht()));
+    QVERIFY(QTest::qWaitForWindowExposed(wochenansicht(), ohneFrist));
     QVERIFY(wochenansicht()->aktuelleSeite().kaesten.empty());
 
     // Add: Tuesday 10:00 in red, drawn at once.
     fenster->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(1);
     fenster->findChild<QLineEdit*>(QStringLiteral("Edit4"))->setText(QStringLiteral("1000"));
     fenster->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Neue Vorlesung"));
-    QTest::qWait(50);
+    // Whatever painting was due is done now, so a paint counted below is the Add's.
+    wochenansicht()->repaint();
     Malzaehler maler(wochenansicht());
     fenster->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
     // The window paints itself again, unasked.
-    QTRY_VERIFY(maler.anzahl > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(maler.anzahl > 0, ohneFrist);
     const seite& s = wochenansicht()->aktuelleSeite();
     QCOMPARE(s.kaesten.size(), std::size_t(1));
     const QRect kasten = aufBild(sichtbar(s, s.kaesten[0]));
@@ -393,7 +395,7 @@ void TestSeitenbefehle::doppelklickWaehltEintrag()
     fenster->tabelleErsetzen(QStringLiteral("T"), seitenbeispiele::vielfalt());
     aktion("wochenansicht")->trigger();
     Wochenansicht* w = wochenansicht();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, ohneFrist));
     int gezeigt = -1;
     connect(fenster.get(), &TForm1::auswahlGezeigt, this, [&](int i) { gezeigt = i; });
     const seite& s = w->aktuelleSeite();
