@@ -178,7 +178,7 @@ void TestDateibefehle::dialogeUndAbbrechen()
     QCOMPARE(frage.gesehen(), befehl == "laden1");
     QVERIFY(fahrer.gesehen());
     QCOMPARE(filter, QStringList{QStringLiteral("Horalo (*.ini)")});
-    QCOMPARE(anzeige, QStringLiteral("Horalo"));
+    QCOMPARE(anzeige, QStringLiteral("Horalo (*.ini)"));
     QCOMPARE(endung, QString());
     QCOMPARE(modus, annahme);
     // Open too accepts the name of a file that does not exist.

@@ -126,6 +126,7 @@ void TestSeitenbefehle::pdfExport()
     QVERIFY(a.dialog && a.genommen);
     QCOMPARE(a.dialogname, QStringLiteral("SaveDialog1"));
     QCOMPARE(a.filter, QStringList{QStringLiteral("PDF (*.pdf)")});
+    QCOMPARE(a.filteranzeige, QStringLiteral("PDF (*.pdf)"));
     QVERIFY(!a.gezeigt);
     QCOMPARE(QDir(verzeichnis->path()).entryList(QDir::Files), QStringList{datei});
     const QByteArray pdf = lesen(pfad(datei));

@@ -426,8 +426,6 @@ QFileDialog* TForm1::saveDialog1()
         SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
         SaveDialog1->setFileMode(QFileDialog::AnyFile);
         SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
-        // The file type by its name alone ("Postscript"), without the pattern.
-        SaveDialog1->setOption(QFileDialog::HideNameFilterDetails);
         // Read here, on first use, so that the start reads no settings.
         if (const QString ordner = letzter_ordner(); !ordner.isEmpty())
             SaveDialog1->setDirectory(ordner);
@@ -442,7 +440,6 @@ QFileDialog* TForm1::openDialog1()
         OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
         OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
         OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-        OpenDialog1->setOption(QFileDialog::HideNameFilterDetails);
         // Open accepts the name of a file that does not exist.
         OpenDialog1->setFileMode(QFileDialog::AnyFile);
         if (const QString ordner = letzter_ordner(); !ordner.isEmpty())

@@ -134,9 +134,11 @@ private:
     // Whether `mime` carries exactly one local file that a drop would open.
     static QString abgelegteDatei(const QMimeData* mime);
 
-    // Every export: the save dialog with `filter`, the chosen name with
-    // `endung` appended by the exact rule; nothing when the user cancels.
-    std::optional<QString> exportzielWaehlen(const QString& filter, const QString& endung);
+    // Every export: the save dialog with `filter` (shown by its name alone
+    // with `nurName`), the chosen name with `endung` appended by the exact
+    // rule; nothing when the user cancels.
+    std::optional<QString> exportzielWaehlen(const QString& filter, const QString& endung,
+                                             bool nurName = false);
     // Writes an export safely; on failure the German message, and false.
     bool exportSchreiben(const QString& name, const std::string& bytes);
 

@@ -10,9 +10,10 @@
 
 namespace horalo {
 
-std::optional<QString> TForm1::exportzielWaehlen(const QString& filter, const QString& endung)
+std::optional<QString> TForm1::exportzielWaehlen(const QString& filter, const QString& endung,
+                                                bool nurName)
 {
-    const std::optional<QString> gewaehlt = datei_waehlen(saveDialog1(), filter);
+    const std::optional<QString> gewaehlt = datei_waehlen(saveDialog1(), filter, nurName);
     if (!gewaehlt)
         return std::nullopt;
     const QString name = endung_ergaenzen(*gewaehlt, endung);
@@ -40,7 +41,7 @@ void TForm1::portraitClick()
 {
     const bool querformat = sender() == landscape_;
     const std::optional<QString> name =
-        exportzielWaehlen(QStringLiteral("Postscript (*.ps)"), QStringLiteral(".ps"));
+        exportzielWaehlen(QStringLiteral("Postscript (*.ps)"), QStringLiteral(".ps"), true);
     if (!name)
         return;
     exportSchreiben(*name, postscript_export(tabelle_, titelText(), querformat));
