@@ -848,11 +848,17 @@ void TestFenster::anker()
     QCOMPARE(w->geometry(), entwurf);
 }
 
+// The smallest outer size, the frame included: the offscreen platform reports
+// a thin frame of its own; under a window manager (test_fenster_wm) its frame
+// comes once the window is decorated and is waited for.
 void TestFenster::kleinsteGroesse()
 {
-    QCOMPARE(fenster->minimumSize(), QSize(470, 200));
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QTRY_VERIFY_WITH_TIMEOUT(fenster->frameGeometry().size() != fenster->size(), ohneFrist);
+    const QSize rahmen = fenster->frameGeometry().size() - fenster->size();
+    QCOMPARE(fenster->minimumSize(), QSize(470, 200) - rahmen);
     fenster->resize(100, 50);
-    QTRY_COMPARE_WITH_TIMEOUT(fenster->size(), QSize(470, 200), ohneFrist);
+    QTRY_COMPARE_WITH_TIMEOUT(fenster->frameGeometry().size(), QSize(470, 200), ohneFrist);
 
     // Everything still keeps its distances to the edges it is anchored to.
     const QSize mitte = fenster->centralWidget()->size();
@@ -860,7 +866,8 @@ void TestFenster::kleinsteGroesse()
                  QPoint(mitte.width() - 15, mitte.height() - 13), ohneFrist);
     QCOMPARE(kind("ListBox1")->geometry(),
              QRect(16, 40, mitte.width() - 32, mitte.height() - 40 - 84));
-    QCOMPARE(kind("Edit1")->width(), 105 - 35);
+    // As much narrower as the window's inside is narrower than designed.
+    QCOMPARE(kind("Edit1")->width(), 105 - (505 - mitte.width()));
     QCOMPARE(kind("ComboBox1")->pos(), QPoint(16, mitte.height() - 69));
 }
 

@@ -260,6 +260,31 @@ void TForm1::befehleVerbinden()
         feld->installEventFilter(this);
 }
 
+void TForm1::kleinsteGroesseNachRahmen()
+{
+    const QSize rahmen = frameGeometry().size() - geometry().size();
+    const QSize innen = (kleinsteGroesse - rahmen).expandedTo(QSize(0, 0));
+    if (innen != minimumSize())
+        setMinimumSize(innen);
+}
+
+bool TForm1::event(QEvent* ereignis)
+{
+    switch (ereignis->type()) {
+    // The frame is known only once the window manager has decorated the
+    // window, and may change with the window's state.
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+        kleinsteGroesseNachRahmen();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(ereignis);
+}
+
 void TForm1::groesseSetzen()
 {
     // The client area below the menu bar gets the designed size.

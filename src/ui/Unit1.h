@@ -90,6 +90,7 @@ signals:
     void tabelleGeaendert();
 
 protected:
+    bool event(QEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
     void dragEnterEvent(QDragEnterEvent* ereignis) override;
     void dropEvent(QDropEvent* ereignis) override;
@@ -116,6 +117,9 @@ private:
     void menueEinrichten();
     void befehleVerbinden();
     void groesseSetzen();
+    // The smallest size counts the frame, once the window manager has put one
+    // around the window.
+    void kleinsteGroesseNachRahmen();
 
     // The table has been changed since it was opened or saved last.
     void geaendert();
