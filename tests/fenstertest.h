@@ -45,6 +45,12 @@
 
 namespace fenstertest {
 
+// How long a test waits for what is sure to come (a window shown or made
+// active, a resize delivered, a folder read in the background): only a hang
+// ends such a wait, never a slow machine. CTest stops a test program after
+// 300 s; child processes are waited for without any limit of their own.
+inline constexpr int ohneFrist = 240 * 1000;
+
 // The object names of the window's questions: unsaved changes, a file about
 // to be replaced, and the current file changed on disk by someone else.
 inline const QString aenderungenFrage = QStringLiteral("aenderungenFrage");
@@ -443,7 +449,7 @@ protected:
     {
         fenster = std::make_unique<horalo::TForm1>();
         fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get(), ohneFrist));
     }
     QString pfad(const QString& name) const { return verzeichnis->filePath(name); }
     QAction* aktion(const char* name) const

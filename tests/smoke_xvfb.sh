@@ -18,24 +18,19 @@ unset QT_QPA_PLATFORM
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^${titel//./\\.}\$" | head -n1) || true
+. "$here/fenster_warten.sh"
+wid=$(fenster_warten "$pid" --name "^${titel//./\\.}\$")
 if [ -z "$wid" ]; then
-  echo "smoke_xvfb: no window titled \"$titel\" appeared" >&2
+  echo "smoke_xvfb: the program ended without a window titled \"$titel\"" >&2
   exit 1
 fi
 echo "window $wid: $(xdotool getwindowname "$wid")"
 
 python3 "$here/fenster_schliessen.py" "$wid"
-for _ in $(seq 1 40); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.25
-done
-if kill -0 "$pid" 2>/dev/null; then
-  echo "smoke_xvfb: the program did not end after its window was closed" >&2
-  exit 1
-fi
-trap - EXIT
+# A program that does not end after its window was closed hangs here until
+# CTest's limit; however slow the machine, one that ends is waited for.
 rc=0
 wait "$pid" || rc=$?
+trap - EXIT
 echo "exit status $rc"
 exit "$rc"

@@ -56,7 +56,7 @@ QByteArray pdfText(const QString& datei)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), datei, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+    if (!p.waitForFinished(-1) || p.exitCode() != 0)
         return "<pdftotext failed>";
     static const QRegularExpression uhr(QStringLiteral("Erstellt am .* von"));
     return QString::fromUtf8(p.readAllStandardOutput()).replace(uhr, QStringLiteral("<Uhr>")).toUtf8();
@@ -161,7 +161,7 @@ Lauf TestBefehlszeile::lauf(const QStringList& argumente, kind wie, const QByteA
 #endif
     p.start(QStringLiteral(HORALO_PROGRAMM), argumente);
     Lauf l;
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) {
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit) {
         qWarning("horalo did not end normally: %s", p.readAllStandardError().constData());
         p.kill();
         return l;
@@ -622,19 +622,20 @@ void TestBefehlszeile::fensterOeffnetStartdatei()
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(verzeichnis->path());
     p.start(QStringLiteral(HORALO_PROGRAMM), argumente);
-    QVERIFY(p.waitForStarted());
+    QVERIFY(p.waitForStarted(-1));
     if (!fehler.isEmpty()) {
-        QVERIFY(p.waitForFinished(30000));
+        QVERIFY(p.waitForFinished(-1));
         QCOMPARE(p.exitCode(), 2);
         QVERIFY(QString::fromUtf8(p.readAllStandardError()).endsWith(fehler));
         return;
     }
     const QString zuletzt = einstellungen() + QStringLiteral("/Horalo/Horalo.ini");
-    QTRY_VERIFY_WITH_TIMEOUT(lesen(zuletzt).contains("dateien=" + QFile::encodeName(pfad(datei)) + "\n"),
-                             15000);
+    QTRY_VERIFY_WITH_TIMEOUT(lesen(zuletzt).contains("dateien=" + QFile::encodeName(pfad(datei)) + "\n")
+                                 || p.state() != QProcess::Running,
+                             ohneFrist);
     QCOMPARE(p.state(), QProcess::Running);
     p.kill();
-    p.waitForFinished();
+    p.waitForFinished(-1);
 }
 
 QTEST_MAIN(TestBefehlszeile)

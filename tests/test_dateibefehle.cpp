@@ -53,6 +53,53 @@ private:
     qint64 stelle_ = 0;
 };
 
+// Sees the progress dialog the moment it shows, and with `abbrechen` clicks
+// its button in the very next round of events, which the reading runs right
+// after showing it: no timer races the reading.
+class Fortschrittsblick : public QObject {
+public:
+    // `stuecke`: the pieces read so far, by the test's clock.
+    Fortschrittsblick(const int& stuecke, bool abbrechen) : stuecke_(stuecke), abbrechen_(abbrechen)
+    {
+        qApp->installEventFilter(this);
+    }
+    bool gesehen = false;
+    int stueckeBeimZeigen = -1;
+    QString text;
+    QString knopf;
+    bool modal = false;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* e) override
+    {
+        auto* d = qobject_cast<QProgressDialog*>(ziel);
+        if (!d || e->type() != QEvent::Show || gesehen)
+            return false;
+        gesehen = true;
+        stueckeBeimZeigen = stuecke_;
+        text = d->labelText();
+        modal = d->windowModality() == Qt::ApplicationModal;
+        if (abbrechen_)
+            QMetaObject::invokeMethod(
+                d,
+                [this, d] {
+                    const QList<QPushButton*> knoepfe = d->findChildren<QPushButton*>();
+                    if (knoepfe.size() != 1) {
+                        d->cancel();
+                        return;
+                    }
+                    knopf = knoepfe.first()->text();
+                    QTest::mouseClick(knoepfe.first(), Qt::LeftButton);
+                },
+                Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    const int& stuecke_;
+    bool abbrechen_;
+};
+
 }  // namespace
 
 class TestDateibefehle : public Fenstertest {
@@ -160,7 +207,7 @@ void TestDateibefehle::dialogeUndAbbrechen()
     QCOMPARE(frage.gesehen(), befehl == "laden1");
     QVERIFY(fahrer.gesehen());
     QCOMPARE(filter, QStringList{QStringLiteral("Horalo (*.ini)")});
-    QCOMPARE(anzeige, QStringLiteral("Horalo"));
+    QCOMPARE(anzeige, QStringLiteral("Horalo (*.ini)"));
     QCOMPARE(endung, QString());
     QCOMPARE(modus, annahme);
     // Open too accepts the name of a file that does not exist.
@@ -436,7 +483,7 @@ void TestDateibefehle::dateitextBleibt()
     QVERIFY(!hinweis->isVisible());
 
     fenster->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get(), ohneFrist));
     auto* e = fenster->findChild<QLineEdit*>(QString::fromLatin1(feld));
     e->setFocus();
     e->end(false);
@@ -492,24 +539,29 @@ void TestDateibefehle::vervollstaendigungVerschwindet()
     QVERIFY(schreiben(pfad("wochenplan.ps"), QByteArray("%!PS alt\r\n")));
     fenster->stundenplan().laden("Leer", plantabelle{}, fenster->aktuelleDatei());
 
+    // The files the dialog lists under its filter.
+    const qsizetype gelistet =
+        QDir(verzeichnis->path())
+            .entryList({QString::fromLatin1(befehl == "portrait" ? "*.ps" : "*.ini")}, QDir::Files)
+            .size();
     bool listeGesehen = false;
     Dialogfahrer<QFileDialog> fahrer([&](QFileDialog* d) {
         d->setDirectory(verzeichnis->path());
         // The folder read (in the background), so the list can complete.
         auto* modell = d->findChild<QFileSystemModel*>();
         if (!modell || !QTest::qWaitFor([&] {
-                return modell->rowCount(modell->index(verzeichnis->path())) >= 2;
-            }, 5000))
+                return modell->rowCount(modell->index(verzeichnis->path())) >= gelistet;
+            }, ohneFrist))
             qWarning("the dialog did not read the folder");
         auto* feld = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         feld->setFocus();
-        if (!QTest::qWaitFor([&] { return feld->hasFocus(); }, 5000))
+        if (!QTest::qWaitFor([&] { return feld->hasFocus(); }, ohneFrist))
             qWarning("the file dialog's name field got no focus");
         feld->clear();
         QTest::keyClicks(feld, getippt);
         listeGesehen = QTest::qWaitFor([&] {
             return feld->completer() && feld->completer()->popup()->isVisible();
-        }, 5000);
+        }, ohneFrist);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         if (d->isVisible())
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -568,8 +620,8 @@ void TestDateibefehle::mehrAls101Eintraege()
         zeilenBeiMeldung = fenster->findChild<QListView*>("ListBox1")->model()->rowCount();
         m->accept();
     });
+    // The message is the command's own: it has come and gone when the command returns.
     ausfuehren("laden1", pfad("voll.ini"));
-    QTest::qWait(50);
 
     QCOMPARE(fenster->tabelle().anzahl, plangroesse);
     QCOMPARE(beschreiben(fenster->tabelle()), beschreiben(voll));
@@ -592,7 +644,8 @@ void TestDateibefehle::oeffnenAbbrechen_data()
 }
 
 // Reading that runs long shows the progress dialog; its "Abbrechen" leaves
-// the window exactly as it was before Open.
+// the window exactly as it was before Open. Each piece takes 100 ms by the
+// test's clock, whatever the machine's speed.
 void TestDateibefehle::oeffnenAbbrechen()
 {
     QFETCH(QString, fall);
@@ -614,44 +667,32 @@ void TestDateibefehle::oeffnenAbbrechen()
         // Sparse: it takes no room, and reads as zeros to the end.
         QVERIFY(datei.resize(qint64{1} << 40));
     } else {
+        // Far more pieces than half a second takes.
         const QByteArray koepfe = QByteArray("[0]\r\n").repeated(1 << 20);
-        for (int i = 0; i < 16; ++i)
-            QCOMPARE(datei.write(koepfe), koepfe.size());
+        QCOMPARE(datei.write(koepfe), koepfe.size());
     }
     datei.close();
 
-    QString text;
-    QString knopf;
-    bool modal = false;
-    Dialogfahrer<QProgressDialog> fortschritt([&](QProgressDialog* d) {
-        text = d->labelText();
-        modal = d->windowModality() == Qt::ApplicationModal;
-        const QList<QPushButton*> knoepfe = d->findChildren<QPushButton*>();
-        if (knoepfe.size() != 1) {
-            d->cancel();
-            return;
-        }
-        knopf = knoepfe.first()->text();
-        QTest::mouseClick(knoepfe.first(), Qt::LeftButton);
-    });
-    QElapsedTimer uhr;
-    uhr.start();
+    int stuecke = 0;
+    const Ladeuhr uhr([&] { return ++stuecke * qint64{100}; });
+    Fortschrittsblick fortschritt(stuecke, true);
     const Ausgang a = ausfuehren("laden1", name);
     QVERIFY(a.genommen);
-    QVERIFY(fortschritt.gesehen());
-    // Came after about half a second, and went on the click.
-    QVERIFY2(uhr.elapsed() >= 450 && uhr.elapsed() < 20000, qPrintable(QString::number(uhr.elapsed())));
-    QCOMPARE(text, QStringLiteral("Stundenplan wird geöffnet …"));
-    QCOMPARE(knopf, QStringLiteral("Abbrechen"));
-    QVERIFY(modal);
+    QVERIFY(fortschritt.gesehen);
+    // Came after half a second of reading, and no piece was read after the click.
+    QCOMPARE(fortschritt.stueckeBeimZeigen, 5);
+    QCOMPARE(stuecke, 5);
+    QCOMPARE(fortschritt.text, QStringLiteral("Stundenplan wird geöffnet …"));
+    QCOMPARE(fortschritt.knopf, QStringLiteral("Abbrechen"));
+    QVERIFY(fortschritt.modal);
     QVERIFY(!a.gezeigt);
     QCOMPARE(anblick(), vorher);
     QCOMPARE(beschreiben(fenster->tabelle()), beschreiben(t));
     QVERIFY(fenster->findChildren<QProgressDialog*>().isEmpty());
 }
 
-// With the dialog up from the first piece on, the file reads as without it,
-// and the dialog is gone afterwards.
+// With the dialog up from the first piece on and the program's events after
+// every piece, the file reads as without it, and the dialog is gone afterwards.
 void TestDateibefehle::ladenMitFortschrittWieOhne()
 {
     QByteArray inhalt = QByteArray(";" + QByteArray(200, 'k') + "\r\n").repeated(2000);
@@ -660,16 +701,14 @@ void TestDateibefehle::ladenMitFortschrittWieOhne()
     QVERIFY(inhalt.size() > 6 * 64 * 1024);
     QVERIFY(schreiben(pfad("plan.ini"), inhalt));
 
-    bool gesehen = false;
-    QTimer blick;
-    QObject::connect(&blick, &QTimer::timeout, [&] {
-        gesehen = gesehen || !fenster->findChildren<QProgressDialog*>().isEmpty();
-    });
-    blick.start(0);
+    int stuecke = 0;
+    const Ladeuhr uhr([&] { return ++stuecke * qint64{100}; });
+    Fortschrittsblick fortschritt(stuecke, false);
     const ladeergebnis mit = plan_laden_mit_fortschritt(pfad("plan.ini"), fenster.get(), 0);
-    blick.stop();
     QVERIFY(mit.stand == ladestand::gelesen);
-    QVERIFY(gesehen);
+    QVERIFY(fortschritt.gesehen);
+    QCOMPARE(fortschritt.stueckeBeimZeigen, 1);
+    QCOMPARE(stuecke, int((inhalt.size() + 64 * 1024 - 1) / (64 * 1024)));
     const ladeergebnis ohne = plan_laden(pfad("plan.ini"));
     QCOMPARE(QByteArray::fromStdString(mit.plan.titel), QByteArray("Mit Fortschritt"));
     QCOMPARE(beschreiben(mit.plan.tabelle), beschreiben(ohne.plan.tabelle));

@@ -59,6 +59,8 @@ private slots:
     void endung();
     void abbrechenSchreibtNichts();
     void letzterNameWirdAngeboten();
+    void dateitypNacheinander_data();
+    void dateitypNacheinander();
 
     void datumText_data();
     void datumText();
@@ -80,6 +82,35 @@ void TestExportbefehl::init()
 void TestExportbefehl::cleanup()
 {
     fensterZu();
+}
+
+void TestExportbefehl::dateitypNacheinander_data()
+{
+    QTest::addColumn<QByteArray>("vorher");
+    QTest::addColumn<QByteArray>("befehl");
+    QTest::addColumn<QString>("anzeige");
+    QTest::newRow("Save after a PostScript export") << QByteArray("portrait") << QByteArray("speichern1")
+                                                    << QStringLiteral("Horalo (*.ini)");
+    QTest::newRow("Open after a PostScript export") << QByteArray("landscape") << QByteArray("laden1")
+                                                    << QStringLiteral("Horalo (*.ini)");
+    QTest::newRow("PDF after a PostScript export") << QByteArray("portrait") << QByteArray("pdf")
+                                                   << QStringLiteral("PDF (*.pdf)");
+    QTest::newRow("PostScript after Save") << QByteArray("speichern1") << QByteArray("landscape")
+                                           << QStringLiteral("Postscript");
+}
+
+// Save and every export share one dialog: each shows its own file type the
+// way it is meant, whatever the command before it showed.
+void TestExportbefehl::dateitypNacheinander()
+{
+    QFETCH(QByteArray, vorher);
+    QFETCH(QByteArray, befehl);
+    QFETCH(QString, anzeige);
+    QVERIFY(ausfuehren(vorher.constData(), QString()).dialog);
+    const Ausgang a = ausfuehren(befehl.constData(), QString());
+    QVERIFY(a.dialog);
+    QCOMPARE(a.filteranzeige, anzeige);
+    QVERIFY(inhalt().isEmpty());
 }
 
 void TestExportbefehl::exportSchreibtDatei_data()

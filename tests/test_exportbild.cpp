@@ -38,7 +38,7 @@ Lauf ghostscript(const QStringList& argumente)
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(gs, QStringList{"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE"} + argumente);
-    if (!p.waitForFinished(120000))
+    if (!p.waitForFinished(-1))
         return {false, "gs did not finish"};
     Lauf l;
     l.ausgabe = p.readAll();

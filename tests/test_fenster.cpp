@@ -135,7 +135,7 @@ void TestFenster::init()
     vertrag = std::make_unique<QAbstractItemModelTester>(
         liste()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     fenster->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(fenster.get(), ohneFrist));
 }
 
 void TestFenster::cleanup()
@@ -859,7 +859,7 @@ void TestFenster::farbdialog()
 void TestFenster::tabulatorreihenfolge()
 {
     fenster->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get(), ohneFrist));
     hinzu("Mo", "800", "A");
     feld("titel")->setFocus();
 
@@ -907,7 +907,7 @@ void TestFenster::anker()
     QWidget* w = kind(name.toLatin1().constData());
     const QRect entwurf = w->geometry();
     fenster->resize(fenster->size() + QSize(200, 100));
-    QTRY_COMPARE(fenster->centralWidget()->size(), QSize(705, 489));
+    QTRY_COMPARE_WITH_TIMEOUT(fenster->centralWidget()->size(), QSize(705, 489), ohneFrist);
     if (ort.width() < 0) {
         QCOMPARE(w->pos(), ort.topLeft());
         QCOMPARE(w->size(), entwurf.size());
@@ -917,23 +917,30 @@ void TestFenster::anker()
 
     // And back: the designed layout returns exactly.
     fenster->resize(fenster->size() - QSize(200, 100));
-    QTRY_COMPARE(fenster->centralWidget()->size(), QSize(505, 389));
+    QTRY_COMPARE_WITH_TIMEOUT(fenster->centralWidget()->size(), QSize(505, 389), ohneFrist);
     QCOMPARE(w->geometry(), entwurf);
 }
 
+// The smallest outer size, the frame included: the offscreen platform reports
+// a thin frame of its own; under a window manager (test_fenster_wm) its frame
+// comes once the window is decorated and is waited for.
 void TestFenster::kleinsteGroesse()
 {
-    QCOMPARE(fenster->minimumSize(), QSize(470, 200));
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QTRY_VERIFY_WITH_TIMEOUT(fenster->frameGeometry().size() != fenster->size(), ohneFrist);
+    const QSize rahmen = fenster->frameGeometry().size() - fenster->size();
+    QCOMPARE(fenster->minimumSize(), QSize(470, 200) - rahmen);
     fenster->resize(100, 50);
-    QTRY_COMPARE(fenster->size(), QSize(470, 200));
+    QTRY_COMPARE_WITH_TIMEOUT(fenster->frameGeometry().size(), QSize(470, 200), ohneFrist);
 
     // Everything still keeps its distances to the edges it is anchored to.
     const QSize mitte = fenster->centralWidget()->size();
-    QTRY_COMPARE(kind("Button1")->geometry().bottomRight(),
-                 QPoint(mitte.width() - 15, mitte.height() - 13));
+    QTRY_COMPARE_WITH_TIMEOUT(kind("Button1")->geometry().bottomRight(),
+                 QPoint(mitte.width() - 15, mitte.height() - 13), ohneFrist);
     QCOMPARE(kind("ListBox1")->geometry(),
              QRect(16, 40, mitte.width() - 32, mitte.height() - 40 - 84));
-    QCOMPARE(kind("Edit1")->width(), 105 - 35);
+    // As much narrower as the window's inside is narrower than designed.
+    QCOMPARE(kind("Edit1")->width(), 105 - (505 - mitte.width()));
     QCOMPARE(kind("ComboBox1")->pos(), QPoint(16, mitte.height() - 69));
 }
 
@@ -1037,7 +1044,7 @@ void TestFenster::zeichensatz()
     QFETCH(bool, angenommen);
 
     fenster->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get(), ohneFrist));
     QLineEdit* e = feld(name.toLatin1().constData());
     e->setFocus();
     e->end(false);
@@ -1085,7 +1092,7 @@ void TestFenster::hinweisLaesstKlickDurch()
     // Also where the window is larger than designed, the hint moves along.
     fenster->resize(fenster->size() + QSize(120, 90));
     fenster->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get(), ohneFrist));
     QLineEdit* e = feld(name.toLatin1().constData());
     e->setFocus();
     const QString vorher = e->text();

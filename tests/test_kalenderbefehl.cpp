@@ -184,6 +184,7 @@ void TestKalenderbefehl::exportSchreibtDatei()
     QVERIFY(a.dialog && a.genommen);
     QCOMPARE(a.dialogname, QStringLiteral("SaveDialog1"));
     QCOMPARE(a.filter, QStringList{QStringLiteral("iCalendar (*.ics)")});
+    QCOMPARE(a.filteranzeige, QStringLiteral("iCalendar (*.ics)"));
     QVERIFY(a.ohneRueckfrage);
     QVERIFY2(!a.gezeigt, qPrintable(a.text));  // every entry has its event
 

@@ -158,6 +158,9 @@ std::optional<Qt::DropAction> TestRueckfragen::ablegen(QWidget* ziel, const QLis
         qWarning("drag taken as action %d", int(hinein.dropAction()));
     QDropEvent ab(QPointF(mitte), aktionen, &mime, Qt::LeftButton, tasten);
     QCoreApplication::sendEvent(ziel, &ab);
+    // The window opens a dropped file once the drop has ended, in the next
+    // round of events; that round runs here, the question and Open included.
+    QCoreApplication::processEvents();
     if (!ab.isAccepted())
         return std::nullopt;
     return ab.dropAction();
@@ -484,8 +487,6 @@ void TestRueckfragen::oeffnenFragt()
         QCOMPARE(oeffnen.gesehen(), geoeffnet);
     } else if (weg == "drop") {
         QVERIFY(ablegen(fenster->centralWidget(), {QUrl::fromLocalFile(neu)}));
-        QTRY_VERIFY(gefragt || !geaendert);
-        QTest::qWait(20);
     } else if (weg == "recent") {
         const QList<QAction*> dateien = zuletztZeigen();
         QCOMPARE(dateien.size(), 1);
@@ -925,9 +926,8 @@ void TestRueckfragen::ablegen()
         QCOMPARE(angenommen.has_value(), genommen);
     if (genommen)
         QCOMPARE(*angenommen, Qt::CopyAction);
-    QTest::qWait(20);
     if (genommen) {
-        QTRY_COMPARE(fenster->titelText(), QStringLiteral("Abgelegt"));
+        QCOMPARE(fenster->titelText(), QStringLiteral("Abgelegt"));
         QCOMPARE(fenster->aktuelleDatei(), pfad("plan.ini"));
         // The field shows the opened entry, not the file's name.
         QCOMPARE(feld->text(), QStringLiteral("Abgelegt"));

@@ -59,7 +59,7 @@ Bericht ghostscript_bericht(const std::string& dokument, const QString& ordner)
     QProcess p;
     p.start(gs, {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=bbox",
                  "-sPAPERSIZE=a4", "-sOutputFile=/dev/null", name});
-    if (!p.waitForFinished(120000) || p.exitCode() != 0) {
+    if (!p.waitForFinished(-1) || p.exitCode() != 0) {
         b.fehler = "gs failed: " + p.readAllStandardError() + p.readAllStandardOutput().right(2000);
         return b;
     }
@@ -259,7 +259,7 @@ void TestSeite::tinteWieGhostscript()
     QProcess p;
     p.start(gs, {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=bbox",
                  "-sPAPERSIZE=a4", "-sOutputFile=/dev/null", f.fileName()});
-    QVERIFY(p.waitForFinished(60000));
+    QVERIFY(p.waitForFinished(-1));
     const QList<QByteArray> z = p.readAllStandardOutput().trimmed().split('\n');
     QVERIFY2(z.size() == 3, p.readAllStandardError().constData());
 

@@ -41,7 +41,7 @@ QByteArray pdftext(const QString& datei)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {datei, QStringLiteral("-")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+    if (!p.waitForFinished(-1) || p.exitCode() != 0)
         return "<pdftotext failed>";
     return p.readAllStandardOutput();
 }
@@ -89,6 +89,8 @@ private slots:
     void druckenAbbrechenDrucktNichts();
     void druckenInDatei();
     void druckenNichtInDenStundenplan();
+    void druckdateiname_data();
+    void druckdateiname();
     void seitenansicht();
 
     void wochenansichtErstAufWunsch();
@@ -136,6 +138,7 @@ void TestSeitenbefehle::pdfExport()
     QVERIFY(a.dialog && a.genommen);
     QCOMPARE(a.dialogname, QStringLiteral("SaveDialog1"));
     QCOMPARE(a.filter, QStringList{QStringLiteral("PDF (*.pdf)")});
+    QCOMPARE(a.filteranzeige, QStringLiteral("PDF (*.pdf)"));
     QVERIFY(!a.gezeigt);
     QCOMPARE(QDir(verzeichnis->path()).entryList(QDir::Files), QStringList{datei});
     const QByteArray pdf = lesen(pfad(datei));
@@ -196,12 +199,13 @@ void TestSeitenbefehle::druckenInDatei()
     Dialogfahrer<QPrintDialog> fahrer([&](QPrintDialog* d) { inDateiDrucken(d, ziel); });
     aktion("drucken")->trigger();
     QVERIFY(fahrer.gesehen());
-    QTRY_VERIFY(QFileInfo::exists(ziel));
+    // Printing to a file is done when the command returns.
+    QVERIFY(QFileInfo::exists(ziel));
     const QByteArray pdf = lesen(ziel);
     QVERIFY(pdf.startsWith("%PDF-"));
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {ziel});
-    QVERIFY(info.waitForFinished(60000));
+    QVERIFY(info.waitForFinished(-1));
     const QString i = QString::fromUtf8(info.readAllStandardOutput());
     QVERIFY2(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")).match(i).hasMatch(), qPrintable(i));
     // Landscape: wider than high.
@@ -233,6 +237,54 @@ void TestSeitenbefehle::druckenNichtInDenStundenplan()
     QCOMPARE(text, QStringLiteral("%1 ist Stundenplandatei und Ausgabe zugleich.")
                        .arg(QDir::toNativeSeparators(plan)));
     QCOMPARE(bestand(verzeichnis->path()), vorher);
+}
+
+void TestSeitenbefehle::druckdateiname_data()
+{
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a slash names no folder") << QStringLiteral("Stundenplan WS 25/26")
+                                             << QStringLiteral("Stundenplan WS 25-26");
+    QTest::newRow("what other systems refuse") << QStringLiteral("a\\b:c*d?e\"f<g>h|i")
+                                               << QStringLiteral("a-b-c-d-e-f-g-h-i");
+    QTest::newRow("control characters from a file become blanks")
+        << QStringLiteral("Plan\tA\x01" "B\x7f" "C\u0085") << QStringLiteral("Plan A B C");
+    QTest::newRow("umlauts, euro and dots stay") << QStringLiteral("Übung € ä 25.10.")
+                                                << QStringLiteral("Übung € ä 25.10.");
+    QTest::newRow("no title") << QString() << QStringLiteral("Stundenplan");
+    QTest::newRow("only blanks") << QStringLiteral("   ") << QStringLiteral("Stundenplan");
+    QTest::newRow("only a slash") << QStringLiteral("/") << QStringLiteral("-");
+    // 255 bytes of a folder entry, ".pdf" included.
+    QTest::newRow("long title cut") << QString(300, u'x') << QString(251, u'x');
+    QTest::newRow("long title cut by its bytes") << QString(200, u'ä') << QString(125, u'ä');
+}
+
+// The print dialog offers the document's name as the file to print to: a
+// name that lies in the dialog's folder, so printing can create it.
+void TestSeitenbefehle::druckdateiname()
+{
+    QFETCH(QString, titel);
+    QFETCH(QString, name);
+    fenster->stundenplan().laden(titel, seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
+    QString drucken, vorschau;
+    Dialogfahrer<QPrintDialog> druckfahrer([&](QPrintDialog* d) {
+        drucken = d->printer()->docName();
+        d->reject();
+    });
+    aktion("drucken")->trigger();
+    QVERIFY(druckfahrer.gesehen());
+    // The preview's print button shows the print dialog with its printer.
+    Dialogfahrer<QPrintPreviewDialog> vorschaufahrer([&](QPrintPreviewDialog* d) {
+        vorschau = d->printer()->docName();
+        d->reject();
+    });
+    aktion("seitenansicht")->trigger();
+    QVERIFY(vorschaufahrer.gesehen());
+    QCOMPARE(drucken, name);
+    QCOMPARE(vorschau, name);
+    const QString datei = name + QStringLiteral(".pdf");
+    QVERIFY(schreiben(pfad(datei), "%PDF-"));
+    QCOMPARE(QDir(verzeichnis->path()).entryList(QDir::Files), QStringList{datei});
 }
 
 void TestSeitenbefehle::seitenansicht()
@@ -273,7 +325,7 @@ void TestSeitenbefehle::wochenansichtErstAufWunsch()
     aktion("wochenansicht")->trigger();
     Wochenansicht* w = wochenansicht();
     QVERIFY(w);
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, ohneFrist));
     QVERIFY(w->isWindow());
     QVERIFY(!w->isModal());
     QCOMPARE(w->size(), Wochenansicht::standardgroesse());
@@ -289,7 +341,7 @@ void TestSeitenbefehle::wochenansichtZeigtKaesten()
     plantabelle t = seitenbeispiele::vielfalt();
     fenster->stundenplan().laden(QStringLiteral("T"), t, fenster->aktuelleDatei());
     aktion("wochenansicht")->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(wochenansicht()));
+    QVERIFY(QTest::qWaitForWindowExposed(wochenansicht(), ohneFrist));
     const QImage b = bild();
     const seite& s = wochenansicht()->aktuelleSeite();
     QCOMPARE(s.kaesten.size(), std::size_t(11));
@@ -315,18 +367,19 @@ void TestSeitenbefehle::wochenansichtZeigtKaesten()
 void TestSeitenbefehle::wochenansichtFolgtTabelle()
 {
     aktion("wochenansicht")->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(wochenansicht()));
+    QVERIFY(QTest::qWaitForWindowExposed(wochenansicht(), ohneFrist));
     QVERIFY(wochenansicht()->aktuelleSeite().kaesten.empty());
 
     // Add: Tuesday 10:00 in red, drawn at once.
     fenster->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(1);
     fenster->findChild<QLineEdit*>(QStringLiteral("Edit4"))->setText(QStringLiteral("1000"));
     fenster->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Neue Vorlesung"));
-    QTest::qWait(50);
+    // Whatever painting was due is done now, so a paint counted below is the Add's.
+    wochenansicht()->repaint();
     Malzaehler maler(wochenansicht());
     fenster->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
     // The window paints itself again, unasked.
-    QTRY_VERIFY(maler.anzahl > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(maler.anzahl > 0, ohneFrist);
     const seite& s = wochenansicht()->aktuelleSeite();
     QCOMPARE(s.kaesten.size(), std::size_t(1));
     const QRect kasten = aufBild(sichtbar(s, s.kaesten[0]));
@@ -366,7 +419,7 @@ void TestSeitenbefehle::doppelklickWaehltEintrag()
     fenster->stundenplan().laden(QStringLiteral("T"), seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
     aktion("wochenansicht")->trigger();
     Wochenansicht* w = wochenansicht();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, ohneFrist));
     int gezeigt = -1;
     connect(fenster.get(), &TForm1::auswahlGezeigt, this, [&](int i) { gezeigt = i; });
     const seite& s = w->aktuelleSeite();

@@ -34,7 +34,7 @@ QByteArray ausfuehren(const QString& programm, const QStringList& argumente, boo
         return programm.toUtf8() + " not found (scripts/install-deps test installs it)";
     QProcess p;
     p.start(pfad, argumente);
-    if (!p.waitForFinished(120000))
+    if (!p.waitForFinished(-1))
         return programm.toUtf8() + " did not finish";
     *ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     return p.readAllStandardOutput() + p.readAllStandardError();

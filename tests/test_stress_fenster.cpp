@@ -363,7 +363,7 @@ void TestStressFenster::dateigrenzeDerShell()
     kind.start(QStringLiteral(HORALO_HELFER),
                {QString::fromLatin1(befehl), pfad(QStringLiteral("plan")),
                 eingerichtet ? QStringLiteral("mit") : QStringLiteral("ohne")});
-    QVERIFY(kind.waitForFinished(60000));
+    QVERIFY(kind.waitForFinished(-1));
     const QString ausgabe = QString::fromUtf8(kind.readAllStandardOutput()).trimmed();
     QCOMPARE(lesen(ziel), QByteArray("alt"));
     if (!eingerichtet) {

@@ -2,6 +2,12 @@
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 
 horalo_test(test_fenster test_fenster.cpp LIBS horalo_ui Qt6::Widgets)
+# The smallest window size with a real frame: Xvfb with openbox
+# (scripts/install-deps test).
+add_test(NAME test_fenster_wm COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/fenster_wm.sh
+  $<TARGET_FILE:test_fenster> kleinsteGroesse)
+set_tests_properties(test_fenster_wm PROPERTIES TIMEOUT 300
+  ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/einstellungen/test_fenster_wm")
 
 # Needs xvfb-run, xdotool and python3 (scripts/install-deps); fails, rather
 # than skips, when they are missing.

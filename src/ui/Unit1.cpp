@@ -228,6 +228,31 @@ void TForm1::befehleVerbinden()
         feld->installEventFilter(this);
 }
 
+void TForm1::kleinsteGroesseNachRahmen()
+{
+    const QSize rahmen = frameGeometry().size() - geometry().size();
+    const QSize innen = (kleinsteGroesse - rahmen).expandedTo(QSize(0, 0));
+    if (innen != minimumSize())
+        setMinimumSize(innen);
+}
+
+bool TForm1::event(QEvent* ereignis)
+{
+    switch (ereignis->type()) {
+    // The frame is known only once the window manager has decorated the
+    // window, and may change with the window's state.
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+        kleinsteGroesseNachRahmen();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(ereignis);
+}
+
 void TForm1::groesseSetzen()
 {
     // The client area below the menu bar gets the designed size.
@@ -376,8 +401,6 @@ QFileDialog* TForm1::speicherdialog()
         speicherdialog_->setAcceptMode(QFileDialog::AcceptSave);
         speicherdialog_->setFileMode(QFileDialog::AnyFile);
         speicherdialog_->setOption(QFileDialog::DontConfirmOverwrite);
-        // The file type by its name alone ("Postscript"), without the pattern.
-        speicherdialog_->setOption(QFileDialog::HideNameFilterDetails);
         // Read here, on first use, so that the start reads no settings.
         if (const QString ordner = letzter_ordner(); !ordner.isEmpty())
             speicherdialog_->setDirectory(ordner);
@@ -392,7 +415,6 @@ QFileDialog* TForm1::oeffnendialog()
         oeffnendialog_->setObjectName(QStringLiteral("OpenDialog1"));
         oeffnendialog_->setOption(QFileDialog::DontUseNativeDialog);
         oeffnendialog_->setAcceptMode(QFileDialog::AcceptOpen);
-        oeffnendialog_->setOption(QFileDialog::HideNameFilterDetails);
         // Open accepts the name of a file that does not exist.
         oeffnendialog_->setFileMode(QFileDialog::AnyFile);
         if (const QString ordner = letzter_ordner(); !ordner.isEmpty())

@@ -96,6 +96,7 @@ signals:
     void auswahlGezeigt(int zeile);
 
 protected:
+    bool event(QEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
     void dragEnterEvent(QDragEnterEvent* ereignis) override;
     void dropEvent(QDropEvent* ereignis) override;
@@ -120,6 +121,9 @@ private:
     void menueEinrichten();
     void befehleVerbinden();
     void groesseSetzen();
+    // The smallest size counts the frame, once the window manager has put one
+    // around the window.
+    void kleinsteGroesseNachRahmen();
 
     // Asks whether to save unsaved changes; true when the caller may go on
     // (nothing unsaved, saved, or discarded), false to stop.
@@ -141,9 +145,11 @@ private:
     // Whether `mime` carries exactly one local file that a drop would open.
     static QString abgelegteDatei(const QMimeData* mime);
 
-    // Every export: the save dialog with `filter`, the chosen name with
-    // `endung` appended by the exact rule; nothing when the user cancels.
-    std::optional<QString> exportzielWaehlen(const QString& filter, const QString& endung);
+    // Every export: the save dialog with `filter` (shown by its name alone
+    // with `nurName`), the chosen name with `endung` appended by the exact
+    // rule; nothing when the user cancels.
+    std::optional<QString> exportzielWaehlen(const QString& filter, const QString& endung,
+                                             bool nurName = false);
     // Writes an export safely; on failure the German message, and false.
     bool exportSchreiben(const QString& name, const std::string& bytes);
 

@@ -304,10 +304,12 @@ bool sicher_schreiben(const QString& name, const std::string& bytes)
 
 #endif
 
-std::optional<QString> datei_waehlen(QFileDialog* dialog, const QString& filter)
+std::optional<QString> datei_waehlen(QFileDialog* dialog, const QString& filter, bool nurName)
 {
     // Where the dialog keeps the name chosen last, to offer it again.
     static constexpr const char* letzterName = "horaloLetzterName";
+    // One dialog for several commands: each says how its type shows.
+    dialog->setOption(QFileDialog::HideNameFilterDetails, nurName);
     dialog->setNameFilter(filter);
     dialog->setDefaultSuffix(QString());
     const QString letzter = dialog->property(letzterName).toString();

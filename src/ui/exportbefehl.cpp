@@ -10,9 +10,10 @@
 
 namespace horalo {
 
-std::optional<QString> TForm1::exportzielWaehlen(const QString& filter, const QString& endung)
+std::optional<QString> TForm1::exportzielWaehlen(const QString& filter, const QString& endung,
+                                                bool nurName)
 {
-    const std::optional<QString> gewaehlt = datei_waehlen(speicherdialog(), filter);
+    const std::optional<QString> gewaehlt = datei_waehlen(speicherdialog(), filter, nurName);
     if (!gewaehlt)
         return std::nullopt;
     const QString name = endung_ergaenzen(*gewaehlt, endung);
@@ -41,7 +42,7 @@ bool TForm1::exportSchreiben(const QString& name, const std::string& bytes)
 void TForm1::postscriptExportieren(bool querformat)
 {
     const std::optional<QString> name =
-        exportzielWaehlen(QStringLiteral("Postscript (*.ps)"), QStringLiteral(".ps"));
+        exportzielWaehlen(QStringLiteral("Postscript (*.ps)"), QStringLiteral(".ps"), true);
     if (!name)
         return;
     exportSchreiben(*name, postscript_export(tabelle(), titelText(), querformat));

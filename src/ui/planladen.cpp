@@ -9,6 +9,7 @@
 #include <QProgressDialog>
 
 #include <memory>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -70,6 +71,23 @@ ladestand vorfinden(const QString& name)
 }
 
 }  // namespace
+
+Ladeuhr* Ladeuhr::aktiv_ = nullptr;
+
+Ladeuhr::Ladeuhr(std::function<qint64()> uhr) : uhr_(std::move(uhr)), vorige_(aktiv_)
+{
+    aktiv_ = this;
+}
+
+Ladeuhr::~Ladeuhr()
+{
+    aktiv_ = vorige_;
+}
+
+qint64 Ladeuhr::jetzt(const QElapsedTimer& echt)
+{
+    return aktiv_ ? aktiv_->uhr_() : echt.elapsed();
+}
 
 ladeergebnis plan_laden(const QString& name)
 {
@@ -137,7 +155,7 @@ ladeergebnis plan_laden_mit_fortschritt(const QString& name, QWidget* fenster, q
     qint64 zuletzt = 0;
     std::unique_ptr<QProgressDialog> dialog;
     return plan_laden(name, [&](qint64 gelesen, qint64 groesse) {
-        const qint64 jetzt = uhr.elapsed();
+        const qint64 jetzt = Ladeuhr::jetzt(uhr);
         if (!dialog) {
             if (jetzt < nach)
                 return true;

@@ -10,6 +10,7 @@
 #include "ui/wochenansicht.h"
 #include "ui/zeitstempel.h"
 
+#include <QFile>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -17,6 +18,33 @@
 #include <QScreen>
 
 namespace horalo {
+
+namespace {
+
+// The print dialog offers the document's name as the file of "print to
+// file": a title such as "WS 25/26" would name a folder, so what no file
+// name can hold (here or on other systems) is replaced, and the name is cut
+// to what a folder entry can be, ".pdf" included.
+QString druckname(const QString& titel)
+{
+    QString name;
+    for (const QChar c : titel) {
+        if (c.category() == QChar::Other_Control)
+            name += QLatin1Char(' ');
+        else if (QStringView(u"/\\:*?\"<>|").contains(c))
+            name += QLatin1Char('-');
+        else
+            name += c;
+    }
+    name = name.trimmed();
+    constexpr qsizetype eintrag_hoechstens = 255;
+    while (QFile::encodeName(name + QStringLiteral(".pdf")).size() > eintrag_hoechstens)
+        name.chop(name.size() > 1 && name.back().isLowSurrogate() ? 2 : 1);
+    name = name.trimmed();
+    return name.isEmpty() ? QStringLiteral("Stundenplan") : name;
+}
+
+}  // namespace
 
 void TForm1::pdfExportieren()
 {
@@ -28,22 +56,21 @@ void TForm1::pdfExportieren()
 }
 
 // One printer for the window's lifetime, so the next print keeps the chosen
-// printer and settings; made on first use.
+// printer and settings; made on first use. Named after the title each time,
+// also for the preview, whose print button shows the print dialog too.
 QPrinter* TForm1::drucker()
 {
     if (!drucker_) {
         drucker_ = new QPrinter(QPrinter::HighResolution);
         drucker_->setPageOrientation(QPageLayout::Landscape);
-        drucker_->setDocName(QStringLiteral("Stundenplan"));
     }
+    drucker_->setDocName(druckname(titelText()));
     return drucker_;
 }
 
 void TForm1::drucken()
 {
     QPrinter* d = drucker();
-    if (!titelText().isEmpty())
-        d->setDocName(titelText());
     QPrintDialog dialog(d, this);
     dialog.setObjectName(QStringLiteral("PrintDialog1"));
     if (dialog.exec() != QDialog::Accepted)

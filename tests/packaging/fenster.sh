@@ -18,9 +18,10 @@ unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-wid=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" | head -n1) || true
+. "$(dirname "$0")/../fenster_warten.sh"
+wid=$(fenster_warten "$pid" --pid "$pid")
 if [ -z "$wid" ]; then
-  echo "FAIL: the program showed no window" >&2
+  echo "FAIL: the program ended without showing a window" >&2
   exit 1
 fi
 
