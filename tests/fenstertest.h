@@ -178,7 +178,7 @@ inline QMap<QString, QByteArray> bestand(const QString& wurzel)
 struct Anblick {
     QStringList zeilen;
     int auswahl = -1;
-    QStringList felder;  // day, then Edit4, Edit5, Edit1, Edit2, Edit6, Edit3
+    QStringList felder;  // day, then beginnFeld, dauerFeld, vorlesungFeld, typFeld, trennzeichenFeld, hoersaalFeld
     std::int32_t farbe = 0;
     QString titel;
     QByteArray tabelle;
@@ -193,15 +193,15 @@ struct Anblick {
 inline Anblick anblick(const horalo::TForm1& fenster)
 {
     Anblick a;
-    const auto* liste = fenster.findChild<QListView*>(QStringLiteral("ListBox1"));
+    const auto* liste = fenster.findChild<QListView*>(QStringLiteral("eintragListe"));
     for (int i = 0; i < liste->model()->rowCount(); ++i)
         a.zeilen << liste->model()->index(i, 0).data().toString();
     const QModelIndexList gewaehlt = liste->selectionModel()->selectedIndexes();
     a.auswahl = gewaehlt.isEmpty() ? -1 : gewaehlt.first().row();
-    a.felder << fenster.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->currentText();
-    for (const char* name : {"Edit4", "Edit5", "Edit1", "Edit2", "Edit6", "Edit3"})
+    a.felder << fenster.findChild<QComboBox*>(QStringLiteral("tagFeld"))->currentText();
+    for (const char* name : {"beginnFeld", "dauerFeld", "vorlesungFeld", "typFeld", "trennzeichenFeld", "hoersaalFeld"})
         a.felder << fenster.findChild<QLineEdit*>(QString::fromLatin1(name))->text();
-    a.farbe = fenster.findChild<horalo::Farbfeld*>(QStringLiteral("Shape1"))->farbe();
+    a.farbe = fenster.findChild<horalo::Farbfeld*>(QStringLiteral("farbfeld"))->farbe();
     a.titel = fenster.titelText();
     a.tabelle = QByteArray::fromStdString(horalo::plan_schreiben("", fenster.tabelle()));
     return a;

@@ -156,11 +156,11 @@ void TestDateibefehle::cleanup()
 
 void TestDateibefehle::hinzu(const char* tag, const char* beginn, const char* vorlesung)
 {
-    auto* tagfeld = fenster->findChild<QComboBox*>("ComboBox1");
+    auto* tagfeld = fenster->findChild<QComboBox*>("tagFeld");
     tagfeld->setCurrentIndex(tagfeld->findText(QString::fromLatin1(tag)));
-    fenster->findChild<QLineEdit*>("Edit4")->setText(QString::fromLatin1(beginn));
-    fenster->findChild<QLineEdit*>("Edit1")->setText(QString::fromUtf8(vorlesung));
-    QTest::mouseClick(fenster->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    fenster->findChild<QLineEdit*>("beginnFeld")->setText(QString::fromLatin1(beginn));
+    fenster->findChild<QLineEdit*>("vorlesungFeld")->setText(QString::fromUtf8(vorlesung));
+    QTest::mouseClick(fenster->findChild<QPushButton*>("hinzufuegenKnopf"), Qt::LeftButton);
 }
 
 void TestDateibefehle::dialogeUndAbbrechen_data()
@@ -442,22 +442,22 @@ void TestDateibefehle::dateitextBleibt_data()
     QTest::addColumn<QByteArray>("danach");  // the value Save writes after Change
 
     QTest::newRow("tab in the lecture, typed l with stroke")
-        << QByteArray("Vorlesung") << QByteArray("A\tB") << QByteArray("Edit1") << "ł" << false
+        << QByteArray("Vorlesung") << QByteArray("A\tB") << QByteArray("vorlesungFeld") << "ł" << false
         << QByteArray("A\tB");
     QTest::newRow("tab in the lecture, pasted l with stroke and euro")
-        << QByteArray("Vorlesung") << QByteArray("A\tB") << QByteArray("Edit1") << "ł€" << true
+        << QByteArray("Vorlesung") << QByteArray("A\tB") << QByteArray("vorlesungFeld") << "ł€" << true
         << QByteArray("A\tB");
     QTest::newRow("tab in the lecture, pasted another tab")
-        << QByteArray("Vorlesung") << QByteArray("A\tB") << QByteArray("Edit1") << "\t" << true
+        << QByteArray("Vorlesung") << QByteArray("A\tB") << QByteArray("vorlesungFeld") << "\t" << true
         << QByteArray("A\tB");
     QTest::newRow("control character in the room, typed arrow")
-        << QByteArray("Hoersaal") << QByteArray("R\x01") << QByteArray("Edit3") << "→" << false
+        << QByteArray("Hoersaal") << QByteArray("R\x01") << QByteArray("hoersaalFeld") << "→" << false
         << QByteArray("R\x01");
     QTest::newRow("tab in the lecture, typed umlaut is taken")
-        << QByteArray("Vorlesung") << QByteArray("A\tB") << QByteArray("Edit1") << "ä" << false
+        << QByteArray("Vorlesung") << QByteArray("A\tB") << QByteArray("vorlesungFeld") << "ä" << false
         << QByteArray("A\tB\xE4");
     QTest::newRow("unassigned code in the type, typed euro is taken")
-        << QByteArray("Typ") << QByteArray("\x81") << QByteArray("Edit2") << "€" << false
+        << QByteArray("Typ") << QByteArray("\x81") << QByteArray("typFeld") << "€" << false
         << QByteArray("\x81\x80");
 }
 
@@ -506,7 +506,7 @@ void TestDateibefehle::dateitextBleibt()
     QVERIFY(hinweis->isVisible());
 
     // The title too goes back as it was.
-    QTest::mouseClick(fenster->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+    QTest::mouseClick(fenster->findChild<QPushButton*>("aendernKnopf"), Qt::LeftButton);
     ausfuehren("speichern1", pfad("neu.ini"));
     const QByteArray geschrieben = lesen(pfad("neu.ini"));
     QCOMPARE(geschrieben, QByteArray(gelesen).replace(schluessel + '=' + wert + "\r\n",
@@ -588,7 +588,7 @@ void TestDateibefehle::vervollstaendigungVerschwindet()
 
     // The next click is the main window's: Add takes the entry.
     const int vorher = fenster->tabelle().anzahl;
-    auto* knopf = fenster->findChild<QPushButton*>("Button1");
+    auto* knopf = fenster->findChild<QPushButton*>("hinzufuegenKnopf");
     QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       knopf->mapTo(fenster.get(), knopf->rect().center()));
     QCOMPARE(fenster->tabelle().anzahl, vorher + 1);
@@ -617,7 +617,7 @@ void TestDateibefehle::mehrAls101Eintraege()
     int zeilenBeiMeldung = -1;
     Dialogfahrer<QMessageBox> box([&](QMessageBox* m) {
         meldung = m->text();
-        zeilenBeiMeldung = fenster->findChild<QListView*>("ListBox1")->model()->rowCount();
+        zeilenBeiMeldung = fenster->findChild<QListView*>("eintragListe")->model()->rowCount();
         m->accept();
     });
     // The message is the command's own: it has come and gone when the command returns.
@@ -653,7 +653,7 @@ void TestDateibefehle::oeffnenAbbrechen()
     plantabelle t = tabelleAus({eintrag("Mo", 600, "Analysis"), eintrag("Di", 700, "Algebra", 255),
                                 eintrag("Mi", 800, "Physik")});
     fenster->stundenplan().laden(QStringLiteral("Alter Plan"), t, fenster->aktuelleDatei());
-    auto* liste = fenster->findChild<QListView*>("ListBox1");
+    auto* liste = fenster->findChild<QListView*>("eintragListe");
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
                       liste->visualRect(liste->model()->index(1, 0)).center());
     const Anblick vorher = anblick();

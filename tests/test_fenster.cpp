@@ -101,7 +101,7 @@ private:
         return w;
     }
     QLineEdit* feld(const char* name) const { return kind<QLineEdit>(name); }
-    QListView* liste() const { return kind<QListView>("ListBox1"); }
+    QListView* liste() const { return kind<QListView>("eintragListe"); }
 
     QStringList zeilen() const;
     int auswahl() const;
@@ -162,21 +162,21 @@ int TestFenster::auswahl() const
 
 Felder TestFenster::felder() const
 {
-    return {kind<QComboBox>("ComboBox1")->currentText(), feld("Edit4")->text(),
-            feld("Edit5")->text(), feld("Edit1")->text(), feld("Edit2")->text(),
-            feld("Edit6")->text(), feld("Edit3")->text()};
+    return {kind<QComboBox>("tagFeld")->currentText(), feld("beginnFeld")->text(),
+            feld("dauerFeld")->text(), feld("vorlesungFeld")->text(), feld("typFeld")->text(),
+            feld("trennzeichenFeld")->text(), feld("hoersaalFeld")->text()};
 }
 
 void TestFenster::setzeFelder(const Felder& f)
 {
-    auto* tag = kind<QComboBox>("ComboBox1");
+    auto* tag = kind<QComboBox>("tagFeld");
     tag->setCurrentIndex(tag->findText(f.tag));
-    feld("Edit4")->setText(f.beginn);
-    feld("Edit5")->setText(f.dauer);
-    feld("Edit1")->setText(f.vorlesung);
-    feld("Edit2")->setText(f.typ);
-    feld("Edit6")->setText(f.trenn);
-    feld("Edit3")->setText(f.saal);
+    feld("beginnFeld")->setText(f.beginn);
+    feld("dauerFeld")->setText(f.dauer);
+    feld("vorlesungFeld")->setText(f.vorlesung);
+    feld("typFeld")->setText(f.typ);
+    feld("trennzeichenFeld")->setText(f.trenn);
+    feld("hoersaalFeld")->setText(f.saal);
 }
 
 void TestFenster::klick(const char* button)
@@ -194,7 +194,7 @@ void TestFenster::klickeZeile(int zeile, Qt::KeyboardModifiers mod)
 void TestFenster::hinzu(const char* tag, const char* beginn, const char* vorlesung)
 {
     setzeFelder({tag, beginn, "90", vorlesung, "V", "/", "HS"});
-    klick("Button1");
+    klick("hinzufuegenKnopf");
 }
 
 bool TestFenster::listeStimmt() const
@@ -233,9 +233,9 @@ void TestFenster::startzustand()
     QCOMPARE(auswahl(), -1);
     QCOMPARE(felder(), (Felder{"Mo", "815", "90", "Vorlesung", "Typ", "/", "Hörsaal"}));
     QCOMPARE(fenster->titelText(), QStringLiteral("Persönlicher Stundenplan"));
-    QCOMPARE(kind<Farbfeld>("Shape1")->farbe(), 0);
+    QCOMPARE(kind<Farbfeld>("farbfeld")->farbe(), 0);
 
-    auto* tag = kind<QComboBox>("ComboBox1");
+    auto* tag = kind<QComboBox>("tagFeld");
     QVERIFY(!tag->isEditable());
     QStringList tage;
     for (int i = 0; i < tag->count(); ++i)
@@ -257,23 +257,23 @@ void TestFenster::steuerelemente_data()
     QTest::addColumn<QString>("hinweis");
 
     QTest::newRow("titel") << "titel" << QRect(16, 8, 473, 21) << "Persönlicher Stundenplan" << "";
-    QTest::newRow("ListBox1") << "ListBox1" << QRect(16, 40, 473, 265) << "" << "";
-    QTest::newRow("ComboBox1") << "ComboBox1" << QRect(16, 320, 41, 21) << "Mo" << "Tag";
-    QTest::newRow("Edit4") << "Edit4" << QRect(104, 320, 33, 21) << "815"
+    QTest::newRow("eintragListe") << "eintragListe" << QRect(16, 40, 473, 265) << "" << "";
+    QTest::newRow("tagFeld") << "tagFeld" << QRect(16, 320, 41, 21) << "Mo" << "Tag";
+    QTest::newRow("beginnFeld") << "beginnFeld" << QRect(104, 320, 33, 21) << "815"
                            << "von (hhmm z.B. 1315 anstatt 13:15)";
-    QTest::newRow("Edit5") << "Edit5" << QRect(176, 320, 33, 21) << "90" << "Dauer (min)";
-    QTest::newRow("Edit1") << "Edit1" << QRect(224, 320, 105, 21) << "Vorlesung" << "Vorlesung";
-    QTest::newRow("Edit2") << "Edit2" << QRect(336, 320, 49, 21) << "Typ" << "Typ (V, Ü, S, ...)";
-    QTest::newRow("Edit6") << "Edit6" << QRect(392, 320, 17, 21) << "/" << "Trennzeichen";
-    QTest::newRow("Edit3") << "Edit3" << QRect(416, 320, 73, 21) << "Hörsaal" << "Hörsaal";
-    QTest::newRow("Button3") << "Button3" << QRect(32, 352, 75, 25) << "Textfarbe" << "";
-    QTest::newRow("delete") << "delete" << QRect(224, 352, 75, 25) << "Löschen" << "";
-    QTest::newRow("Button2") << "Button2" << QRect(320, 352, 75, 25) << "Ändern" << "";
-    QTest::newRow("Button1") << "Button1" << QRect(416, 352, 75, 25) << "Hinzufügen" << "";
-    QTest::newRow("Shape1") << "Shape1" << QRect(16, 352, 65, 25) << "" << "";
+    QTest::newRow("dauerFeld") << "dauerFeld" << QRect(176, 320, 33, 21) << "90" << "Dauer (min)";
+    QTest::newRow("vorlesungFeld") << "vorlesungFeld" << QRect(224, 320, 105, 21) << "Vorlesung" << "Vorlesung";
+    QTest::newRow("typFeld") << "typFeld" << QRect(336, 320, 49, 21) << "Typ" << "Typ (V, Ü, S, ...)";
+    QTest::newRow("trennzeichenFeld") << "trennzeichenFeld" << QRect(392, 320, 17, 21) << "/" << "Trennzeichen";
+    QTest::newRow("hoersaalFeld") << "hoersaalFeld" << QRect(416, 320, 73, 21) << "Hörsaal" << "Hörsaal";
+    QTest::newRow("textfarbeKnopf") << "textfarbeKnopf" << QRect(32, 352, 75, 25) << "Textfarbe" << "";
+    QTest::newRow("loeschenKnopf") << "loeschenKnopf" << QRect(224, 352, 75, 25) << "Löschen" << "";
+    QTest::newRow("aendernKnopf") << "aendernKnopf" << QRect(320, 352, 75, 25) << "Ändern" << "";
+    QTest::newRow("hinzufuegenKnopf") << "hinzufuegenKnopf" << QRect(416, 352, 75, 25) << "Hinzufügen" << "";
+    QTest::newRow("farbfeld") << "farbfeld" << QRect(16, 352, 65, 25) << "" << "";
     // Labels size themselves to their text; only their place is fixed.
-    QTest::newRow("Label1") << "Label1" << QRect(64, 324, -1, -1) << "Beginn" << "";
-    QTest::newRow("Label2") << "Label2" << QRect(144, 324, -1, -1) << "Dauer" << "";
+    QTest::newRow("beginnBeschriftung") << "beginnBeschriftung" << QRect(64, 324, -1, -1) << "Beginn" << "";
+    QTest::newRow("dauerBeschriftung") << "dauerBeschriftung" << QRect(144, 324, -1, -1) << "Dauer" << "";
 }
 
 void TestFenster::steuerelemente()
@@ -313,20 +313,20 @@ void TestFenster::steuerelemente()
 
 void TestFenster::aussehen()
 {
-    const QFontInfo liste(kind<QListView>("ListBox1")->font());
+    const QFontInfo liste(kind<QListView>("eintragListe")->font());
     QVERIFY2(liste.family() == "Courier New" || liste.family() == "Liberation Mono",
              qPrintable(liste.family()));
     QVERIFY(liste.fixedPitch());
     QCOMPARE(liste.pixelSize(), 13);
 
-    const QFontInfo schrift(feld("Edit1")->font());
+    const QFontInfo schrift(feld("vorlesungFeld")->font());
     QCOMPARE(schrift.pixelSize(), 11);
     QVERIFY2(QStringList({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}).contains(schrift.family()),
              qPrintable(schrift.family()));
 
     // The narrow day choice still shows each day whole beside its arrow
     // (the label is drawn one pixel inside the text field on each side).
-    auto* tag = kind<QComboBox>("ComboBox1");
+    auto* tag = kind<QComboBox>("tagFeld");
     QStyleOptionComboBox option;
     option.initFrom(tag);
     option.editable = false;
@@ -341,12 +341,12 @@ void TestFenster::aussehen()
         QVERIFY2(textfeld.width() - 2 >= std::ceil(breite), qPrintable(tag->itemText(i)));
     }
 
-    auto* knopf = kind<QPushButton>("Button3");
+    auto* knopf = kind<QPushButton>("textfarbeKnopf");
     QCOMPARE(knopf->palette().color(QPalette::ButtonText), QColor(0, 255, 255));
 
     // The swatch shows to the left of the button and lies under it.
     QWidget* mitte = fenster->centralWidget();
-    QCOMPARE(mitte->childAt(20, 364), kind("Shape1"));
+    QCOMPARE(mitte->childAt(20, 364), kind("farbfeld"));
     QCOMPARE(mitte->childAt(40, 364), static_cast<QWidget*>(knopf));
     const QImage bild = mitte->grab(QRect(16, 352, 65, 25)).toImage();
     QCOMPARE(bild.pixelColor(8, 12), QColor(Qt::black));
@@ -400,7 +400,7 @@ void TestFenster::menue()
 
 void TestFenster::hinzufuegenMitStartwerten()
 {
-    klick("Button1");
+    klick("hinzufuegenKnopf");
     QCOMPARE(zeilen(), QStringList{startzeile});
     QCOMPARE(auswahl(), 0);
     const plantype& e = fenster->tabelle().plan[0];
@@ -443,9 +443,9 @@ void TestFenster::hinzufuegenSchreibtZurueck()
     QFETCH(QString, zeile);
 
     setzeFelder({"Mo", beginn, dauer, "X", "V", "/", "HS"});
-    klick("Button1");
-    QCOMPARE(feld("Edit4")->text(), beginnDanach);
-    QCOMPARE(feld("Edit5")->text(), dauerDanach);
+    klick("hinzufuegenKnopf");
+    QCOMPARE(feld("beginnFeld")->text(), beginnDanach);
+    QCOMPARE(feld("dauerFeld")->text(), dauerDanach);
     QCOMPARE(zeilen(), QStringList{zeile});
     QCOMPARE(auswahl(), 0);
 }
@@ -481,13 +481,13 @@ void TestFenster::aendernBehaeltBeginn()
     QFETCH(int, danach);
 
     fenster->stundenplan().laden("T", tabelleAus({eintrag("Mi", beginn, "Probe", 0xFF, 45)}), fenster->aktuelleDatei());
-    QCOMPARE(feld("Edit4")->text(), text);
+    QCOMPARE(feld("beginnFeld")->text(), text);
     if (!getippt.isEmpty()) {
-        feld("Edit4")->selectAll();
-        QTest::keyClicks(feld("Edit4"), getippt);
-        QCOMPARE(feld("Edit4")->text(), getippt);
+        feld("beginnFeld")->selectAll();
+        QTest::keyClicks(feld("beginnFeld"), getippt);
+        QCOMPARE(feld("beginnFeld")->text(), getippt);
     }
-    klick("Button2");
+    klick("aendernKnopf");
 
     QCOMPARE(fenster->tabelle().anzahl, 1);
     const plantype& e = fenster->tabelle().plan[0];
@@ -497,7 +497,7 @@ void TestFenster::aendernBehaeltBeginn()
     QCOMPARE(e.Farbe, 0xFF);
     QVERIFY(listeStimmt());
     // Shown again as it is now stored.
-    QCOMPARE(feld("Edit4")->text(), getippt.isEmpty() ? text : QString::number(minuten_zu_hhmm(danach)));
+    QCOMPARE(feld("beginnFeld")->text(), getippt.isEmpty() ? text : QString::number(minuten_zu_hhmm(danach)));
 }
 
 void TestFenster::aendernNachFreitag()
@@ -510,10 +510,10 @@ void TestFenster::aendernNachFreitag()
     QCOMPARE(fenster->tabelle().plan[1].Vorlesung, std::string("Wandert"));
 
     klickeZeile(1);
-    QCOMPARE(feld("Edit1")->text(), QStringLiteral("Wandert"));
-    auto* tag = kind<QComboBox>("ComboBox1");
+    QCOMPARE(feld("vorlesungFeld")->text(), QStringLiteral("Wandert"));
+    auto* tag = kind<QComboBox>("tagFeld");
     tag->setCurrentIndex(tag->findText("Fr"));
-    klick("Button2");
+    klick("aendernKnopf");
 
     QStringList vorlesungen;
     for (int i = 0; i < fenster->tabelle().anzahl; ++i)
@@ -551,22 +551,22 @@ void TestFenster::loeschenWaehlt()
     klickeZeile(zeile);
     QCOMPARE(auswahl(), zeile);
     const QString geloescht = zeilen()[zeile];
-    klick("delete");
+    klick("loeschenKnopf");
 
     QCOMPARE(fenster->tabelle().anzahl, anzahl - 1);
     QVERIFY(listeStimmt());
     QVERIFY(!zeilen().contains(geloescht));
     QCOMPARE(auswahl(), danach);
-    QCOMPARE(feld("Edit1")->text(), gezeigt);
-    QCOMPARE(kind<QComboBox>("ComboBox1")->currentText(), QStringLiteral("Di"));
+    QCOMPARE(feld("vorlesungFeld")->text(), gezeigt);
+    QCOMPARE(kind<QComboBox>("tagFeld")->currentText(), QStringLiteral("Di"));
 }
 
 void TestFenster::ohneAuswahlNichts_data()
 {
     QTest::addColumn<QString>("knopf");
 
-    QTest::newRow("Ändern, empty list") << "Button2";
-    QTest::newRow("Löschen, empty list") << "delete";
+    QTest::newRow("Ändern, empty list") << "aendernKnopf";
+    QTest::newRow("Löschen, empty list") << "loeschenKnopf";
 }
 
 // Only an empty list has no selected line: the user cannot clear it.
@@ -591,8 +591,8 @@ void TestFenster::auswahlBleibt_data()
     QTest::addColumn<QString>("knopf");
 
     for (const char* weg : {"ctrl-click on the selected line", "click below the lines"}) {
-        QTest::newRow(qPrintable(QStringLiteral("Ändern after %1").arg(weg))) << weg << "Button2";
-        QTest::newRow(qPrintable(QStringLiteral("Löschen after %1").arg(weg))) << weg << "delete";
+        QTest::newRow(qPrintable(QStringLiteral("Ändern after %1").arg(weg))) << weg << "aendernKnopf";
+        QTest::newRow(qPrintable(QStringLiteral("Löschen after %1").arg(weg))) << weg << "loeschenKnopf";
     }
 }
 
@@ -626,7 +626,7 @@ void TestFenster::auswahlBleibt()
 
     klick(knopf.toLatin1().constData());
     QVERIFY(listeStimmt());
-    if (knopf == "delete") {
+    if (knopf == "loeschenKnopf") {
         QCOMPARE(zeilen().size(), 1);
         QVERIFY(zeilen().first().contains(QLatin1String("A")));
         QCOMPARE(auswahl(), 0);
@@ -660,7 +660,7 @@ void TestFenster::benutzerwahlZeigt()
                                               eintrag("Mi", 700, "E2", 0xFF00, 75)}), fenster->aktuelleDatei());
     QCOMPARE(auswahl(), 0);
     // Overwritten fields show whether Show selection ran.
-    feld("Edit1")->setText("verändert");
+    feld("vorlesungFeld")->setText("verändert");
     QSignalSpy gezeigt(fenster.get(), &TForm1::auswahlGezeigt);
 
     if (weg == "maus") {
@@ -675,17 +675,17 @@ void TestFenster::benutzerwahlZeigt()
     if (zeile < 0) {
         QCOMPARE(auswahl(), 0);
         QCOMPARE(gezeigt.count(), 0);
-        QCOMPARE(feld("Edit1")->text(), QStringLiteral("verändert"));
+        QCOMPARE(feld("vorlesungFeld")->text(), QStringLiteral("verändert"));
         return;
     }
     QCOMPARE(auswahl(), zeile);
     QCOMPARE(gezeigt.count(), 1);
     QCOMPARE(gezeigt.first().first().toInt(), zeile);
     const plantype& e = fenster->tabelle().plan[static_cast<std::size_t>(zeile)];
-    QCOMPARE(feld("Edit1")->text(), QString::fromStdString(e.Vorlesung));
-    QCOMPARE(feld("Edit1")->cursorPosition(), 0);  // a long text shows from its start
-    QCOMPARE(feld("Edit5")->text(), QString::number(e.Dauer));
-    QCOMPARE(kind<Farbfeld>("Shape1")->farbe(), e.Farbe);
+    QCOMPARE(feld("vorlesungFeld")->text(), QString::fromStdString(e.Vorlesung));
+    QCOMPARE(feld("vorlesungFeld")->cursorPosition(), 0);  // a long text shows from its start
+    QCOMPARE(feld("dauerFeld")->text(), QString::number(e.Dauer));
+    QCOMPARE(kind<Farbfeld>("farbfeld")->farbe(), e.Farbe);
 }
 
 void TestFenster::befehlZeigtGenauEinmal_data()
@@ -695,10 +695,10 @@ void TestFenster::befehlZeigtGenauEinmal_data()
 
     // Program-driven selection must not run Show selection on its own: each
     // command shows the entry exactly once, itself, or not at all.
-    QTest::newRow("Hinzufügen") << "Button1" << 1;
-    QTest::newRow("Ändern") << "Button2" << 1;
-    QTest::newRow("Löschen with a follower") << "delete" << 1;
-    QTest::newRow("Löschen of the last line left") << "delete allein" << 0;
+    QTest::newRow("Hinzufügen") << "hinzufuegenKnopf" << 1;
+    QTest::newRow("Ändern") << "aendernKnopf" << 1;
+    QTest::newRow("Löschen with a follower") << "loeschenKnopf" << 1;
+    QTest::newRow("Löschen of the last line left") << "loeschenKnopf allein" << 0;
     QTest::newRow("table replaced") << "ersetzen" << 1;
     QTest::newRow("table replaced by an empty one") << "leeren" << 0;
 }
@@ -709,7 +709,7 @@ void TestFenster::befehlZeigtGenauEinmal()
     QFETCH(int, mal);
 
     hinzu("Mo", "800", "A");
-    if (befehl != "delete allein")
+    if (befehl != "loeschenKnopf allein")
         hinzu("Di", "800", "B");
     klickeZeile(0);
     QSignalSpy gezeigt(fenster.get(), &TForm1::auswahlGezeigt);
@@ -749,12 +749,12 @@ void TestFenster::tabelleErsetzen()
     QVERIFY(listeStimmt());
     if (eintraege == 0) {
         QCOMPARE(auswahl(), -1);
-        QCOMPARE(feld("Edit1")->text(), QStringLiteral("Alt2"));
+        QCOMPARE(feld("vorlesungFeld")->text(), QStringLiteral("Alt2"));
         return;
     }
     QCOMPARE(auswahl(), 0);
     QCOMPARE(felder(), (Felder{"Do", "1300", "90", "Null", "V", "/", "HS 1"}));
-    QCOMPARE(kind<Farbfeld>("Shape1")->farbe(), 0x123456 * 2);
+    QCOMPARE(kind<Farbfeld>("farbfeld")->farbe(), 0x123456 * 2);
 }
 
 void TestFenster::modellvertrag_data()
@@ -779,20 +779,20 @@ void TestFenster::modellvertrag_data()
         const int z = zeile;
         QTest::newRow(name) << Fensterbefehl([z](TestFenster& t) {
             t.klickeZeile(z);
-            t.klick("delete");
+            t.klick("loeschenKnopf");
         }) << rest;
     }
     QTest::newRow("change moves an entry down") << Fensterbefehl([](TestFenster& t) {
         t.klickeZeile(0);
-        t.feld("Edit4")->setText(QStringLiteral("800"));
-        t.kind<QComboBox>("ComboBox1")->setCurrentIndex(4);
-        t.klick("Button2");
+        t.feld("beginnFeld")->setText(QStringLiteral("800"));
+        t.kind<QComboBox>("tagFeld")->setCurrentIndex(4);
+        t.klick("aendernKnopf");
     }) << QStringList{"B", "C", "A"};
     QTest::newRow("change moves an entry up") << Fensterbefehl([](TestFenster& t) {
         t.klickeZeile(2);
-        t.kind<QComboBox>("ComboBox1")->setCurrentIndex(0);
-        t.feld("Edit4")->setText(QStringLiteral("700"));
-        t.klick("Button2");
+        t.kind<QComboBox>("tagFeld")->setCurrentIndex(0);
+        t.feld("beginnFeld")->setText(QStringLiteral("700"));
+        t.klick("aendernKnopf");
     }) << QStringList{"C", "A", "B"};
     QTest::newRow("open replaces the table") << Fensterbefehl([](TestFenster& t) {
         t.fenster->stundenplan().laden(QStringLiteral("Neu"),
@@ -833,7 +833,7 @@ void TestFenster::farbdialog()
     const std::int32_t gruen = 0x0000C000;
     fenster->stundenplan().laden("T", tabelleAus({eintrag("Mo", 480, "Grün", gruen)}), fenster->aktuelleDatei());
     const QStringList vorher = zeilen();
-    QCOMPARE(kind<Farbfeld>("Shape1")->farbe(), gruen);
+    QCOMPARE(kind<Farbfeld>("farbfeld")->farbe(), gruen);
 
     QColor vorgewaehlt;
     QString abbrechenText;
@@ -845,12 +845,12 @@ void TestFenster::farbdialog()
         QTest::mouseClick(knoepfe->button(bestaetigen ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
                           Qt::LeftButton);
     });
-    klick("Button3");
+    klick("textfarbeKnopf");
 
     QVERIFY(fahrer.gesehen());
     QCOMPARE(vorgewaehlt, farbe_zu_qcolor(gruen));
     QCOMPARE(abbrechenText, QStringLiteral("Abbrechen"));
-    QCOMPARE(kind<Farbfeld>("Shape1")->farbe(), bestaetigen ? 0x000000FF : gruen);
+    QCOMPARE(kind<Farbfeld>("farbfeld")->farbe(), bestaetigen ? 0x000000FF : gruen);
     QCOMPARE(fenster->tabelle().plan[0].Farbe, gruen);
     QCOMPARE(zeilen(), vorher);
     QCOMPARE(auswahl(), 0);
@@ -870,9 +870,9 @@ void TestFenster::tabulatorreihenfolge()
         reihe << fokus->objectName();
         QTest::keyClick(fokus, Qt::Key_Tab);
     }
-    QCOMPARE(reihe, (QStringList{"titel", "ListBox1", "ComboBox1", "Edit4", "Edit5", "Edit1",
-                                 "Edit2", "Edit6", "Edit3", "Button3", "delete", "Button2",
-                                 "Button1", "titel"}));
+    QCOMPARE(reihe, (QStringList{"titel", "eintragListe", "tagFeld", "beginnFeld", "dauerFeld", "vorlesungFeld",
+                                 "typFeld", "trennzeichenFeld", "hoersaalFeld", "textfarbeKnopf", "loeschenKnopf", "aendernKnopf",
+                                 "hinzufuegenKnopf", "titel"}));
 }
 
 void TestFenster::anker_data()
@@ -882,21 +882,21 @@ void TestFenster::anker_data()
 
     // The window made 200 wider and 100 higher.
     QTest::newRow("titel stretches") << "titel" << QRect(16, 8, 673, 21);
-    QTest::newRow("ListBox1 grows both ways") << "ListBox1" << QRect(16, 40, 673, 365);
-    QTest::newRow("ComboBox1 moves down") << "ComboBox1" << QRect(16, 420, 41, 21);
-    QTest::newRow("Edit4 moves down") << "Edit4" << QRect(104, 420, 33, 21);
-    QTest::newRow("Edit5 moves down") << "Edit5" << QRect(176, 420, 33, 21);
-    QTest::newRow("Edit1 stretches") << "Edit1" << QRect(224, 420, 305, 21);
-    QTest::newRow("Edit2 follows the corner") << "Edit2" << QRect(536, 420, 49, 21);
-    QTest::newRow("Edit6 follows the corner") << "Edit6" << QRect(592, 420, 17, 21);
-    QTest::newRow("Edit3 follows the corner") << "Edit3" << QRect(616, 420, 73, 21);
-    QTest::newRow("Button3 moves down") << "Button3" << QRect(32, 452, 75, 25);
-    QTest::newRow("delete follows the corner") << "delete" << QRect(424, 452, 75, 25);
-    QTest::newRow("Button2 follows the corner") << "Button2" << QRect(520, 452, 75, 25);
-    QTest::newRow("Button1 follows the corner") << "Button1" << QRect(616, 452, 75, 25);
-    QTest::newRow("Shape1 moves down") << "Shape1" << QRect(16, 452, 65, 25);
-    QTest::newRow("Label1 moves down") << "Label1" << QRect(64, 424, -1, -1);
-    QTest::newRow("Label2 moves down") << "Label2" << QRect(144, 424, -1, -1);
+    QTest::newRow("eintragListe grows both ways") << "eintragListe" << QRect(16, 40, 673, 365);
+    QTest::newRow("tagFeld moves down") << "tagFeld" << QRect(16, 420, 41, 21);
+    QTest::newRow("beginnFeld moves down") << "beginnFeld" << QRect(104, 420, 33, 21);
+    QTest::newRow("dauerFeld moves down") << "dauerFeld" << QRect(176, 420, 33, 21);
+    QTest::newRow("vorlesungFeld stretches") << "vorlesungFeld" << QRect(224, 420, 305, 21);
+    QTest::newRow("typFeld follows the corner") << "typFeld" << QRect(536, 420, 49, 21);
+    QTest::newRow("trennzeichenFeld follows the corner") << "trennzeichenFeld" << QRect(592, 420, 17, 21);
+    QTest::newRow("hoersaalFeld follows the corner") << "hoersaalFeld" << QRect(616, 420, 73, 21);
+    QTest::newRow("textfarbeKnopf moves down") << "textfarbeKnopf" << QRect(32, 452, 75, 25);
+    QTest::newRow("delete follows the corner") << "loeschenKnopf" << QRect(424, 452, 75, 25);
+    QTest::newRow("aendernKnopf follows the corner") << "aendernKnopf" << QRect(520, 452, 75, 25);
+    QTest::newRow("hinzufuegenKnopf follows the corner") << "hinzufuegenKnopf" << QRect(616, 452, 75, 25);
+    QTest::newRow("farbfeld moves down") << "farbfeld" << QRect(16, 452, 65, 25);
+    QTest::newRow("beginnBeschriftung moves down") << "beginnBeschriftung" << QRect(64, 424, -1, -1);
+    QTest::newRow("dauerBeschriftung moves down") << "dauerBeschriftung" << QRect(144, 424, -1, -1);
 }
 
 void TestFenster::anker()
@@ -935,13 +935,13 @@ void TestFenster::kleinsteGroesse()
 
     // Everything still keeps its distances to the edges it is anchored to.
     const QSize mitte = fenster->centralWidget()->size();
-    QTRY_COMPARE_WITH_TIMEOUT(kind("Button1")->geometry().bottomRight(),
+    QTRY_COMPARE_WITH_TIMEOUT(kind("hinzufuegenKnopf")->geometry().bottomRight(),
                  QPoint(mitte.width() - 15, mitte.height() - 13), ohneFrist);
-    QCOMPARE(kind("ListBox1")->geometry(),
+    QCOMPARE(kind("eintragListe")->geometry(),
              QRect(16, 40, mitte.width() - 32, mitte.height() - 40 - 84));
     // As much narrower as the window's inside is narrower than designed.
-    QCOMPARE(kind("Edit1")->width(), 105 - (505 - mitte.width()));
-    QCOMPARE(kind("ComboBox1")->pos(), QPoint(16, mitte.height() - 69));
+    QCOMPARE(kind("vorlesungFeld")->width(), 105 - (505 - mitte.width()));
+    QCOMPARE(kind("tagFeld")->pos(), QPoint(16, mitte.height() - 69));
 }
 
 void TestFenster::malen_data()
@@ -1024,16 +1024,16 @@ void TestFenster::zeichensatz_data()
     QTest::addColumn<bool>("angenommen");
 
     QTest::newRow("title, typed l with stroke") << "titel" << "tippen" << "ł" << false;
-    QTest::newRow("lecture, typed arrow") << "Edit1" << "tippen" << "→" << false;
-    QTest::newRow("room, typed emoji") << "Edit3" << "tippen" << "😀" << false;
-    QTest::newRow("type, pasted with one bad character") << "Edit2" << "einfuegen" << "aΩb" << false;
-    QTest::newRow("separator, inserted by the program path") << "Edit6" << "insert" << "→" << false;
-    QTest::newRow("begin, pasted") << "Edit4" << "einfuegen" << "١٢" << false;
+    QTest::newRow("lecture, typed arrow") << "vorlesungFeld" << "tippen" << "→" << false;
+    QTest::newRow("room, typed emoji") << "hoersaalFeld" << "tippen" << "😀" << false;
+    QTest::newRow("type, pasted with one bad character") << "typFeld" << "einfuegen" << "aΩb" << false;
+    QTest::newRow("separator, inserted by the program path") << "trennzeichenFeld" << "insert" << "→" << false;
+    QTest::newRow("begin, pasted") << "beginnFeld" << "einfuegen" << "١٢" << false;
     QTest::newRow("title, pasted line break") << "titel" << "einfuegen" << "a\r\n[0]" << false;
-    QTest::newRow("lecture, pasted line feed") << "Edit1" << "einfuegen" << "x\nVorlesung=y" << false;
-    QTest::newRow("room, inserted tab") << "Edit3" << "insert" << "a\tb" << false;
-    QTest::newRow("lecture, typed Windows-1252 beyond Latin-1") << "Edit1" << "tippen" << "€„…Ÿ" << true;
-    QTest::newRow("room, pasted umlauts") << "Edit3" << "einfuegen" << "äöüß" << true;
+    QTest::newRow("lecture, pasted line feed") << "vorlesungFeld" << "einfuegen" << "x\nVorlesung=y" << false;
+    QTest::newRow("room, inserted tab") << "hoersaalFeld" << "insert" << "a\tb" << false;
+    QTest::newRow("lecture, typed Windows-1252 beyond Latin-1") << "vorlesungFeld" << "tippen" << "€„…Ÿ" << true;
+    QTest::newRow("room, pasted umlauts") << "hoersaalFeld" << "einfuegen" << "äöüß" << true;
 }
 
 void TestFenster::zeichensatz()
@@ -1067,7 +1067,7 @@ void TestFenster::zeichensatz()
         QCOMPARE(e->text(), vorher + eingabe);
         QVERIFY(!hinweis->isVisible());
         // And it reaches the table whole.
-        klick("Button1");
+        klick("hinzufuegenKnopf");
         QCOMPARE(e->text(), vorher + eingabe);
     } else {
         QCOMPARE(e->text(), vorher);
@@ -1079,7 +1079,7 @@ void TestFenster::zeichensatz()
 void TestFenster::hinweisLaesstKlickDurch_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char* name : {"titel", "Edit4", "Edit5", "Edit1", "Edit2", "Edit6", "Edit3"})
+    for (const char* name : {"titel", "beginnFeld", "dauerFeld", "vorlesungFeld", "typFeld", "trennzeichenFeld", "hoersaalFeld"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -1111,12 +1111,12 @@ void TestFenster::hinweisLaesstKlickDurch()
         QVERIFY2(!flaeche.intersects(r), qPrintable(w->objectName()));
     }
     // Close to its field's row: in the strip right above the fields.
-    QVERIFY(flaeche.bottom() < feld("Edit1")->mapTo(fenster.get(), QPoint(0, 0)).y());
+    QVERIFY(flaeche.bottom() < feld("vorlesungFeld")->mapTo(fenster.get(), QPoint(0, 0)).y());
     QVERIFY(flaeche.top() > liste()->mapTo(fenster.get(), QPoint(0, 0)).y() + liste()->height() - 1);
 
     // The click as the window system delivers it: to the window, at the
     // button's place, to whatever is on top there.
-    auto* knopf = kind<QPushButton>("Button1");
+    auto* knopf = kind<QPushButton>("hinzufuegenKnopf");
     const QPoint mitte = knopf->rect().center();
     QCOMPARE(fenster->childAt(knopf->mapTo(fenster.get(), mitte)), knopf);
     // No window of its own over the button (a tool tip is one).
@@ -1150,7 +1150,7 @@ void TestFenster::volleTabelle()
         knopf = ok->text();
         QTest::mouseClick(ok, Qt::LeftButton);
     });
-    klick("Button1");
+    klick("hinzufuegenKnopf");
 
     QVERIFY(fahrer.gesehen());
     QCOMPARE(text, QStringLiteral("Der Stundenplan ist voll: er fasst höchstens %1 Einträge.").arg(plangroesse));
@@ -1172,10 +1172,10 @@ void TestFenster::aendernInVollerTabelle()
         QVERIFY(einfuegen(voll, eintrag("Mi", 480 + i, "Voll")));
     fenster->stundenplan().laden("T", voll, fenster->aktuelleDatei());
     klickeZeile(0);
-    feld("Edit1")->setText("Geändert");
-    feld("Edit4")->setText("1000");
+    feld("vorlesungFeld")->setText("Geändert");
+    feld("beginnFeld")->setText("1000");
     Dialogfahrer<QMessageBox> fahrer([](QMessageBox* box) { box->reject(); });
-    klick("Button2");
+    klick("aendernKnopf");
 
     QVERIFY(!fahrer.gesehen());
     QCOMPARE(fenster->tabelle().anzahl, plangroesse);

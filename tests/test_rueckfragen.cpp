@@ -122,8 +122,8 @@ void TestRueckfragen::cleanup()
 
 void TestRueckfragen::hinzu(const char* vorlesung)
 {
-    fenster->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QString::fromUtf8(vorlesung));
-    QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    fenster->findChild<QLineEdit*>(QStringLiteral("vorlesungFeld"))->setText(QString::fromUtf8(vorlesung));
+    QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("hinzufuegenKnopf")), Qt::LeftButton);
 }
 
 QList<QAction*> TestRueckfragen::zuletztZeigen()
@@ -223,7 +223,7 @@ void TestRueckfragen::geaendertNachBefehl()
     QCOMPARE(fenster->isWindowModified(), vorher);
     const Antworten verwerfen{QMessageBox::Discard, QMessageBox::No};
 
-    auto* liste = fenster->findChild<QListView*>(QStringLiteral("ListBox1"));
+    auto* liste = fenster->findChild<QListView*>(QStringLiteral("eintragListe"));
     if (befehl == "hinzufuegen") {
         hinzu("Neu");
     } else if (befehl == "hinzufuegenVoll") {
@@ -233,17 +233,17 @@ void TestRueckfragen::geaendertNachBefehl()
         QCOMPARE(fenster->tabelle().anzahl, plangroesse);
     } else if (befehl == "aendern" || befehl == "farbeAendern") {
         if (befehl == "farbeAendern")
-            fenster->findChild<Farbfeld*>(QStringLiteral("Shape1"))->setFarbe(0xFF0000);
-        QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
+            fenster->findChild<Farbfeld*>(QStringLiteral("farbfeld"))->setFarbe(0xFF0000);
+        QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("aendernKnopf")), Qt::LeftButton);
     } else if (befehl == "aendernOhneAuswahl" || befehl == "loeschenOhneAuswahl") {
         QVERIFY(liste->selectionModel()->selectedIndexes().isEmpty());
         QTest::mouseClick(fenster->findChild<QPushButton*>(
-                              befehl == "aendernOhneAuswahl" ? QStringLiteral("Button2")
-                                                             : QStringLiteral("delete")),
+                              befehl == "aendernOhneAuswahl" ? QStringLiteral("aendernKnopf")
+                                                             : QStringLiteral("loeschenKnopf")),
                           Qt::LeftButton);
         QCOMPARE(fenster->tabelle().anzahl, 0);
     } else if (befehl == "loeschen") {
-        QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("delete")), Qt::LeftButton);
+        QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("loeschenKnopf")), Qt::LeftButton);
         QCOMPARE(fenster->tabelle().anzahl, vorher ? 1 : 0);
     } else if (befehl == "titel") {
         auto* titel = fenster->findChild<QLineEdit*>(QStringLiteral("titel"));
@@ -254,11 +254,11 @@ void TestRueckfragen::geaendertNachBefehl()
             d->setCurrentColor(QColor(0, 0, 255));
             d->accept();
         });
-        QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("Button3")), Qt::LeftButton);
+        QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("textfarbeKnopf")), Qt::LeftButton);
         QVERIFY(farbe.gesehen());
-        QCOMPARE(fenster->findChild<Farbfeld*>(QStringLiteral("Shape1"))->farbe(), 0xFF0000);
+        QCOMPARE(fenster->findChild<Farbfeld*>(QStringLiteral("farbfeld"))->farbe(), 0xFF0000);
     } else if (befehl == "feld") {
-        auto* feld = fenster->findChild<QLineEdit*>(QStringLiteral("Edit3"));
+        auto* feld = fenster->findChild<QLineEdit*>(QStringLiteral("hoersaalFeld"));
         feld->setFocus();
         QTest::keyClicks(feld, QStringLiteral("HS 9"));
     } else if (befehl == "waehlen") {
@@ -913,10 +913,10 @@ void TestRueckfragen::ablegen()
 
     QWidget* wohin = fenster.get();
     if (ziel == "list")
-        wohin = fenster->findChild<QListView*>(QStringLiteral("ListBox1"))->viewport();
+        wohin = fenster->findChild<QListView*>(QStringLiteral("eintragListe"))->viewport();
     else if (ziel == "field")
-        wohin = fenster->findChild<QLineEdit*>(QStringLiteral("Edit1"));
-    auto* feld = fenster->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        wohin = fenster->findChild<QLineEdit*>(QStringLiteral("vorlesungFeld"));
+    auto* feld = fenster->findChild<QLineEdit*>(QStringLiteral("vorlesungFeld"));
     const QString feldVorher = feld->text();
 
     // Shift: the user asks for a move.

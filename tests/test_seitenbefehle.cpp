@@ -371,13 +371,13 @@ void TestSeitenbefehle::wochenansichtFolgtTabelle()
     QVERIFY(wochenansicht()->aktuelleSeite().kaesten.empty());
 
     // Add: Tuesday 10:00 in red, drawn at once.
-    fenster->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(1);
-    fenster->findChild<QLineEdit*>(QStringLiteral("Edit4"))->setText(QStringLiteral("1000"));
-    fenster->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Neue Vorlesung"));
+    fenster->findChild<QComboBox*>(QStringLiteral("tagFeld"))->setCurrentIndex(1);
+    fenster->findChild<QLineEdit*>(QStringLiteral("beginnFeld"))->setText(QStringLiteral("1000"));
+    fenster->findChild<QLineEdit*>(QStringLiteral("vorlesungFeld"))->setText(QStringLiteral("Neue Vorlesung"));
     // Whatever painting was due is done now, so a paint counted below is the Add's.
     wochenansicht()->repaint();
     Malzaehler maler(wochenansicht());
-    fenster->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    fenster->findChild<QPushButton*>(QStringLiteral("hinzufuegenKnopf"))->click();
     // The window paints itself again, unasked.
     QTRY_VERIFY_WITH_TIMEOUT(maler.anzahl > 0, ohneFrist);
     const seite& s = wochenansicht()->aktuelleSeite();
@@ -395,8 +395,8 @@ void TestSeitenbefehle::wochenansichtFolgtTabelle()
     QVERIFY(wochenansicht()->windowTitle().contains(QStringLiteral("Neuer Titel")));
 
     // Change: the entry moves to Thursday.
-    fenster->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentIndex(3);
-    fenster->findChild<QPushButton*>(QStringLiteral("Button2"))->click();
+    fenster->findChild<QComboBox*>(QStringLiteral("tagFeld"))->setCurrentIndex(3);
+    fenster->findChild<QPushButton*>(QStringLiteral("aendernKnopf"))->click();
     QCOMPARE(wochenansicht()->aktuelleSeite().kaesten.size(), std::size_t(1));
     const QRect donnerstag = aufBild(sichtbar(wochenansicht()->aktuelleSeite(),
                                              wochenansicht()->aktuelleSeite().kaesten[0]));
@@ -405,7 +405,7 @@ void TestSeitenbefehle::wochenansichtFolgtTabelle()
     QVERIFY(farbpixel(b, donnerstag, Qt::black) > donnerstag.height());
 
     // Delete: the box goes.
-    fenster->findChild<QPushButton*>(QStringLiteral("delete"))->click();
+    fenster->findChild<QPushButton*>(QStringLiteral("loeschenKnopf"))->click();
     QVERIFY(wochenansicht()->aktuelleSeite().kaesten.empty());
 
     // Open: the whole table.
@@ -430,7 +430,7 @@ void TestSeitenbefehle::doppelklickWaehltEintrag()
     QTest::mouseDClick(w, Qt::LeftButton, {}, aufBild(sichtbar(s, *k)).center());
     QCOMPARE(gezeigt, 2);
     QCOMPARE(anblick().auswahl, 2);
-    QCOMPARE(fenster->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), QStringLiteral("Tutorium"));
+    QCOMPARE(fenster->findChild<QLineEdit*>(QStringLiteral("vorlesungFeld"))->text(), QStringLiteral("Tutorium"));
     // Beside every box nothing changes.
     gezeigt = -1;
     QTest::mouseDClick(w, Qt::LeftButton, {}, QPoint(3, 3));

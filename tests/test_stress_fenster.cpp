@@ -324,7 +324,7 @@ void TestStressFenster::oeffnenSchlechterEingaben()
     QVERIFY2(!m.gezeigt, qPrintable(m.text));
     QCOMPARE(fenster->titelText(), titel);
     QCOMPARE(fenster->tabelle().anzahl, anzahl);
-    const auto* liste = fenster->findChild<QListView*>(QStringLiteral("ListBox1"));
+    const auto* liste = fenster->findChild<QListView*>(QStringLiteral("eintragListe"));
     QCOMPARE(liste->model()->rowCount(), anzahl);
     for (int i = 0; i < anzahl; ++i)
         QCOMPARE(liste->model()->index(i, 0).data().toString(), von1252(zeile(fenster->tabelle().plan[i])));

@@ -124,33 +124,30 @@ void TForm1::einrichten()
 
 void TForm1::steuerelementeEinrichten()
 {
-    // "delete" is a C++ keyword, so the form names the member delete_.
-    ui->delete_->setObjectName(QStringLiteral("delete"));
-
     // The menu keeps the system's menu font, as menus do.
     menuBar()->setFont(QApplication::font(menuBar()));
-    ui->ListBox1->setFont(listenschrift());
+    ui->eintragListe->setFont(listenschrift());
 
     // Parented to the window, so it outlives the combo box.
     auto* tagstil = new Tagauswahlstil();
     tagstil->setParent(this);
-    ui->ComboBox1->setStyle(tagstil);
+    ui->tagFeld->setStyle(tagstil);
 
-    QPalette aqua = ui->Button3->palette();
+    QPalette aqua = ui->textfarbeKnopf->palette();
     aqua.setColor(QPalette::ButtonText, QColor(0x00, 0xFF, 0xFF));
-    ui->Button3->setPalette(aqua);
+    ui->textfarbeKnopf->setPalette(aqua);
 
     // Labels size themselves to their text, as the form's labels always did.
-    for (QLabel* beschriftung : {ui->Label1, ui->Label2})
+    for (QLabel* beschriftung : {ui->beginnBeschriftung, ui->dauerBeschriftung})
         beschriftung->resize(beschriftung->size().expandedTo(beschriftung->sizeHint()));
 }
 
 void TForm1::listeEinrichten()
 {
-    liste_ = new Eintragsliste(*plan_, this);
-    ui->ListBox1->setModel(liste_);
-    ui->ListBox1->setItemDelegate(new Zeilenmaler(ui->ListBox1));
-    connect(ui->ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    listenmodell_ = new Eintragsliste(*plan_, this);
+    ui->eintragListe->setModel(listenmodell_);
+    ui->eintragListe->setItemDelegate(new Zeilenmaler(ui->eintragListe));
+    connect(ui->eintragListe->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection&, const QItemSelection& abgewaehlt) {
                 if (programmwahl_)
                     return;
@@ -172,8 +169,8 @@ void TForm1::eingabenBegrenzen()
     // covers nothing; it moves with the fields (anchored in ankerSetzen).
     hinweis_ = new Hinweiszeile(ui->centralwidget);
     hinweis_->setGeometry(16, 306, 473, 13);
-    for (QLineEdit* feld : {ui->titel, ui->Edit4, ui->Edit5, ui->Edit1, ui->Edit2, ui->Edit6,
-                            ui->Edit3}) {
+    for (QLineEdit* feld : {ui->titel, ui->beginnFeld, ui->dauerFeld, ui->vorlesungFeld, ui->typFeld, ui->trennzeichenFeld,
+                            ui->hoersaalFeld}) {
         // What a timetable file reads back of a value.
         feld->setMaxLength(static_cast<int>(ini_wertlaenge));
         new Eingabefilter(feld, hinweis_);
@@ -186,30 +183,30 @@ void TForm1::ankerSetzen()
     const Qt::Edges links = Qt::LeftEdge, oben = Qt::TopEdge, rechts = Qt::RightEdge,
                     unten = Qt::BottomEdge;
     anker->verankern(ui->titel, links | oben | rechts);
-    anker->verankern(ui->ListBox1, links | oben | rechts | unten);
-    anker->verankern(ui->ComboBox1, links | unten);
-    anker->verankern(ui->Edit4, links | unten);
-    anker->verankern(ui->Edit5, links | unten);
-    anker->verankern(ui->Edit1, links | rechts | unten);
-    anker->verankern(ui->Edit2, rechts | unten);
-    anker->verankern(ui->Edit6, rechts | unten);
-    anker->verankern(ui->Edit3, rechts | unten);
-    anker->verankern(ui->Button3, links | unten);
-    anker->verankern(ui->delete_, rechts | unten);
-    anker->verankern(ui->Button2, rechts | unten);
-    anker->verankern(ui->Button1, rechts | unten);
-    anker->verankern(ui->Label1, links | unten);
-    anker->verankern(ui->Label2, links | unten);
-    anker->verankern(ui->Shape1, links | unten);
+    anker->verankern(ui->eintragListe, links | oben | rechts | unten);
+    anker->verankern(ui->tagFeld, links | unten);
+    anker->verankern(ui->beginnFeld, links | unten);
+    anker->verankern(ui->dauerFeld, links | unten);
+    anker->verankern(ui->vorlesungFeld, links | rechts | unten);
+    anker->verankern(ui->typFeld, rechts | unten);
+    anker->verankern(ui->trennzeichenFeld, rechts | unten);
+    anker->verankern(ui->hoersaalFeld, rechts | unten);
+    anker->verankern(ui->textfarbeKnopf, links | unten);
+    anker->verankern(ui->loeschenKnopf, rechts | unten);
+    anker->verankern(ui->aendernKnopf, rechts | unten);
+    anker->verankern(ui->hinzufuegenKnopf, rechts | unten);
+    anker->verankern(ui->beginnBeschriftung, links | unten);
+    anker->verankern(ui->dauerBeschriftung, links | unten);
+    anker->verankern(ui->farbfeld, links | unten);
     anker->verankern(hinweis_, links | rechts | unten);
 }
 
 void TForm1::befehleVerbinden()
 {
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::hinzufuegen);
-    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::aendern);
-    connect(ui->delete_, &QPushButton::clicked, this, &TForm1::loeschen);
-    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::textfarbeWaehlen);
+    connect(ui->hinzufuegenKnopf, &QPushButton::clicked, this, &TForm1::hinzufuegen);
+    connect(ui->aendernKnopf, &QPushButton::clicked, this, &TForm1::aendern);
+    connect(ui->loeschenKnopf, &QPushButton::clicked, this, &TForm1::loeschen);
+    connect(ui->textfarbeKnopf, &QPushButton::clicked, this, &TForm1::textfarbeWaehlen);
 
     connect(plan_, &Stundenplan::ungespeichertGeaendert, this, &QWidget::setWindowModified);
     // A timetable replaced as a whole shows its first entry, as after Open.
@@ -265,14 +262,14 @@ void TForm1::FormCreate()
 {
     // The form's title is the new timetable's, and nothing is unsaved yet.
     plan_->laden(ui->titel->text(), plantabelle{}, QString());
-    ui->ComboBox1->setCurrentIndex(0);
+    ui->tagFeld->setCurrentIndex(0);
     // "[*]" shows as "*" only while there are unsaved changes.
     setWindowTitle(QStringLiteral("Horalo v") + QLatin1String(horalo_version) + QStringLiteral("[*]"));
 }
 
 void TForm1::eintragZeigen(int i)
 {
-    if (i < 0 || i >= liste_->rowCount())
+    if (i < 0 || i >= listenmodell_->rowCount())
         return;
     auswaehlen(i);
     auswahlZeigen();
@@ -280,36 +277,36 @@ void TForm1::eintragZeigen(int i)
 
 int TForm1::auswahl() const
 {
-    const QModelIndexList zeilen = ui->ListBox1->selectionModel()->selectedIndexes();
+    const QModelIndexList zeilen = ui->eintragListe->selectionModel()->selectedIndexes();
     return zeilen.isEmpty() ? -1 : zeilen.first().row();
 }
 
 void TForm1::auswaehlen(int i)
 {
     QScopedValueRollback<bool> programm(programmwahl_, true);
-    QItemSelectionModel* wahl = ui->ListBox1->selectionModel();
-    if (i < 0 || i >= liste_->rowCount()) {
+    QItemSelectionModel* wahl = ui->eintragListe->selectionModel();
+    if (i < 0 || i >= listenmodell_->rowCount()) {
         wahl->clear();
         return;
     }
-    const QModelIndex zeile = liste_->index(i);
+    const QModelIndex zeile = listenmodell_->index(i);
     wahl->setCurrentIndex(zeile, QItemSelectionModel::ClearAndSelect);
-    ui->ListBox1->scrollTo(zeile);
+    ui->eintragListe->scrollTo(zeile);
 }
 
 plantype TForm1::eingabe() const
 {
     plantype e;
-    e.Tag = nach1252(ui->ComboBox1->currentText());
-    const QString beginnFeld = ui->Edit4->text();
+    e.Tag = nach1252(ui->tagFeld->currentText());
+    const QString beginnFeld = ui->beginnFeld->text();
     e.Beginn = !beginnText_.isNull() && beginnFeld == beginnText_ ? beginnMinuten_
                                                                   : beginn_aus_text(nach1252(beginnFeld));
-    e.Dauer = dauer_aus_text(text1252(ui->Edit5));
-    e.Vorlesung = text1252(ui->Edit1);
-    e.Typ = text1252(ui->Edit2);
-    e.Hoersaal = text1252(ui->Edit3);
-    e.Trennzeichen = text1252(ui->Edit6);
-    e.Farbe = ui->Shape1->farbe();
+    e.Dauer = dauer_aus_text(text1252(ui->dauerFeld));
+    e.Vorlesung = text1252(ui->vorlesungFeld);
+    e.Typ = text1252(ui->typFeld);
+    e.Hoersaal = text1252(ui->hoersaalFeld);
+    e.Trennzeichen = text1252(ui->trennzeichenFeld);
+    e.Farbe = ui->farbfeld->farbe();
     return e;
 }
 
@@ -364,22 +361,22 @@ void TForm1::loeschen()
 void TForm1::auswahlZeigen()
 {
     const int i = auswahl();
-    const plantype* e = liste_->eintrag(i);
+    const plantype* e = listenmodell_->eintrag(i);
     if (!e)
         return;
-    ui->ComboBox1->setCurrentIndex(tagindex(e->Tag));
-    ui->Shape1->setFarbe(e->Farbe);
+    ui->tagFeld->setCurrentIndex(tagindex(e->Tag));
+    ui->farbfeld->setFarbe(e->Farbe);
     // The program's own texts: what the file held goes back as it was.
     beginnText_ = QString::fromStdString(zahl_zu_text(minuten_zu_hhmm(e->Beginn)));
     beginnMinuten_ = e->Beginn;
-    programmtext_setzen(ui->Edit4, beginnText_);
-    programmtext_setzen(ui->Edit5, QString::fromStdString(zahl_zu_text(e->Dauer)));
-    programmtext_setzen(ui->Edit6, von1252(e->Trennzeichen));
-    programmtext_setzen(ui->Edit1, von1252(e->Vorlesung));
-    programmtext_setzen(ui->Edit2, von1252(e->Typ));
-    programmtext_setzen(ui->Edit3, von1252(e->Hoersaal));
+    programmtext_setzen(ui->beginnFeld, beginnText_);
+    programmtext_setzen(ui->dauerFeld, QString::fromStdString(zahl_zu_text(e->Dauer)));
+    programmtext_setzen(ui->trennzeichenFeld, von1252(e->Trennzeichen));
+    programmtext_setzen(ui->vorlesungFeld, von1252(e->Vorlesung));
+    programmtext_setzen(ui->typFeld, von1252(e->Typ));
+    programmtext_setzen(ui->hoersaalFeld, von1252(e->Hoersaal));
     // Long texts show from their start, not scrolled to their end.
-    for (QLineEdit* feld : {ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit1, ui->Edit2, ui->Edit3})
+    for (QLineEdit* feld : {ui->beginnFeld, ui->dauerFeld, ui->trennzeichenFeld, ui->vorlesungFeld, ui->typFeld, ui->hoersaalFeld})
         feld->setCursorPosition(0);
     emit auswahlGezeigt(i);
 }
@@ -387,9 +384,9 @@ void TForm1::auswahlZeigen()
 void TForm1::textfarbeWaehlen()
 {
     QColorDialog* dialog = farbdialog();
-    dialog->setCurrentColor(farbe_zu_qcolor(ui->Shape1->farbe()));
+    dialog->setCurrentColor(farbe_zu_qcolor(ui->farbfeld->farbe()));
     if (dialog->exec() == QDialog::Accepted)
-        ui->Shape1->setFarbe(qcolor_zu_farbe(dialog->selectedColor()));
+        ui->farbfeld->setFarbe(qcolor_zu_farbe(dialog->selectedColor()));
 }
 
 QFileDialog* TForm1::speicherdialog()

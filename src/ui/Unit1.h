@@ -155,7 +155,7 @@ private:
 
     Stundenplan* plan_ = nullptr;
     Ui::TForm1* ui;
-    Eintragsliste* liste_ = nullptr;
+    Eintragsliste* listenmodell_ = nullptr;
     // Where the fields' input filter says what it refused.
     Hinweiszeile* hinweis_ = nullptr;
     // Set while the program itself changes the list's lines or selection.

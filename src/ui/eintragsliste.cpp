@@ -49,7 +49,7 @@ Qt::ItemFlags Eintragsliste::flags(const QModelIndex& index) const
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-void ListBox1DrawItem(QPainter& flaeche, const QRect& rechteck, const plantype& eintrag)
+void zeile_malen(QPainter& flaeche, const QRect& rechteck, const plantype& eintrag)
 {
     flaeche.fillRect(rechteck, flaeche.brush());
     if (eintrag.Farbe != 0)
@@ -76,7 +76,7 @@ void Zeilenmaler::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->setFont(option.font);
     painter->setBrush(option.palette.brush(gruppe, ausgewaehlt ? QPalette::Highlight : QPalette::Base));
     painter->setPen(option.palette.color(gruppe, ausgewaehlt ? QPalette::HighlightedText : QPalette::Text));
-    ListBox1DrawItem(*painter, option.rect, *e);
+    zeile_malen(*painter, option.rect, *e);
     painter->restore();
 
     if (option.state & QStyle::State_HasFocus) {

@@ -35,7 +35,7 @@ private:
 // brush in the background colour and the pen in the text colour (normal or
 // highlighted): fills the rectangle, switches to the entry's own colour unless
 // that is black, and writes the line's text from the top left corner.
-void ListBox1DrawItem(QPainter& flaeche, const QRect& rechteck, const plantype& eintrag);
+void zeile_malen(QPainter& flaeche, const QRect& rechteck, const plantype& eintrag);
 
 inline constexpr int zeilenhoehe = 16;
 
