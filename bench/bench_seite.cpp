@@ -1,11 +1,12 @@
 // The week page's costs: laying out and painting a full table in the week
 // window at its default size, the PDF export of it, and beside it what a user
 // does without it, ps2pdf of the PostScript export of the same table.
+#include "dokument/ausgaben.h"
 #include "export/psdokument.h"
 #include "export/seite.h"
 #include "model/plan.h"
-#include "ui/ausgaben.h"
-#include "ui/wochenansicht.h"
+#include "seite/seitenmaler.h"
+#include "seite/wochenansicht.h"
 #include "voller_plan.h"
 
 #include <benchmark/benchmark.h>

@@ -3,10 +3,10 @@
 // disposition, as a shell with `ulimit -f` starts the program.
 // Usage: dateigrenze_helfer MENU_ITEM TARGET mit|ohne  ("ohne": without the
 // program's start-up set-up). Prints the message shown, exits 0 if it lived.
+#include "fenster/Unit1.h"
 #include "model/plan.h"
-#include "ui/Unit1.h"
-#include "ui/programm.h"
-#include "ui/sprache.h"
+#include "programm/programm.h"
+#include "programm/sprache.h"
 
 #include "fenstertest.h"
 

@@ -3,10 +3,10 @@
 // window fixture, the command driver, the disk-full helper, what the window
 // shows, and file helpers.
 
+#include "fenster/farbfeld.h"
+#include "fenster/Unit1.h"
 #include "model/plan.h"
 #include "storage/plandatei.h"
-#include "ui/Unit1.h"
-#include "ui/farbfeld.h"
 
 #include <QAbstractButton>
 #include <QAction>

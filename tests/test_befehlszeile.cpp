@@ -1,10 +1,10 @@
 // The real program on the command line, with no display at all: conversions,
 // help, version and wrong arguments; and a file given to the window.
+#include "dokument/ausgaben.h"
+#include "fenster/Unit1.h"
+#include "programm/befehlszeile.h"
+#include "programm/sprache.h"
 #include "storage/plandatei.h"
-#include "ui/Unit1.h"
-#include "ui/ausgaben.h"
-#include "ui/befehlszeile.h"
-#include "ui/sprache.h"
 
 #include "fenstertest.h"
 #include "planhilfen.h"

@@ -1,12 +1,12 @@
 // Save and Open through the window's real menu items and real dialogs.
+#include "dokument/kodierung.h"
+#include "fenster/farbfeld.h"
+#include "fenster/ladedialog.h"
+#include "fenster/Unit1.h"
 #include "model/plan.h"
 #include "model/zeile.h"
+#include "programm/sprache.h"
 #include "storage/plandatei.h"
-#include "ui/Unit1.h"
-#include "ui/farbfeld.h"
-#include "ui/kodierung.h"
-#include "ui/planladen.h"
-#include "ui/sprache.h"
 
 #include "fenstertest.h"
 #include "planhilfen.h"

@@ -1,6 +1,6 @@
 // The safe writer every file of the program goes through, on its own: what a
 // replaced file keeps, and what a new one gets.
-#include "ui/dateien.h"
+#include "dokument/dateien.h"
 
 #include "fenstertest.h"
 

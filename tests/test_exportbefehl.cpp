@@ -1,11 +1,11 @@
 // The export command of the window, driven through its menu items and its
 // real save dialog; and the time stamp it writes.
+#include "dokument/kodierung.h"
+#include "dokument/zeitstempel.h"
 #include "export/datumtext.h"
 #include "export/psdokument.h"
 #include "export_beispiel.h"
-#include "ui/Unit1.h"
-#include "ui/kodierung.h"
-#include "ui/zeitstempel.h"
+#include "fenster/Unit1.h"
 
 #include "fenstertest.h"
 

@@ -1,12 +1,12 @@
 // The main window, driven through its real widgets found by object name.
+#include "dokument/kodierung.h"
+#include "fenster/eingabefilter.h"
+#include "fenster/farbfeld.h"
+#include "fenster/Unit1.h"
 #include "model/plan.h"
 #include "model/zeile.h"
+#include "programm/sprache.h"
 #include "storage/ini.h"
-#include "ui/Unit1.h"
-#include "ui/eingabefilter.h"
-#include "ui/farbfeld.h"
-#include "ui/kodierung.h"
-#include "ui/sprache.h"
 
 #include "fenstertest.h"
 

@@ -1,12 +1,12 @@
 // The calendar export command of the window: its menu item, the question for
 // the lecture period, the settings that remember it, the save dialog, the
 // written file and the message about entries left out.
+#include "dokument/ausgaben.h"
+#include "dokument/kodierung.h"
+#include "fenster/kalenderdialog.h"
+#include "fenster/Unit1.h"
 #include "kalender/kalender.h"
 #include "model/zeile.h"
-#include "ui/Unit1.h"
-#include "ui/ausgaben.h"
-#include "ui/kalenderdialog.h"
-#include "ui/kodierung.h"
 
 #include "fenstertest.h"
 

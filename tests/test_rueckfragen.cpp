@@ -2,11 +2,12 @@
 // command, the question before closing and before every kind of Open, the
 // question before a file is replaced; and the files that come from outside
 // the dialogs (dropped, recently opened, given at start).
+#include "dokument/einstellungen.h"
+#include "dokument/kodierung.h"
+#include "dokument/zuletzt.h"
+#include "fenster/Unit1.h"
+#include "programm/sprache.h"
 #include "storage/plandatei.h"
-#include "ui/Unit1.h"
-#include "ui/kodierung.h"
-#include "ui/sprache.h"
-#include "ui/zuletzt.h"
 
 #include "fenstertest.h"
 #include "planhilfen.h"

@@ -1,11 +1,12 @@
 // The week page's commands through the real window: the PDF export with its
 // save dialog and safe writing, printing and its preview, and the week
 // window that follows the table.
+#include "dokument/kodierung.h"
 #include "export/seite.h"
+#include "fenster/farbfeld.h"
+#include "fenster/Unit1.h"
+#include "seite/wochenansicht.h"
 #include "seite_beispiele.h"
-#include "ui/Unit1.h"
-#include "ui/farbfeld.h"
-#include "ui/wochenansicht.h"
 
 #include "fenstertest.h"
 

@@ -2,14 +2,14 @@
 // rendered by poppler and the PostScript export rendered by Ghostscript, at
 // 72 dpi, have every grid line and every entry frame within a pixel of each
 // other, in the same colours; and the PDF's text layer holds the texts.
+#include "dokument/ausgaben.h"
+#include "dokument/kodierung.h"
 #include "export/helvetica.h"
 #include "export/psdokument.h"
 #include "export/seite.h"
 #include "export_beispiel.h"
+#include "seite/seitenmaler.h"
 #include "seite_beispiele.h"
-#include "ui/ausgaben.h"
-#include "ui/farbfeld.h"
-#include "ui/kodierung.h"
 
 #include <QtTest>
 

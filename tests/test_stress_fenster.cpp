@@ -1,14 +1,14 @@
 // Injected faults and bad input through the real window: Save and Export
 // that cannot write, and Open of files that are huge, broken or no files at
 // all. Each time the user's timetable in the window must stay as it was.
+#include "dokument/kodierung.h"
+#include "fenster/farbfeld.h"
+#include "fenster/Unit1.h"
 #include "model/plan.h"
 #include "model/zeile.h"
+#include "programm/sprache.h"
 #include "storage/plandatei.h"
 #include "stress/speicher.h"
-#include "ui/Unit1.h"
-#include "ui/farbfeld.h"
-#include "ui/kodierung.h"
-#include "ui/sprache.h"
 
 #include "fenstertest.h"
 

@@ -3,8 +3,8 @@
 // plain reader's sections and keys.
 
 #include "leser.h"
-#include "vergleich.h"
 #include "storage/ini.h"
+#include "vergleich.h"
 
 #include <cstdint>
 #include <optional>

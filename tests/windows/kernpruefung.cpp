@@ -19,7 +19,7 @@
 #include <horalo/version.h>
 
 #ifdef _WIN32
-#include "ui/windowsdatum.h"
+#include "dokument/windowsdatum.h"
 #endif
 
 #include <algorithm>

@@ -1,0 +1,104 @@
+#include "dokument/stundenplan.h"
+
+#include <utility>
+
+namespace horalo {
+
+Stundenplan::Stundenplan(QObject* parent) : QObject(parent) {}
+
+const plantype* Stundenplan::eintrag(int i) const
+{
+    if (i < 0 || i >= tabelle_.anzahl)
+        return nullptr;
+    return &tabelle_.plan[static_cast<std::size_t>(i)];
+}
+
+std::optional<int> Stundenplan::hinzufuegen(const plantype& neu)
+{
+    if (tabelle_.anzahl >= plangroesse)
+        return std::nullopt;
+    // The views hear of the new line before the table has it.
+    const int ziel = einsortierstelle(tabelle_, neu);
+    emit eintragKommt(ziel);
+    einfuegen(tabelle_, neu);
+    emit eintragGekommen(ziel);
+    ungespeichertSetzen(true);
+    emit inhaltGeaendert();
+    return ziel;
+}
+
+std::optional<int> Stundenplan::aendern(int i, const plantype& neu)
+{
+    if (!eintrag(i))
+        return std::nullopt;
+    // Out and in again, as the editor has always done it: a changed entry
+    // stands behind the others of its day and begin.
+    emit eintragGeht(i);
+    horalo::loeschen(tabelle_, i);
+    emit eintragGegangen(i);
+    const int ziel = einsortierstelle(tabelle_, neu);
+    emit eintragKommt(ziel);
+    einfuegen(tabelle_, neu);
+    emit eintragGekommen(ziel);
+    ungespeichertSetzen(true);
+    emit inhaltGeaendert();
+    return ziel;
+}
+
+bool Stundenplan::loeschen(int i)
+{
+    if (!eintrag(i))
+        return false;
+    emit eintragGeht(i);
+    horalo::loeschen(tabelle_, i);
+    emit eintragGegangen(i);
+    ungespeichertSetzen(true);
+    emit inhaltGeaendert();
+    return true;
+}
+
+void Stundenplan::titelSetzen(const QString& titel)
+{
+    if (titel == titel_)
+        return;
+    titel_ = titel;
+    emit titelGeaendert(titel_);
+    ungespeichertSetzen(true);
+    emit inhaltGeaendert();
+}
+
+void Stundenplan::laden(const QString& titel, const plantabelle& tabelle, const QString& datei)
+{
+    emit tabelleKommt();
+    tabelle_ = tabelle;
+    emit tabelleGekommen();
+    if (titel != titel_) {
+        titel_ = titel;
+        emit titelGeaendert(titel_);
+    }
+    if (datei != datei_) {
+        datei_ = datei;
+        emit dateiGeaendert(datei_);
+    }
+    ungespeichertSetzen(false);
+    emit inhaltGeaendert();
+}
+
+void Stundenplan::gespeichert(const QString& datei)
+{
+    if (datei != datei_) {
+        datei_ = datei;
+        emit dateiGeaendert(datei_);
+    }
+    ungespeichertSetzen(false);
+}
+
+void Stundenplan::ungespeichertSetzen(bool ja)
+{
+    if (ja == ungespeichert_)
+        return;
+    ungespeichert_ = ja;
+    emit ungespeichertGeaendert(ja);
+}
+
+}  // namespace horalo

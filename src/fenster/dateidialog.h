@@ -1,0 +1,20 @@
+#pragma once
+// The file dialogs of the window's commands.
+
+#include <QString>
+
+#include <optional>
+
+class QFileDialog;
+
+namespace horalo {
+
+// Shows `dialog` with `filter` and the name chosen last in it preselected; the
+// chosen name, or nothing when the user cancels. Save and Export share one
+// dialog and so offer each other's last name, as one dialog object does. The
+// file type shows as it is written ("Horalo (*.ini)"), or with `nurName` by
+// its name alone ("Postscript").
+std::optional<QString> datei_waehlen(QFileDialog* dialog, const QString& filter,
+                                     bool nurName = false);
+
+}  // namespace horalo

@@ -1,0 +1,98 @@
+#include "fenster/eintragsliste.h"
+
+#include "dokument/kodierung.h"
+#include "fenster/farbfeld.h"
+#include "model/zeile.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+namespace horalo {
+
+Eintragsliste::Eintragsliste(const Stundenplan& plan, QObject* parent)
+    : QAbstractListModel(parent), plan_(plan)
+{
+    connect(&plan, &Stundenplan::eintragKommt, this,
+            [this](int i) { beginInsertRows(QModelIndex(), i, i); });
+    connect(&plan, &Stundenplan::eintragGekommen, this, [this] { endInsertRows(); });
+    connect(&plan, &Stundenplan::eintragGeht, this,
+            [this](int i) { beginRemoveRows(QModelIndex(), i, i); });
+    connect(&plan, &Stundenplan::eintragGegangen, this, [this] { endRemoveRows(); });
+    connect(&plan, &Stundenplan::tabelleKommt, this, [this] { beginResetModel(); });
+    connect(&plan, &Stundenplan::tabelleGekommen, this, [this] { endResetModel(); });
+}
+
+int Eintragsliste::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : plan_.anzahl();
+}
+
+QVariant Eintragsliste::data(const QModelIndex& index, int role) const
+{
+    const plantype* e = eintrag(index.row());
+    if (!e || index.column() != 0)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return von1252(zeile(*e));
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags Eintragsliste::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+void zeile_malen(QPainter& flaeche, const QRect& rechteck, const plantype& eintrag)
+{
+    flaeche.fillRect(rechteck, flaeche.brush());
+    if (eintrag.Farbe != 0)
+        flaeche.setPen(farbe_zu_qcolor(eintrag.Farbe));
+    const QFontMetrics fm(flaeche.font());
+    flaeche.drawText(rechteck.left(), rechteck.top() + fm.ascent(), von1252(zeile(eintrag)));
+}
+
+void Zeilenmaler::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const
+{
+    const auto* liste = qobject_cast<const Eintragsliste*>(index.model());
+    const plantype* e = liste ? liste->eintrag(index.row()) : nullptr;
+    if (!e)
+        return;
+
+    // The selection keeps its colour when the list loses the focus, as the
+    // classic list box does.
+    const QPalette::ColorGroup gruppe =
+        option.state & QStyle::State_Enabled ? QPalette::Active : QPalette::Disabled;
+    const bool ausgewaehlt = option.state & QStyle::State_Selected;
+
+    painter->save();
+    painter->setFont(option.font);
+    painter->setBrush(option.palette.brush(gruppe, ausgewaehlt ? QPalette::Highlight : QPalette::Base));
+    painter->setPen(option.palette.color(gruppe, ausgewaehlt ? QPalette::HighlightedText : QPalette::Text));
+    zeile_malen(*painter, option.rect, *e);
+    painter->restore();
+
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect fokus;
+        fokus.QStyleOption::operator=(option);
+        fokus.backgroundColor =
+            option.palette.color(gruppe, ausgewaehlt ? QPalette::Highlight : QPalette::Base);
+        QStyle* stil = option.widget ? option.widget->style() : QApplication::style();
+        stil->drawPrimitive(QStyle::PE_FrameFocusRect, &fokus, painter, option.widget);
+    }
+}
+
+QSize Zeilenmaler::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QFontMetrics fm(option.font);
+    return {fm.horizontalAdvance(index.data(Qt::DisplayRole).toString()) + 2, zeilenhoehe};
+}
+
+}  // namespace horalo

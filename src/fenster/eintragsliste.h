@@ -1,0 +1,53 @@
+#pragma once
+// The entry list: a model whose lines stand for the table's entries, and the
+// painter that draws each line from its entry.
+
+#include "dokument/stundenplan.h"
+#include "model/plan.h"
+
+#include <QAbstractItemDelegate>
+#include <QAbstractListModel>
+
+class QPainter;
+
+namespace horalo {
+
+// Line i shows plan[i] of the timetable, which announces each of its
+// changes before and after it happens, as Qt's item models must.
+class Eintragsliste : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    explicit Eintragsliste(const Stundenplan& plan, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // The entry behind line `zeile`, or nullptr outside the list.
+    const plantype* eintrag(int zeile) const { return plan_.eintrag(zeile); }
+
+private:
+    const Stundenplan& plan_;
+};
+
+// Paints one line on a surface already set to the list's font, with the
+// brush in the background colour and the pen in the text colour (normal or
+// highlighted): fills the rectangle, switches to the entry's own colour unless
+// that is black, and writes the line's text from the top left corner.
+void zeile_malen(QPainter& flaeche, const QRect& rechteck, const plantype& eintrag);
+
+inline constexpr int zeilenhoehe = 16;
+
+class Zeilenmaler : public QAbstractItemDelegate {
+    Q_OBJECT
+
+public:
+    using QAbstractItemDelegate::QAbstractItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+}  // namespace horalo

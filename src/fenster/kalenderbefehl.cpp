@@ -1,0 +1,63 @@
+// The calendar export: the window's side. The lecture period is the user's,
+// not the timetable's, so it is remembered in the user's settings.
+#include "fenster/Unit1.h"
+
+#include "dokument/ausgaben.h"
+#include "fenster/kalenderdialog.h"
+
+#include <QMessageBox>
+
+namespace horalo {
+
+namespace {
+
+// A long list is cut in the message and shown whole under "Details".
+constexpr qsizetype hoechstens_zeilen = 25;
+
+void bericht_zeigen(QWidget* eltern, const QString& bericht)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Horalo"), bericht, QMessageBox::Ok,
+                    eltern);
+    box.setObjectName(QStringLiteral("kalenderBericht"));
+    const QStringList zeilen = bericht.split(QLatin1Char('\n'));
+    if (zeilen.size() > hoechstens_zeilen) {
+        box.setText(zeilen.mid(0, hoechstens_zeilen).join(QLatin1Char('\n')) +
+                    QStringLiteral("\n… (vollständig unter „Details“)"));
+        box.setDetailedText(bericht);
+    }
+    box.exec();
+}
+
+}  // namespace
+
+Kalenderdialog* TForm1::kalenderdialog()
+{
+    if (!kalenderdialog_)
+        kalenderdialog_ = new Kalenderdialog(this);
+    return kalenderdialog_;
+}
+
+void TForm1::kalenderExportieren()
+{
+    Kalenderdialog* dialog = kalenderdialog();
+    const vorlesungstage vorschlag = vorgeschlagene_tage(QDate::currentDate());
+    dialog->setzen(vorschlag.von, vorschlag.bis);
+    if (dialog->exec() != QDialog::Accepted || dialog->bis() < dialog->von())
+        return;
+    const QDate von = dialog->von();
+    const QDate bis = dialog->bis();
+    tage_merken(von, bis);
+
+    const std::optional<QString> name =
+        exportzielWaehlen(QStringLiteral("iCalendar (*.ics)"), QStringLiteral(".ics"));
+    if (!name)
+        return;
+    const kalenderdatei datei = kalender_export(tabelle(), titelText(), von, bis);
+    if (!exportSchreiben(*name, datei.bytes))
+        return;
+    const QString bericht = kalender_bericht(tabelle(), datei);
+    if (!bericht.isEmpty())
+        bericht_zeigen(this, bericht);
+}
+
+}  // namespace horalo

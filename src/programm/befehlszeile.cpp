@@ -1,0 +1,405 @@
+#include "dokument/stundenplan.h"
+#include "programm/befehlszeile.h"
+
+#include "dokument/ausgaben.h"
+#include "dokument/dateien.h"
+#include "dokument/kodierung.h"
+#include "dokument/planladen.h"
+#include "programm/sprache.h"
+#include "seite/seitenmaler.h"
+
+#include <horalo/version.h>
+
+#include <QCommandLineParser>
+#include <QDate>
+#include <QRegularExpression>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <utility>
+
+namespace horalo {
+
+namespace {
+
+QString datei_text(const QString& name)
+{
+    return QDir::toNativeSeparators(name);
+}
+
+// Qt's own texts for its standard options, in the translation installed.
+QString qt_text(const char* text)
+{
+    return QCoreApplication::translate("QCommandLineParser", text);
+}
+
+struct optionen {
+    QCommandLineOption hilfe{{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+                             qt_text("Displays help on commandline options.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               qt_text("Displays version information.")};
+    QCommandLineOption export_{
+        QStringLiteral("export"),
+        QStringLiteral("Schreibt DATEI ohne Fenster nach AUSGABE. Die Endung von AUSGABE "
+                       "bestimmt die Art: .ps (PostScript, Querformat), .pdf (PDF) oder .ics "
+                       "(iCalendar)."),
+        QStringLiteral("AUSGABE")};
+    QCommandLineOption von{QStringLiteral("von"),
+                           QStringLiteral("Erster Vorlesungstag für .ics (sonst der Vorschlag "
+                                          "des Kalenderexports)."),
+                           QStringLiteral("JJJJ-MM-TT")};
+    QCommandLineOption bis{QStringLiteral("bis"), QStringLiteral("Letzter Vorlesungstag für .ics."),
+                           QStringLiteral("JJJJ-MM-TT")};
+};
+
+void einrichten(QCommandLineParser& parser, const optionen& o)
+{
+    // "-xyz" is one option named as typed, not the letters x, y and z.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral(
+        "Horalo führt einen Wochenstundenplan für Vorlesungen.\n"
+        "Ohne Optionen öffnet es sein Fenster, mit DATEI diesen Stundenplan."));
+    parser.addOption(o.hilfe);
+    parser.addOption(o.version);
+    parser.addOption(o.export_);
+    parser.addOption(o.von);
+    parser.addOption(o.bis);
+    parser.addPositionalArgument(QStringLiteral("DATEI"),
+                                 QStringLiteral("Eine Stundenplandatei (.ini)."),
+                                 QStringLiteral("[DATEI]"));
+}
+
+QString fehlerzeile(const QString& text)
+{
+    return QStringLiteral("horalo: %1\n").arg(text);
+}
+
+befehlsausgang aufruffehler(const QString& text)
+{
+    return {befehl_aufruffehler, QString(),
+            fehlerzeile(text) + QStringLiteral("„horalo --help“ zeigt die Optionen.\n")};
+}
+
+enum class ausgabeart { keine, postscript, pdf, kalender };
+
+ausgabeart art_von(const QString& ausgabe)
+{
+    const QString endung = QFileInfo(ausgabe).suffix().toLower();
+    if (endung == QLatin1String("ps"))
+        return ausgabeart::postscript;
+    if (endung == QLatin1String("pdf"))
+        return ausgabeart::pdf;
+    if (endung == QLatin1String("ics"))
+        return ausgabeart::kalender;
+    return ausgabeart::keine;
+}
+
+// A date as JJJJ-MM-TT, exactly: no other form, no day that does not exist.
+std::optional<QDate> datum_von(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    const QDate d = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    if (!form.match(text).hasMatch() || !d.isValid())
+        return std::nullopt;
+    return d;
+}
+
+// Standard error of a conversion carries its own German messages only: Qt's
+// notes about the platform it found (no XDG_RUNTIME_DIR in a cron job, say)
+// are no news for a script. Errors of Qt still come through.
+void nur_fehler_melden(QtMsgType art, const QMessageLogContext&, const QString& text)
+{
+    if (art == QtCriticalMsg || art == QtFatalMsg)
+        std::fprintf(stderr, "horalo: %s\n", text.toLocal8Bit().constData());
+}
+
+void schreiben(std::FILE* strom, const QString& text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), strom);
+    std::fflush(strom);
+}
+
+// Qt's standard options, as Qt 6 takes them out of argc and argv
+// (QCoreApplication, QGuiApplication, QApplication, the xcb platform).
+enum class qt_wert {
+    keiner,    // a flag
+    folgt,     // the next argument, taken even when there is none
+    noetig,    // the next argument; without one the option stays
+};
+struct qt_option {
+    const char* name;
+    qt_wert wert;
+    bool mit_gleich;  // also as -name=WERT
+};
+constexpr qt_option qt_optionen[] = {
+    {"-platform", qt_wert::folgt, false},      {"-platformpluginpath", qt_wert::folgt, false},
+    {"-platformtheme", qt_wert::folgt, false}, {"-plugin", qt_wert::folgt, false},
+    {"-qwindowgeometry", qt_wert::folgt, false}, {"-qwindowtitle", qt_wert::folgt, false},
+    {"-qwindowicon", qt_wert::folgt, false},   {"-reverse", qt_wert::keiner, false},
+    {"-session", qt_wert::noetig, false},      {"-testability", qt_wert::keiner, false},
+    {"-style", qt_wert::noetig, true},         {"-stylesheet", qt_wert::noetig, true},
+    {"-widgetcount", qt_wert::keiner, false},  {"-qdevel", qt_wert::keiner, false},
+    {"-qdebug", qt_wert::keiner, false},       {"-qmljsdebugger", qt_wert::noetig, true},
+    // X11's names: Qt takes them on the xcb platform only; elsewhere the
+    // window's parser finds them left over and says so.
+    {"-geometry", qt_wert::folgt, false},      {"-title", qt_wert::folgt, false},
+    {"-icon", qt_wert::folgt, false},          {"-display", qt_wert::noetig, false},
+    {"-name", qt_wert::noetig, false},         {"-visual", qt_wert::noetig, false},
+    {"-nograb", qt_wert::keiner, false},       {"-dograb", qt_wert::keiner, false},
+};
+
+// How many arguments from `argumente[i]` on are one Qt option: 0 for none.
+qsizetype qt_option_laenge(const QStringList& argumente, qsizetype i)
+{
+    QString a = argumente.at(i);
+    if (a.startsWith(QLatin1String("--")))
+        a.remove(0, 1);  // Qt reads --style as -style
+    for (const qt_option& o : qt_optionen) {
+        const QLatin1String name(o.name);
+        if (o.mit_gleich && a.startsWith(name + QLatin1Char('=')))
+            return 1;
+        if (a != name)
+            continue;
+        switch (o.wert) {
+        case qt_wert::keiner:
+            return 1;
+        case qt_wert::folgt:
+            return i + 1 < argumente.size() ? 2 : 1;
+        case qt_wert::noetig:
+            return i + 1 < argumente.size() ? 2 : 0;
+        }
+    }
+    return 0;
+}
+
+// Qt names an unknown option without its dashes; the user reads it as
+// typed, and one at a time.
+QString parserfehler(const QCommandLineParser& parser, const QStringList& argumente)
+{
+    const QStringList unbekannt = parser.unknownOptionNames();
+    if (unbekannt.isEmpty())
+        return parser.errorText();
+    const QString& name = unbekannt.first();
+    QString getippt = QStringLiteral("--") + name;
+    for (qsizetype i = 1; i < argumente.size() && argumente.at(i) != QLatin1String("--"); ++i) {
+        const QString a = argumente.at(i).section(QLatin1Char('='), 0, 0);
+        if (a == QLatin1Char('-') + name || a == QStringLiteral("--") + name) {
+            getippt = a;
+            break;
+        }
+    }
+    return QStringLiteral("Unbekannte Option: %1").arg(getippt);
+}
+
+}  // namespace
+
+bool braucht_maler(const QStringList& argumente)
+{
+    QCommandLineParser parser;
+    const optionen o;
+    einrichten(parser, o);
+    return parser.parse(argumente) && parser.isSet(o.export_)
+           && art_von(parser.value(o.export_)) == ausgabeart::pdf;
+}
+
+QStringList ohne_qt_optionen(const QStringList& argumente)
+{
+    QStringList eigene;
+    qsizetype i = 0;
+    if (!argumente.isEmpty())
+        eigene << argumente.at(i++);
+    while (i < argumente.size() && argumente.at(i) != QLatin1String("--")) {
+        if (const qsizetype n = qt_option_laenge(argumente, i); n > 0) {
+            i += n;
+            continue;
+        }
+        eigene << argumente.at(i++);
+    }
+    return eigene + argumente.mid(i);
+}
+
+int fuer_qt(const QStringList& argumente)
+{
+    const qsizetype ende = argumente.indexOf(QStringLiteral("--"), 1);
+    return static_cast<int>(ende < 0 ? argumente.size() : ende);
+}
+
+bool ohne_fenster(const QStringList& argumente)
+{
+    for (qsizetype i = 1; i < argumente.size(); ++i) {
+        const QString& a = argumente.at(i);
+        if (a == QLatin1String("--"))
+            return false;
+        if (a.size() > 1 && a.startsWith(QLatin1Char('-')))
+            return true;
+    }
+    return false;
+}
+
+befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
+{
+    QCommandLineParser parser;
+    const optionen o;
+    einrichten(parser, o);
+    if (!parser.parse(argumente))
+        return aufruffehler(parserfehler(parser, argumente));
+    if (parser.isSet(o.hilfe))
+        return {befehl_ok, parser.helpText(), QString()};
+    if (parser.isSet(o.version)) {
+        return {befehl_ok, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                          QLatin1String(horalo_version)),
+                QString()};
+    }
+
+    // The last of two values would win without a word.
+    for (const QCommandLineOption* einmal : {&o.export_, &o.von, &o.bis}) {
+        if (const qsizetype n = parser.values(*einmal).size(); n > 1) {
+            return aufruffehler(QStringLiteral("--%1 nur einmal, nicht %2-mal.")
+                                    .arg(einmal->names().first())
+                                    .arg(n));
+        }
+    }
+
+    const QStringList dateien = parser.positionalArguments();
+    if (!parser.isSet(o.export_)) {
+        // Only the window takes a file without options.
+        return aufruffehler(QStringLiteral("Ohne Fenster geht nur --export, --help oder --version."));
+    }
+    const QString ausgabe = parser.value(o.export_);
+    if (dateien.isEmpty())
+        return aufruffehler(QStringLiteral("Welche Stundenplandatei? DATEI fehlt."));
+    if (dateien.size() > 1)
+        return aufruffehler(QStringLiteral("Nur eine Stundenplandatei, nicht %1.").arg(dateien.size()));
+    const QString& datei = dateien.first();
+    const ausgabeart art = art_von(ausgabe);
+    if (art == ausgabeart::keine) {
+        return aufruffehler(QStringLiteral("Die Endung von „%1“ nennt keine Ausgabeart (.ps, .pdf, .ics).")
+                                .arg(datei_text(ausgabe)));
+    }
+    vorlesungstage tage;
+    if (parser.isSet(o.von) || parser.isSet(o.bis)) {
+        if (art != ausgabeart::kalender)
+            return aufruffehler(QStringLiteral("--von und --bis gelten nur für .ics."));
+        if (!parser.isSet(o.von) || !parser.isSet(o.bis))
+            return aufruffehler(QStringLiteral("--von und --bis nur zusammen."));
+        const std::optional<QDate> von = datum_von(parser.value(o.von));
+        const std::optional<QDate> bis = datum_von(parser.value(o.bis));
+        if (!von || !bis) {
+            return aufruffehler(QStringLiteral("„%1“ ist kein Datum der Form JJJJ-MM-TT.")
+                                    .arg(parser.value(von ? o.bis : o.von)));
+        }
+        // The calendar dialog's days; libical writes no sound dates beyond.
+        const vorlesungstage grenzen = moegliche_tage();
+        for (const auto& [option, tag] : {std::pair{&o.von, *von}, std::pair{&o.bis, *bis}}) {
+            if (!moeglicher_tag(tag)) {
+                return aufruffehler(QStringLiteral("--%1 %2 liegt nicht zwischen %3 und %4.")
+                                        .arg(option->names().first(), parser.value(*option),
+                                             grenzen.von.toString(Qt::ISODate),
+                                             grenzen.bis.toString(Qt::ISODate)));
+            }
+        }
+        tage = {*von, *bis};
+        if (tage.bis < tage.von)
+            return aufruffehler(QStringLiteral("Der letzte Vorlesungstag liegt vor dem ersten."));
+    } else if (art == ausgabeart::kalender) {
+        tage = vorgeschlagene_tage(QDate::currentDate());
+    }
+    if (dieselbe_datei(datei, ausgabe))
+        return aufruffehler(zugleich_meldung(datei));
+
+    // The window's Open reads a missing file as an empty timetable; a
+    // conversion of nothing would hide a mistyped name.
+    ladeergebnis gelesen = plan_laden(datei);
+    if (gelesen.stand != ladestand::gelesen)
+        return {befehl_dateifehler, QString(), fehlerzeile(lesefehler_meldung(gelesen.stand, datei))};
+    befehlsausgang aus;
+    const geladener_plan& geladen = gelesen.plan;
+    if (geladen.mehr_als_101)
+        aus.fehler += fehlerzeile(zu_viele_eintraege_meldung());
+    // The same document the window opens, its title gone through the title
+    // field's text as there.
+    Stundenplan plan;
+    plan.laden(von1252(geladen.titel), geladen.tabelle, datei);
+    std::string bytes;
+    QString bericht;
+    switch (art) {
+    case ausgabeart::postscript:
+        bytes = postscript_export(plan.tabelle(), plan.titel(), true);
+        break;
+    case ausgabeart::pdf:
+        bytes = pdf_export(plan.tabelle(), plan.titel());
+        break;
+    case ausgabeart::kalender: {
+        const kalenderdatei kalender = kalender_export(plan.tabelle(), plan.titel(), tage.von, tage.bis);
+        bytes = kalender.bytes;
+        // What the window says after the export: said here as well, and the
+        // export counts as done.
+        bericht = kalender_bericht(plan.tabelle(), kalender);
+        break;
+    }
+    case ausgabeart::keine:
+        break;
+    }
+    // An empty document is no PDF: nothing is written then.
+    if (bytes.empty() || !sicher_schreiben(ausgabe, bytes)) {
+        aus.status = befehl_dateifehler;
+        aus.fehler += fehlerzeile(
+            QStringLiteral("Datei %1 kann nicht erstellt werden.").arg(datei_text(ausgabe)));
+        return aus;
+    }
+    if (!bericht.isEmpty())
+        aus.fehler += fehlerzeile(bericht);
+    return aus;
+}
+
+int ohne_fenster_ausfuehren(int argc, char* argv[])
+{
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i)
+        argumente << QString::fromLocal8Bit(argv[i]);
+    argumente = ohne_qt_optionen(argumente);
+    // Qt sees the program's name only: a -platform of the window's must not
+    // take the offscreen platform's place.
+    int nur_name = std::min(argc, 1);
+    // A PDF is painted, which takes a QGuiApplication; the offscreen
+    // platform gives it one without a display. Everything else needs only
+    // the core application.
+    qInstallMessageHandler(nur_fehler_melden);
+    std::unique_ptr<QCoreApplication> app;
+    if (braucht_maler(argumente)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(nur_name, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(nur_name, argv);
+    }
+    deutsch_einrichten(*app);
+    const befehlsausgang aus = befehlszeile_ausfuehren(argumente);
+    schreiben(stdout, aus.ausgabe);
+    schreiben(stderr, aus.fehler);
+    return aus.status;
+}
+
+fensterstart fenster_argumente(const QStringList& argumente)
+{
+    QCommandLineParser parser;
+    const optionen o;
+    einrichten(parser, o);
+    if (!parser.parse(argumente))
+        return {std::nullopt, aufruffehler(parserfehler(parser, argumente)).fehler};
+    const QStringList dateien = parser.positionalArguments();
+    if (dateien.size() > 1) {
+        return {std::nullopt,
+                aufruffehler(QStringLiteral("Nur eine Stundenplandatei, nicht %1.").arg(dateien.size())).fehler};
+    }
+    if (dateien.isEmpty())
+        return {};
+    return {dateien.first(), QString()};
+}
+
+}  // namespace horalo
