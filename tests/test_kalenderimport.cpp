@@ -124,6 +124,21 @@ QByteArray mehrereTage()
     return kalender(z);
 }
 
+QByteArray blockUndMonatlich()
+{
+    QByteArrayList z;
+    z += ereignis("block", "Blockkurs", "SR 2",
+                  {"DTSTART;TZID=Europe/Berlin:20261012T090000", "DTEND;TZID=Europe/Berlin:20261012T160000",
+                   "RRULE:FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR;COUNT=10"});
+    z += ereignis("koll", "Kolloquium", "HS 1",
+                  {"DTSTART;TZID=Europe/Berlin:20261012T180000", "DTEND;TZID=Europe/Berlin:20261012T190000",
+                   "RRULE:FREQ=MONTHLY;COUNT=4"});
+    z += ereignis("oft", "Sprechstunde", "B 12",
+                  {"DTSTART;TZID=Europe/Berlin:20261013T100000", "DTEND;TZID=Europe/Berlin:20261013T101500",
+                   "RRULE:FREQ=HOURLY;COUNT=4"});
+    return kalender(z);
+}
+
 QByteArray schwebend(const QByteArrayList& kopf = {})
 {
     return kalender(ereignis("stat", "Statistik (SE)", "",
@@ -163,6 +178,7 @@ const char* grundname(importgrund g)
     case importgrund::ohne_dauer: return "ohne_dauer";
     case importgrund::laenger_als_ein_tag: return "laenger_als_ein_tag";
     case importgrund::zu_oft: return "zu_oft";
+    case importgrund::seltener_als_woechentlich: return "selten";
     case importgrund::ausserhalb: return "ausserhalb";
     case importgrund::einzeltermin: return "einzeltermin";
     case importgrund::wochenende: return "wochenende";
@@ -276,6 +292,12 @@ void TestKalenderimport::tabellen_data()
         << mehrereTage() << berlin
         << QStringList{"Mo|720|90|Datenbanken|V|HS 5|jede|5", "Mi|720|90|Datenbanken|V|HS 5|jede|5"}
         << QStringList{"wochenende:Repetitorium, Sa 10:00 (4 Termine)"};
+    QTest::newRow("a daily block course; monthly and hourly series")
+        << blockUndMonatlich() << berlin
+        << QStringList{"Mo|540|420|Blockkurs|V|SR 2|jede|2", "Di|540|420|Blockkurs|V|SR 2|jede|2",
+                       "Mi|540|420|Blockkurs|V|SR 2|jede|2", "Do|540|420|Blockkurs|V|SR 2|jede|2",
+                       "Fr|540|420|Blockkurs|V|SR 2|jede|2"}
+        << QStringList{"selten:Kolloquium, 12.10.2026 18:00", "zu_oft:Sprechstunde, 13.10.2026 10:00"};
     QTest::newRow("floating times are local") << schwebend() << berlin
                                               << QStringList{"Mo|555|90|Statistik|S||jede|2"}
                                               << QStringList{};

@@ -473,21 +473,30 @@ private:
                           "wiederholt sich \xF6" "fter als t\xE4glich");
                 return false;
             }
-            // Without an end, one year from the start.
+            if (regel.freq != ICAL_DAILY_RECURRENCE && regel.freq != ICAL_WEEKLY_RECURRENCE) {
+                weglassen(importgrund::seltener_als_woechentlich, benennen(ev, start.t),
+                          "wiederholt sich seltener als w\xF6" "chentlich");
+                return false;
+            }
+            // libical steps day by day through a rule none of whose days
+            // exists (BYMONTH=2;BYMONTHDAY=30) and stops only at UNTIL, so
+            // every rule gets one: without an end one year from the start, and
+            // no rule runs longer than four. COUNT is counted here instead.
+            const int anzahl = regel.count;
+            regel.count = 0;
             icaltimetype grenze = start.t;
-            grenze.year += 1;
-            const bool offen = regel.count == 0 && icaltime_is_null_time(regel.until);
-            if (!icaltime_is_null_time(regel.until) && regel.until.year > letztes_jahr)
-                regel.until = icaltime_null_time();
+            grenze.year += anzahl == 0 && icaltime_is_null_time(regel.until) ? 1 : 4;
+            grenze.year = std::min(grenze.year, letztes_jahr);
+            if (icaltime_is_null_time(regel.until) || icaltime_compare(regel.until, grenze) > 0)
+                regel.until = grenze;
             std::unique_ptr<icalrecur_iterator, iterator_frei> it(
                 icalrecur_iterator_new(regel, start.t));
             if (!it)
                 continue;
-            for (int n = 0; n < hoechstens_je_regel; ++n) {
-                icaltimetype t = icalrecur_iterator_next(it.get());
-                if (icaltime_is_null_time(t) || t.year > letztes_jahr)
-                    break;
-                if (offen && icaltime_compare_date_only(t, grenze) > 0)
+            const int hoechstens = anzahl > 0 ? std::min(anzahl, hoechstens_je_regel) : hoechstens_je_regel;
+            for (int n = 0; n < hoechstens; ++n) {
+                const icaltimetype t = icalrecur_iterator_next(it.get());
+                if (icaltime_is_null_time(t))
                     break;
                 zeitpunkt zp = start;
                 zp.t = t;

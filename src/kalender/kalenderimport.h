@@ -23,6 +23,7 @@ enum class importgrund {
     ohne_dauer,           // ends where it begins, or before
     laenger_als_ein_tag,
     zu_oft,               // repeats more often than daily
+    seltener_als_woechentlich,  // repeats monthly or yearly
     ausserhalb,           // before 1970 or after 2100
     einzeltermin,         // held in one week only
     wochenende,           // on a Saturday or a Sunday
