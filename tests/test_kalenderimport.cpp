@@ -270,9 +270,21 @@ void TestKalenderimport::tabellen_data()
                        QString::fromUtf8("Mi|840|90|Lineare Algebra|Ü|HS 1|jede|4"),
                        QString::fromUtf8("Mi|840|90|Lineare Algebra|Ü|HS 2|jede|4")}
         << QStringList{"einzeltermin:Klausur Analysis, Mo 08.02.2027 10:00"};
+    // Files of another shape are read by libical whole, with the same result.
+    QByteArray gefaltet = outlook();
+    gefaltet.replace("BEGIN:VEVENT\r\n", "BEGIN:VEV\r\n ENT\r\n");
+    QTest::newRow("campus feed twice, as two calendars of one file")
+        << campusfeed() + campusfeed() << berlin
+        << QStringList{"Mo|615|90|Analysis I|V|HS A|jede|5",
+                       QString::fromUtf8("Mi|840|90|Lineare Algebra|Ü|HS 1|jede|4"),
+                       QString::fromUtf8("Mi|840|90|Lineare Algebra|Ü|HS 2|jede|4")}
+        << QStringList{"einzeltermin:Klausur Analysis, Mo 08.02.2027 10:00"};
     const QString algo = QString::fromUtf8("Algorithmen und Datenstrukturen|V|Hörsaal 3|jede|");
     QTest::newRow("Outlook: RRULE, own VTIMEZONE, EXDATE list, a moved date")
         << outlook() << berlin << QStringList{"Di|495|90|" + algo + "14"}
+        << QStringList{"einzeltermin:Algorithmen und Datenstrukturen VL, Do 19.11.2026 10:00"};
+    QTest::newRow("Outlook, BEGIN:VEVENT folded")
+        << gefaltet << berlin << QStringList{"Di|495|90|" + algo + "14"}
         << QStringList{"einzeltermin:Algorithmen und Datenstrukturen VL, Do 19.11.2026 10:00"};
     QTest::newRow("Outlook, read in London") << outlook() << QStringLiteral("Europe/London")
                                             << QStringList{"Di|435|90|" + algo + "14"}

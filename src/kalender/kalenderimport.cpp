@@ -320,37 +320,124 @@ struct gruppe {
     std::vector<std::int64_t> tage;
 };
 
+// The lines the import reads, with the VEVENTs of a plain file (one
+// VCALENDAR, every BEGIN and END on a line of its own) cut out as texts of
+// their own. A file of any other shape is read by libical whole.
+struct zerlegung {
+    struct stueck {
+        std::size_t anfang = 0;
+        std::size_t laenge = 0;
+        bool mit_recurrence_id = false;
+    };
+    bool einfach = true;
+    std::string kopf;        // the calendar without its VEVENTs
+    std::string ereignisse;  // the VEVENTs, one after the other
+    std::vector<stueck> stuecke;
+};
+
+bool gelesen(std::string_view name);
+
+zerlegung zerlegen(std::string_view ics)
+{
+    zerlegung d;
+    d.kopf.reserve(4096);
+    d.ereignisse.reserve(ics.size());
+    std::vector<std::string_view> offen;  // components begun and not ended
+    int kalender = 0;
+    bool behalten = true;
+    bool im_ereignis = false;
+    bool gliederung = false;  // the line before was BEGIN or END
+    while (!ics.empty()) {
+        const std::size_t ende = ics.find('\n');
+        const std::string_view zeile = ics.substr(0, ende == std::string_view::npos ? ics.size() : ende + 1);
+        ics.remove_prefix(zeile.size());
+        if (zeile.front() == ' ' || zeile.front() == '\t') {
+            d.einfach = d.einfach && !gliederung;
+        } else {
+            const std::string_view name = zeile.substr(0, zeile.find_first_of(";:\r\n"));
+            behalten = gelesen(name);
+            gliederung = name == "BEGIN" || name == "END";
+            // "begin:vevent", or a property outside the calendar: libical
+            // shall judge those.
+            if (!gliederung && (gleich_ohne_gross(name, "BEGIN") || gleich_ohne_gross(name, "END") ||
+                                (behalten && offen.empty())))
+                d.einfach = false;
+            if (im_ereignis && gleich_ohne_gross(name, "RECURRENCE-ID"))
+                d.stuecke.back().mit_recurrence_id = true;
+            if (gliederung) {
+                std::string_view wert = zeile.substr(name.size());
+                while (!wert.empty() && (wert.back() == '\n' || wert.back() == '\r'))
+                    wert.remove_suffix(1);
+                if (wert.empty() || wert.front() != ':') {
+                    d.einfach = false;
+                } else if (name == "BEGIN") {
+                    wert.remove_prefix(1);
+                    if (offen.empty())
+                        d.einfach = d.einfach && wert == "VCALENDAR" && ++kalender == 1;
+                    if (offen.size() == 1 && wert == "VEVENT") {
+                        im_ereignis = true;
+                        d.stuecke.push_back({d.ereignisse.size(), 0, false});
+                    }
+                    offen.push_back(wert);
+                } else {
+                    wert.remove_prefix(1);
+                    if (offen.empty() || offen.back() != wert) {
+                        d.einfach = false;
+                    } else {
+                        offen.pop_back();
+                    }
+                }
+            }
+        }
+        if (behalten)
+            (im_ereignis ? d.ereignisse : d.kopf) += zeile;
+        if (im_ereignis && offen.size() < 2) {
+            im_ereignis = false;
+            d.stuecke.back().laenge = d.ereignisse.size() - d.stuecke.back().anfang;
+        }
+        if (!d.einfach)
+            break;
+    }
+    d.einfach = d.einfach && offen.empty() && kalender == 1;
+    return d;
+}
+
 class leser {
 public:
     explicit leser(icaltimezone* lokal) : lokal_(lokal) {}
 
+    // Every VEVENT of a calendar libical has read whole.
     void kalender_lesen(icalcomponent* kalender)
     {
         zonen z(kalender, lokal_);
-        // Changed and cancelled dates of a series, by UID and original time.
-        std::map<std::string, std::set<std::int64_t>> geaendert;
+        aenderungen geaendert;
         for (icalcomponent* ev = icalcomponent_get_first_component(kalender, ICAL_VEVENT_COMPONENT);
-             ev; ev = icalcomponent_get_next_component(kalender, ICAL_VEVENT_COMPONENT)) {
-            icalproperty* rid = icalcomponent_get_first_property(ev, ICAL_RECURRENCEID_PROPERTY);
-            const char* uid = icalcomponent_get_uid(ev);
-            if (!rid || !uid)
-                continue;
-            const zeitpunkt zp = zeit_lesen(rid, z);
-            if (zp.bekannt && !icaltime_is_null_time(zp.t) && im_bereich(zp.t))
-                geaendert[uid].insert(zp.sekunden());
-        }
+             ev; ev = icalcomponent_get_next_component(kalender, ICAL_VEVENT_COMPONENT))
+            aenderung_merken(ev, z, geaendert);
         for (icalcomponent* ev = icalcomponent_get_first_component(kalender, ICAL_VEVENT_COMPONENT);
-             ev; ev = icalcomponent_get_next_component(kalender, ICAL_VEVENT_COMPONENT)) {
-            const std::set<std::int64_t>* ersetzt = nullptr;
-            const bool einzeln = icalcomponent_get_first_property(ev, ICAL_RECURRENCEID_PROPERTY);
-            if (!einzeln && !geaendert.empty()) {
-                const char* uid = icalcomponent_get_uid(ev);
-                const auto it = uid ? geaendert.find(uid) : geaendert.end();
-                if (it != geaendert.end())
-                    ersetzt = &it->second;
-            }
-            ereignis_lesen(ev, z, einzeln, ersetzt);
-        }
+             ev; ev = icalcomponent_get_next_component(kalender, ICAL_VEVENT_COMPONENT))
+            ereignis(ev, z, geaendert);
+    }
+
+    // The same for a calendar read without its VEVENTs, which come as texts
+    // of their own: read one by one, each is freed while it is still in the
+    // cache, instead of a tree of a million properties at the end.
+    void stuecke_lesen(icalcomponent* kalender, const zerlegung& d)
+    {
+        zonen z(kalender, lokal_);
+        aenderungen geaendert;
+        std::string text;
+        const auto lesen = [&](const zerlegung::stueck& s, auto&& tun) {
+            text.assign(d.ereignisse, s.anfang, s.laenge);
+            komponente ev(icalparser_parse_string(text.c_str()));
+            if (ev && icalcomponent_isa(ev.get()) == ICAL_VEVENT_COMPONENT)
+                tun(ev.get());
+        };
+        for (const zerlegung::stueck& s : d.stuecke)
+            if (s.mit_recurrence_id)
+                lesen(s, [&](icalcomponent* ev) { aenderung_merken(ev, z, geaendert); });
+        for (const zerlegung::stueck& s : d.stuecke)
+            lesen(s, [&](icalcomponent* ev) { ereignis(ev, z, geaendert); });
     }
 
     std::vector<vorkommen> vorkommen_;
@@ -358,6 +445,33 @@ public:
     std::vector<ausgelassenes> ausgelassen_;
 
 private:
+    // Changed and cancelled dates of a series, by UID and original time.
+    using aenderungen = std::map<std::string, std::set<std::int64_t>>;
+
+    static void aenderung_merken(icalcomponent* ev, zonen& z, aenderungen& geaendert)
+    {
+        icalproperty* rid = icalcomponent_get_first_property(ev, ICAL_RECURRENCEID_PROPERTY);
+        const char* uid = icalcomponent_get_uid(ev);
+        if (!rid || !uid)
+            return;
+        const zeitpunkt zp = zeit_lesen(rid, z);
+        if (zp.bekannt && !icaltime_is_null_time(zp.t) && im_bereich(zp.t))
+            geaendert[uid].insert(zp.sekunden());
+    }
+
+    void ereignis(icalcomponent* ev, zonen& z, const aenderungen& geaendert)
+    {
+        const std::set<std::int64_t>* ersetzt = nullptr;
+        const bool einzeln = icalcomponent_get_first_property(ev, ICAL_RECURRENCEID_PROPERTY);
+        if (!einzeln && !geaendert.empty()) {
+            const char* uid = icalcomponent_get_uid(ev);
+            const auto it = uid ? geaendert.find(uid) : geaendert.end();
+            if (it != geaendert.end())
+                ersetzt = &it->second;
+        }
+        ereignis_lesen(ev, z, einzeln, ersetzt);
+    }
+
     void weglassen(importgrund grund, std::string was, std::string text)
     {
         ausgelassen_.push_back({grund, std::move(was), std::move(text)});
@@ -607,6 +721,40 @@ std::string gruppe_benennen(const inhalt& i, const gruppe& g)
     return was;
 }
 
+// The properties the import reads (and BEGIN and END that hold them together).
+bool gelesen(std::string_view name)
+{
+    static constexpr std::string_view namen[] = {
+        "BEGIN", "END", "UID", "DTSTART", "DTEND", "DURATION", "RRULE", "RDATE", "EXDATE",
+        "RECURRENCE-ID", "STATUS", "SUMMARY", "LOCATION", "COLOR", "TZID", "TZOFFSETFROM",
+        "TZOFFSETTO", "X-WR-TIMEZONE",
+    };
+    for (const std::string_view n : namen)
+        if (gleich_ohne_gross(name, n))
+            return true;
+    return false;
+}
+
+// The file without the lines the import never reads (DESCRIPTION, DTSTAMP,
+// ATTENDEE, …, each with its folded continuation lines): libical builds an
+// object for every property, which costs more than everything else together.
+std::string nur_gelesene_zeilen(std::string_view ics)
+{
+    std::string aus;
+    aus.reserve(ics.size());
+    bool behalten = true;
+    while (!ics.empty()) {
+        const std::size_t ende = ics.find('\n');
+        const std::string_view zeile = ics.substr(0, ende == std::string_view::npos ? ics.size() : ende + 1);
+        ics.remove_prefix(zeile.size());
+        if (zeile.front() != ' ' && zeile.front() != '\t')
+            behalten = gelesen(zeile.substr(0, zeile.find_first_of(";:\r\n")));
+        if (behalten)
+            aus += zeile;
+    }
+    return aus;
+}
+
 }  // namespace
 
 std::string feldtext_aus_utf8(std::string_view utf8)
@@ -706,8 +854,14 @@ importergebnis kalender_importieren(std::string_view ics, std::string_view zeitz
         ergebnis.zeitzone_bekannt = false;
     }
 
-    const std::string text(ics);  // libical reads up to a NUL
-    komponente wurzel(icalparser_parse_string(text.c_str()));
+    ics = ics.substr(0, ics.find('\0'));  // libical reads up to a NUL
+    zerlegung d = zerlegen(ics);
+    if (!d.einfach) {
+        d.kopf = nur_gelesene_zeilen(ics);
+        d.stuecke.clear();
+        d.ereignisse.clear();
+    }
+    komponente wurzel(icalparser_parse_string(d.kopf.c_str()));
     std::vector<icalcomponent*> kalender;
     if (wurzel && icalcomponent_isa(wurzel.get()) == ICAL_VCALENDAR_COMPONENT) {
         kalender.push_back(wurzel.get());
@@ -723,8 +877,11 @@ importergebnis kalender_importieren(std::string_view ics, std::string_view zeitz
     }
 
     leser l(lokal);
-    for (icalcomponent* k : kalender)
-        l.kalender_lesen(k);
+    if (d.einfach && kalender.size() == 1)
+        l.stuecke_lesen(kalender.front(), d);
+    else
+        for (icalcomponent* k : kalender)
+            l.kalender_lesen(k);
     ergebnis.ausgelassen = std::move(l.ausgelassen_);
     if (l.vorkommen_.empty())
         return ergebnis;
