@@ -96,6 +96,14 @@ QByteArray outlook()
     return kalender(z);
 }
 
+// DTSTART and DTEND on one day in Europe/Berlin, by the zone's name alone.
+QByteArrayList inBerlin(const QByteArray& tag, const QByteArray& von, const QByteArray& bis,
+                        const QByteArray& regel)
+{
+    return {"DTSTART;TZID=Europe/Berlin:" + tag + 'T' + von + "00",
+            "DTEND;TZID=Europe/Berlin:" + tag + 'T' + bis + "00", "RRULE:" + regel};
+}
+
 QByteArray vierzehntaeglich()
 {
     QByteArrayList z;
@@ -104,11 +112,9 @@ QByteArray vierzehntaeglich()
                    "RRULE:FREQ=WEEKLY;COUNT=6"});
     // Starts in the second week: B.
     z += ereignis("prakt", "Physik Praktikum (P)", "Labor 2",
-                  {"DTSTART;TZID=Europe/Berlin:20261022T140000",
-                   "DTEND;TZID=Europe/Berlin:20261022T170000", "RRULE:FREQ=WEEKLY;INTERVAL=2;COUNT=3"});
+                  inBerlin("20261022", "1400", "1700", "FREQ=WEEKLY;INTERVAL=2;COUNT=3"));
     z += ereignis("tut", "Physik Tutorium TU", "SR 1",
-                  {"DTSTART;TZID=Europe/Berlin:20261016T120000",
-                   "DTEND;TZID=Europe/Berlin:20261016T130000", "RRULE:FREQ=WEEKLY;INTERVAL=2;COUNT=3"});
+                  inBerlin("20261016", "1200", "1300", "FREQ=WEEKLY;INTERVAL=2;COUNT=3"));
     return kalender(z);
 }
 
@@ -116,11 +122,9 @@ QByteArray mehrereTage()
 {
     QByteArrayList z;
     z += ereignis("db", "Datenbanken", "HS 5",
-                  {"DTSTART;TZID=Europe/Berlin:20261012T120000",
-                   "DTEND;TZID=Europe/Berlin:20261012T133000", "RRULE:FREQ=WEEKLY;BYDAY=MO,WE;COUNT=10"});
+                  inBerlin("20261012", "1200", "1330", "FREQ=WEEKLY;BYDAY=MO,WE;COUNT=10"));
     z += ereignis("rep", "Repetitorium", "HS 5",
-                  {"DTSTART;TZID=Europe/Berlin:20261017T100000",
-                   "DTEND;TZID=Europe/Berlin:20261017T120000", "RRULE:FREQ=WEEKLY;COUNT=4"});
+                  inBerlin("20261017", "1000", "1200", "FREQ=WEEKLY;COUNT=4"));
     return kalender(z);
 }
 
@@ -128,14 +132,11 @@ QByteArray blockUndMonatlich()
 {
     QByteArrayList z;
     z += ereignis("block", "Blockkurs", "SR 2",
-                  {"DTSTART;TZID=Europe/Berlin:20261012T090000", "DTEND;TZID=Europe/Berlin:20261012T160000",
-                   "RRULE:FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR;COUNT=10"});
+                  inBerlin("20261012", "0900", "1600", "FREQ=DAILY;BYDAY=MO,TU,WE,TH,FR;COUNT=10"));
     z += ereignis("koll", "Kolloquium", "HS 1",
-                  {"DTSTART;TZID=Europe/Berlin:20261012T180000", "DTEND;TZID=Europe/Berlin:20261012T190000",
-                   "RRULE:FREQ=MONTHLY;COUNT=4"});
+                  inBerlin("20261012", "1800", "1900", "FREQ=MONTHLY;COUNT=4"));
     z += ereignis("oft", "Sprechstunde", "B 12",
-                  {"DTSTART;TZID=Europe/Berlin:20261013T100000", "DTEND;TZID=Europe/Berlin:20261013T101500",
-                   "RRULE:FREQ=HOURLY;COUNT=4"});
+                  inBerlin("20261013", "1000", "1015", "FREQ=HOURLY;COUNT=4"));
     return kalender(z);
 }
 
@@ -154,8 +155,7 @@ QByteArray unbekannteZone()
                   {"DTSTART;TZID=Europe/Atlantis:20261012T100000",
                    "DTEND;TZID=Europe/Atlantis:20261012T113000", "RRULE:FREQ=WEEKLY;COUNT=3"});
     z += ereignis("bekannt", "Bekannt", "HS 1",
-                  {"DTSTART;TZID=Europe/Berlin:20261013T100000",
-                   "DTEND;TZID=Europe/Berlin:20261013T113000", "RRULE:FREQ=WEEKLY;COUNT=3"});
+                  inBerlin("20261013", "1000", "1130", "FREQ=WEEKLY;COUNT=3"));
     return kalender(z);
 }
 
@@ -426,8 +426,7 @@ void TestKalenderimport::ohneEndeEinJahr()
 {
     const importergebnis r = importieren(kalender(ereignis(
         "immer", "Immer", "HS 1",
-        {"DTSTART;TZID=Europe/Berlin:20261012T081500", "DTEND;TZID=Europe/Berlin:20261012T094500",
-         "RRULE:FREQ=WEEKLY"})));
+        inBerlin("20261012", "0815", "0945", "FREQ=WEEKLY"))));
     QCOMPARE(zeilen(r), QStringList{"Mo|495|90|Immer|V|HS 1|jede|53"});  // 12.10.2026 .. 11.10.2027
 }
 
@@ -479,6 +478,7 @@ void TestKalenderimport::typ_data()
     QTest::newRow("parentheses, VO") << u("Analysis I (VO)") << u("Analysis I") << u("V");
     QTest::newRow("Horalo's own form") << u("Analysis I (Ü)") << u("Analysis I") << u("Ü");
     QTest::newRow("after a comma, Übung") << u("Lineare Algebra, Übung") << u("Lineare Algebra") << u("Ü");
+    QTest::newRow("lower-case übung") << u("Analysis, übung") << u("Analysis") << u("Ü");
     QTest::newRow("after a comma without blank") << u("Recht,S") << u("Recht") << u("S");
     QTest::newRow("after a dash, UE") << u("Analysis I - UE") << u("Analysis I") << u("Ü");
     QTest::newRow("UEB") << u("Analysis UEB") << u("Analysis") << u("Ü");

@@ -3,6 +3,7 @@
 #include "kalender/datum.h"
 #include "kalender/farbnamen.h"
 #include "model/zeile.h"
+#include "storage/ini.h"
 #include "storage/utf8.h"
 
 #include <libical/ical.h>
@@ -118,30 +119,13 @@ std::string ohne_rand(std::string s)
     return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
-char klein1252(char c)
-{
-    const auto b = static_cast<unsigned char>(c);
-    if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7))
-        return static_cast<char>(b + 0x20);
-    return c;
-}
-
-bool gleich_ohne_gross(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (klein1252(a[i]) != klein1252(b[i]))
-            return false;
-    return true;
-}
-
-// "Ü" is 0xDC in Windows-1252.
+// "Ü" is 0xDC and "ü" 0xFC in Windows-1252; the rest folds as ASCII.
 const char* typ_von_art(std::string_view art)
 {
     static constexpr std::pair<std::string_view, const char*> arten[] = {
         {"V", "V"},  {"VO", "V"},        {"VL", "V"},        {"Vorlesung", "V"},
         {"UE", "\xDC"}, {"UEB", "\xDC"}, {"\xDC", "\xDC"},   {"\xDC" "bung", "\xDC"},
+        {"\xFC", "\xDC"}, {"\xFC" "bung", "\xDC"},
         {"S", "S"},  {"SE", "S"},        {"Seminar", "S"},
         {"P", "P"},  {"PR", "P"},        {"Praktikum", "P"},
         {"T", "T"},  {"TU", "T"},        {"Tutorium", "T"},
