@@ -727,12 +727,21 @@ std::string nur_gelesene_zeilen(std::string_view ics)
     std::string aus;
     aus.reserve(ics.size());
     bool behalten = true;
+    int offen = 0;
     while (!ics.empty()) {
         const std::size_t ende = ics.find('\n');
         const std::string_view zeile = ics.substr(0, ende == std::string_view::npos ? ics.size() : ende + 1);
         ics.remove_prefix(zeile.size());
-        if (zeile.front() != ' ' && zeile.front() != '\t')
-            behalten = gelesen(zeile.substr(0, zeile.find_first_of(";:\r\n")));
+        if (zeile.front() != ' ' && zeile.front() != '\t') {
+            const std::string_view name = zeile.substr(0, zeile.find_first_of(";:\r\n"));
+            behalten = gelesen(name);
+            // libical ignores an END before any BEGIN, but writes a warning
+            // of its own to standard error, where the import's messages go.
+            if (gleich_ohne_gross(name, "BEGIN") && zeile.substr(name.size(), 1) == ":")
+                ++offen;
+            else if (gleich_ohne_gross(name, "END") && (behalten = offen > 0))
+                --offen;
+        }
         if (behalten)
             aus += zeile;
     }
