@@ -9,3 +9,6 @@ target_compile_definitions(test_kalender PRIVATE HORALO_PYTHON="/usr/bin/python3
 # The window's command, through its real dialogs.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 horalo_test(test_kalenderbefehl test_kalenderbefehl.cpp LIBS horalo_ui Qt6::Widgets PkgConfig::LIBICAL)
+
+# The calendar import: fixtures in the forms the systems send, and the export read back.
+horalo_test(test_kalenderimport test_kalenderimport.cpp LIBS horalo_kalender)

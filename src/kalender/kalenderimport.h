@@ -1,0 +1,70 @@
+#pragma once
+// An iCalendar file (RFC 5545) read back as weekly entries: the timetables
+// that universities publish as feeds become the week without typing them in.
+
+#include "model/plan.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace horalo {
+
+struct importeintrag {
+    plantype eintrag;  // Tag, Beginn, Dauer, texts, Farbe, Woche; Sortwert derived
+    int termine = 0;   // the dates of the file it stands for
+};
+
+// Why something of the file gives no entry.
+enum class importgrund {
+    unbekannte_zeitzone,  // a TZID neither in the file nor known
+    ganztaegig,           // dates without a time
+    ohne_beginn,          // no DTSTART
+    ohne_dauer,           // ends where it begins, or before
+    laenger_als_ein_tag,
+    zu_oft,               // repeats more often than daily
+    seltener_als_woechentlich,  // repeats monthly or yearly
+    ausserhalb,           // before 1970 or after 2100
+    einzeltermin,         // held in one week only
+    wochenende,           // on a Saturday or a Sunday
+    zu_viele,             // beyond the 101 entries a table holds
+};
+
+struct ausgelassenes {
+    importgrund grund = importgrund::einzeltermin;
+    std::string was;    // the event as the user knows it: "Klausur Analysis, Mo 09.02.2027 10:00"
+    std::string text;   // German: "einzelner Termin"
+};
+
+struct importergebnis {
+    std::vector<importeintrag> eintraege;  // at most 101, by day and begin
+    std::vector<ausgelassenes> ausgelassen;
+    std::string fehler;  // German; not empty when the bytes are no calendar
+    bool zeitzone_bekannt = true;  // false: the local zone is unknown and UTC stands in
+};
+
+// Every occurrence of every VEVENT, expanded (RRULE, RDATE, EXDATE, changed
+// dates by RECURRENCE-ID; cancelled ones left out), in `zeitzone`, the local
+// IANA zone ("Europe/Berlin"), grouped by weekday, begin, duration, summary
+// and location. A group held in two weeks or more is an entry, one held only
+// in every other week an A- or B-week entry, A counted from the first week
+// (Monday to Sunday) with a timed event. All texts Windows-1252.
+importergebnis kalender_importieren(std::string_view ics, std::string_view zeitzone);
+
+// UTF-8 as Windows-1252 for a field: a character it has not becomes its
+// nearest plain letters ("ł" -> "l", "ĳ" -> "ij") or "?", line breaks and
+// tabs a blank, other control characters "?", blanks at either end dropped;
+// at most 2047 bytes, what a field holds.
+std::string feldtext_aus_utf8(std::string_view utf8);
+
+struct vorlesung_und_typ {
+    std::string vorlesung;
+    std::string typ;
+};
+
+// The kind at the end of a title, in parentheses or after a blank or comma
+// ("Analysis I (VO)", "Analysis I, Übung"), as V, Ü, S, P or T, and the title
+// without it; "V" and the whole title when there is none. Windows-1252.
+vorlesung_und_typ typ_abtrennen(std::string_view titel);
+
+}  // namespace horalo
