@@ -2,6 +2,7 @@
 #include "export/datumtext.h"
 #include "export/prolog.h"
 #include "export/psdokument.h"
+#include "model/zeile.h"
 #include "export/spalten.h"
 #include "export_beispiel.h"
 
@@ -117,6 +118,8 @@ private slots:
     void farbkomponentenAlle();
     void boxzeile_data();
     void boxzeile();
+    void wochenmarke_data();
+    void wochenmarke();
     void leererPlan();
     void hoch_und_querformat();
     void farbenHinterBlack();
@@ -344,6 +347,44 @@ void TestExport::boxzeile()
     const QList<QByteArray> z = zeilen(dokument(t));
     QCOMPARE(z.at(z.size() - 4), zeile);
     QCOMPARE(z.at(z.size() - 5), QByteArray("color0"));
+}
+
+// Entries held every other week carry "A" or "B" behind their kind in the
+// list and on the page; those held every week look as they always did.
+void TestExport::wochenmarke_data()
+{
+    QTest::addColumn<int>("woche");
+    QTest::addColumn<QByteArray>("listenzeile");
+    QTest::addColumn<QByteArray>("box");
+
+    QTest::newRow("every week") << int(wochenart::jede)
+                                << QByteArray("Mo 08:15-09:45 (90 min)  Diffnum V / Audimax")
+                                << QByteArray("(V / Audimax) (Diffnum) 1 0 1 90 495 Mo plottermin");
+    QTest::newRow("A-weeks") << int(wochenart::A)
+                             << QByteArray("Mo 08:15-09:45 (90 min)  Diffnum V A / Audimax")
+                             << QByteArray("(V A / Audimax) (Diffnum) 1 0 1 90 495 Mo plottermin");
+    QTest::newRow("B-weeks") << int(wochenart::B)
+                             << QByteArray("Mo 08:15-09:45 (90 min)  Diffnum V B / Audimax")
+                             << QByteArray("(V B / Audimax) (Diffnum) 1 0 1 90 495 Mo plottermin");
+}
+
+void TestExport::wochenmarke()
+{
+    QFETCH(int, woche);
+    QFETCH(QByteArray, listenzeile);
+    QFETCH(QByteArray, box);
+
+    plantype e;
+    e.Tag = "Mo";
+    e.Beginn = 495;
+    e.Dauer = 90;
+    e.Vorlesung = "Diffnum";
+    e.Typ = "V";
+    e.Trennzeichen = "/";
+    e.Hoersaal = "Audimax";
+    e.Woche = static_cast<wochenart>(woche);
+    QCOMPARE(QByteArray::fromStdString(zeile(e)), listenzeile);
+    QCOMPARE(QByteArray::fromStdString(horalo::boxzeile(e, spaltenlage{0, 1})), box);
 }
 
 void TestExport::leererPlan()

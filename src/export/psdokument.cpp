@@ -3,6 +3,7 @@
 #include "export/prolog.h"
 #include "export/spalten.h"
 #include "model/zahltext.h"
+#include "model/zeile.h"
 
 #include <horalo/version.h>
 
@@ -92,7 +93,7 @@ std::string farbzeile(std::int32_t farbe, int i)
 
 std::string boxzeile(const plantype& e, spaltenlage lage)
 {
-    std::string z = "(" + ps_text(e.Typ) + " " + ps_text(e.Trennzeichen) + " "
+    std::string z = "(" + ps_text(typ_mit_woche(e)) + " " + ps_text(e.Trennzeichen) + " "
                     + ps_text(e.Hoersaal) + ") (" + ps_text(e.Vorlesung) + ") 1 ";
     z += zahl_zu_text(lage.Spalte) + " " + zahl_zu_text(lage.Spaltenzahl) + " " + zahl_zu_text(e.Dauer)
          + " " + zahl_zu_text(e.Beginn) + " ";

@@ -3,6 +3,7 @@
 #include "export/helvetica.h"
 #include "export/spalten.h"
 #include "model/zahltext.h"
+#include "model/zeile.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -117,7 +118,7 @@ seite seite_beschreiben(const plantabelle& t, std::string_view titel, std::strin
         const punkt ecke = r.seitenpunkt(x, y_oben);
         k.rahmen = {ecke.x, ecke.y, wd, y_oben - y_unten};
 
-        std::string art = e.Typ + " " + e.Trennzeichen + " " + e.Hoersaal;
+        std::string art = typ_mit_woche(e) + " " + e.Trennzeichen + " " + e.Hoersaal;
         const tinte ti = tinte_messen(e.Vorlesung, vermerkgroesse);
         const tinte ta = tinte_messen(art, vermerkgroesse);
         const double mx = x + 0.5 * wd;

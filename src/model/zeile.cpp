@@ -17,6 +17,19 @@ std::string auffuellen(std::string text, std::size_t breite)
     return text;
 }
 
+std::string typ_mit_woche(const plantype& e)
+{
+    switch (e.Woche) {
+    case wochenart::A:
+        return e.Typ + " A";
+    case wochenart::B:
+        return e.Typ + " B";
+    case wochenart::jede:
+        break;
+    }
+    return e.Typ;
+}
+
 std::string zeile(const plantype& e)
 {
     // 64 bits: begin plus duration may leave the 32-bit range.
@@ -36,7 +49,7 @@ std::string zeile(const plantype& e)
     z += ' ';
     z += auffuellen(e.Vorlesung, 7);
     z += ' ';
-    z += e.Typ;
+    z += typ_mit_woche(e);
     z += ' ';
     z += e.Trennzeichen;
     z += ' ';

@@ -15,6 +15,11 @@ std::string zweistellig(std::int64_t n);
 // Appends blanks up to `breite` characters; a longer text is never cut.
 std::string auffuellen(std::string text, std::size_t breite);
 
+// The kind as the list, the page and the week window show it: "V", and for
+// an entry held every other week "V A" or "V B". Entries held every week
+// show their kind alone, as they always did.
+std::string typ_mit_woche(const plantype& eintrag);
+
 // "Mo 08:15-09:45 (90 min)  Diffnum V / Audimax"; hours are not wrapped at
 // midnight. Windows-1252 bytes, like the entry's texts.
 std::string zeile(const plantype& eintrag);
