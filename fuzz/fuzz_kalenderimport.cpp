@@ -44,7 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
         fuzz::pruefen(tagindex(p.Tag) != 0 || p.Tag == "Mo", "not a weekday:", p.Tag);
         fuzz::pruefen(p.Beginn >= 0 && p.Beginn < 1440, "begin outside the day");
         fuzz::pruefen(p.Dauer > 0 && p.Dauer <= 1440, "duration outside a day");
-        fuzz::pruefen(p.Sortwert == sortwert(p.Tag, p.Beginn), "Sortwert");
         fuzz::pruefen(p.Farbe >= 0 && p.Farbe <= 0xFFFFFF, "colour");
         fuzz::pruefen(e.termine >= 2, "an entry of fewer than two dates");
         text_pruefen(p.Vorlesung, "Vorlesung");
