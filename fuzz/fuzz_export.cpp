@@ -7,6 +7,7 @@
 #include "export/spalten.h"
 #include "model/plan.h"
 #include "model/zahltext.h"
+#include "model/zeile.h"
 #include "storage/plandatei.h"
 
 #include <horalo/version.h>
@@ -302,7 +303,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
         fuzz::pruefen(z[k++] == "color" + zahl_zu_text(i), "colour call");
         const zerlegt box = literale(z[k++]);
         fuzz::pruefen(box.literale.size() == 2
-                          && box.literale[0] == e.Typ + " " + e.Trennzeichen + " " + e.Hoersaal
+                          && box.literale[0] == typ_mit_woche(e) + " " + e.Trennzeichen + " " + e.Hoersaal
                           && box.literale[1] == e.Vorlesung,
                       "box texts", std::string(z[k - 1]));
         const spaltenlage& lage = lagen[static_cast<std::size_t>(i)];
