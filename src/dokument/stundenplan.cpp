@@ -17,14 +17,10 @@ std::optional<int> Stundenplan::hinzufuegen(const plantype& neu)
 {
     if (tabelle_.anzahl >= plangroesse)
         return std::nullopt;
-    // The views hear of the new line before the table has it.
-    const int ziel = einsortierstelle(tabelle_, neu);
-    emit eintragKommt(ziel);
-    einfuegen(tabelle_, neu);
-    emit eintragGekommen(ziel);
+    const int i = einsortieren(neu);
     ungespeichertSetzen(true);
     emit inhaltGeaendert();
-    return ziel;
+    return i;
 }
 
 std::optional<int> Stundenplan::aendern(int i, const plantype& neu)
@@ -33,25 +29,35 @@ std::optional<int> Stundenplan::aendern(int i, const plantype& neu)
         return std::nullopt;
     // Out and in again, as the editor has always done it: a changed entry
     // stands behind the others of its day and begin.
-    emit eintragGeht(i);
-    horalo::loeschen(tabelle_, i);
-    emit eintragGegangen(i);
+    entfernen(i);
+    const int ziel = einsortieren(neu);
+    ungespeichertSetzen(true);
+    emit inhaltGeaendert();
+    return ziel;
+}
+
+int Stundenplan::einsortieren(const plantype& neu)
+{
+    // The views hear of the new line before the table has it.
     const int ziel = einsortierstelle(tabelle_, neu);
     emit eintragKommt(ziel);
     einfuegen(tabelle_, neu);
     emit eintragGekommen(ziel);
-    ungespeichertSetzen(true);
-    emit inhaltGeaendert();
     return ziel;
+}
+
+void Stundenplan::entfernen(int i)
+{
+    emit eintragGeht(i);
+    horalo::loeschen(tabelle_, i);
+    emit eintragGegangen(i);
 }
 
 bool Stundenplan::loeschen(int i)
 {
     if (!eintrag(i))
         return false;
-    emit eintragGeht(i);
-    horalo::loeschen(tabelle_, i);
-    emit eintragGegangen(i);
+    entfernen(i);
     ungespeichertSetzen(true);
     emit inhaltGeaendert();
     return true;

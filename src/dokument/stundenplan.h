@@ -66,6 +66,9 @@ signals:
 
 private:
     void ungespeichertSetzen(bool ja);
+    // The table's changes with their announcements, nothing else.
+    int einsortieren(const plantype& neu);
+    void entfernen(int i);
 
     plantabelle tabelle_;
     QString titel_;
