@@ -75,9 +75,10 @@ Kalenderdialog::Kalenderdialog(QWidget* parent) : QDialog(parent)
     auto* felder = new QFormLayout;
     felder->addRow(QStringLiteral("&Erster Vorlesungstag:"), von_);
     felder->addRow(QStringLiteral("&Letzter Vorlesungstag:"), bis_);
-    felder->addRow(QStringLiteral("&Bundesland:"), land_);
-
+    // Right under the period it speaks of.
     hinweis_ = hinweiszeile(this, QStringLiteral("zeitraumHinweis"));
+    felder->addRow(hinweis_);
+    felder->addRow(QStringLiteral("&Bundesland:"), land_);
 
     auto* frei = new QGroupBox(QStringLiteral("Vorlesungsfreie Zeiten"), this);
     frei->setObjectName(QStringLiteral("vorlesungsfrei"));
@@ -121,7 +122,6 @@ Kalenderdialog::Kalenderdialog(QWidget* parent) : QDialog(parent)
 
     auto* spalte = new QVBoxLayout(this);
     spalte->addLayout(felder);
-    spalte->addWidget(hinweis_);
     spalte->addWidget(frei);
     spalte->addWidget(knoepfe);
 
