@@ -180,13 +180,14 @@ struct Anblick {
     int auswahl = -1;
     QStringList felder;  // day, then beginnFeld, dauerFeld, vorlesungFeld, typFeld, trennzeichenFeld, hoersaalFeld
     std::int32_t farbe = 0;
+    QString woche;  // the week choice
     QString titel;
     QByteArray tabelle;
 
     bool operator==(const Anblick& o) const
     {
         return zeilen == o.zeilen && auswahl == o.auswahl && felder == o.felder
-               && farbe == o.farbe && titel == o.titel && tabelle == o.tabelle;
+               && farbe == o.farbe && woche == o.woche && titel == o.titel && tabelle == o.tabelle;
     }
 };
 
@@ -202,6 +203,7 @@ inline Anblick anblick(const horalo::TForm1& fenster)
     for (const char* name : {"beginnFeld", "dauerFeld", "vorlesungFeld", "typFeld", "trennzeichenFeld", "hoersaalFeld"})
         a.felder << fenster.findChild<QLineEdit*>(QString::fromLatin1(name))->text();
     a.farbe = fenster.findChild<horalo::Farbfeld*>(QStringLiteral("farbfeld"))->farbe();
+    a.woche = fenster.findChild<QComboBox*>(QStringLiteral("wocheFeld"))->currentText();
     a.titel = fenster.titelText();
     a.tabelle = QByteArray::fromStdString(horalo::plan_schreiben("", fenster.tabelle()));
     return a;
@@ -476,12 +478,12 @@ namespace QTest {
 template <>
 inline char* toString(const fenstertest::Anblick& a)
 {
-    return qstrdup(QStringLiteral("lines [%1] selected %2 fields [%3] colour %4 title %5\ntable %6")
+    return qstrdup(QStringLiteral("lines [%1] selected %2 fields [%3] colour %4 week %5 title %6\ntable %7")
                        .arg(a.zeilen.join(" ; "))
                        .arg(a.auswahl)
                        .arg(a.felder.join(" | "))
                        .arg(a.farbe)
-                       .arg(a.titel, QString::fromLatin1(a.tabelle))
+                       .arg(a.woche, a.titel, QString::fromLatin1(a.tabelle))
                        .toUtf8()
                        .constData());
 }

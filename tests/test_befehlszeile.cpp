@@ -7,6 +7,7 @@
 #include "storage/plandatei.h"
 
 #include "fenstertest.h"
+#include "kalenderleser.h"
 #include "planhilfen.h"
 
 #include <horalo/version.h>
@@ -60,6 +61,27 @@ QByteArray pdfText(const QString& datei)
         return "<pdftotext failed>";
     static const QRegularExpression uhr(QStringLiteral("Erstellt am .* von"));
     return QString::fromUtf8(p.readAllStandardOutput()).replace(uhr, QStringLiteral("<Uhr>")).toUtf8();
+}
+
+// The winter semester of the calendar rows: 12 October 2026 to 5 February
+// 2027, its first week an A-week.
+const QDate semesterVon(2026, 10, 12), semesterBis(2027, 2, 5);
+
+// Every date of the semester an entry of `wochentag` (1 = Monday) and
+// `art` falls on, as "JJJJ-MM-TTThh:mm", without those in `aus`: counted
+// here day by day, not by the export's code.
+QStringList semestertermine(int wochentag, wochenart art, const QTime& beginn, const QSet<QDate>& aus)
+{
+    QStringList out;
+    for (QDate d = semesterVon; d <= semesterBis; d = d.addDays(1)) {
+        const qint64 woche = semesterVon.daysTo(d) / 7;
+        if (d.dayOfWeek() != wochentag || aus.contains(d))
+            continue;
+        if ((art == wochenart::A && woche % 2 != 0) || (art == wochenart::B && woche % 2 != 1))
+            continue;
+        out << QDateTime(d, beginn).toString(QStringLiteral("yyyy-MM-ddTHH:mm"));
+    }
+    return out;
 }
 
 QString ersetzt(QString text, const QString& ordner)
@@ -122,6 +144,15 @@ void TestBefehlszeile::init()
         einfuegen(voll, eintrag("Mo", 480 + 5 * i, qPrintable(QString::number(i))));
     QVERIFY(schreiben(pfad("voll.ini"),
                       bytes(plan_schreiben("Voll", voll)) + "[101]\r\nVorlesung=zu viel\r\n"));
+    // The semester: every week, A- and B-weeks, on the weekdays of
+    // Christmas, New Year and Epiphany.
+    plantype a = eintrag("Mi", 600, "Algebra");
+    a.Woche = wochenart::A;
+    plantype b = eintrag("Fr", 840, "Seminar");
+    b.Woche = wochenart::B;
+    QVERIFY(schreiben(pfad("semester.ini"),
+                      bytes(plan_schreiben("Winter", tabelleAus({eintrag("Mo", 495, "Analysis"), a,
+                                                                 eintrag("Fr", 720, "Numerik"), b})))));
     QVERIFY(QDir(verzeichnis->path()).mkdir("mappe"));
     QVERIFY(schreiben(pfad("alt.ps"), "alte Ausgabe"));
     QVERIFY(schreiben(pfad("alt.ics"), "alter Kalender"));
@@ -177,8 +208,18 @@ QByteArray TestBefehlszeile::fensterExport(const QString& datei, const char* bef
     Dialogfahrer<QMessageBox> meldung([](QMessageBox* b) { b->accept(); });
     fenster->oeffnen(datei);
     if (QByteArray(befehl) == "kalender1") {
-        // The period the dialog suggests, taken as it is.
-        Dialogfahrer<QDialog> zeitraum([](QDialog* d) { d->accept(); }, QStringLiteral("KalenderDialog1"));
+        // The period the dialog suggests, without the free periods it may
+        // suggest with it: the command line takes only those it is given.
+        Dialogfahrer<QDialog> zeitraum(
+            [](QDialog* d) {
+                auto* freie = d->findChild<QListWidget*>(QStringLiteral("freieZeiten"));
+                while (freie->count() > 0) {
+                    freie->setCurrentRow(0);
+                    d->findChild<QPushButton*>(QStringLiteral("freiEntfernen"))->click();
+                }
+                d->accept();
+            },
+            QStringLiteral("KalenderDialog1"));
         ausfuehren(befehl, ziel);
         if (!zeitraum.gesehen())
             qWarning("no period dialog");
@@ -315,6 +356,63 @@ void TestBefehlszeile::umwandeln_data()
     QTest::newRow("last day before the first")
         << QStringList{"--export", "$D/alt.ics", "--von", "2026-10-12", "--bis", "2026-10-11", "$D/plan.ini"}
         << 2 << aufruf("Der letzte Vorlesungstag liegt vor dem ersten.") << "alt.ics" << "alter Kalender";
+
+    // Holidays and free periods, read back with the independent reader.
+    const QStringList semester{"--export", "$D/semester.ics", "--von", "2026-10-12", "--bis", "2027-02-05"};
+    const QStringList frei{"--frei", "2026-11-02:2026-11-06", "--frei=2027-01-04:2027-01-05"};
+    QTest::newRow("Bavaria and two free periods")
+        << semester + QStringList{"--land", "BY"} + frei + QStringList{"$D/semester.ini"} << 0 << ""
+        << "semester.ics" << "BY";
+    QTest::newRow("the state in small letters")
+        << semester + frei + QStringList{"--land=by", "$D/semester.ini"} << 0 << "" << "semester.ics" << "BY";
+    QTest::newRow("without --land and --frei: the nationwide holidays, not what the dialog remembered")
+        << semester + QStringList{"$D/semester.ini"} << 0 << "" << "semester.ics" << "bundesweit";
+
+    const QString laender = QStringLiteral("BW, BY, BE, BB, HB, HH, HE, MV, NI, NW, RP, SL, SN, ST, SH und TH");
+    QTest::newRow("--land for PostScript")
+        << QStringList{"--export", "$D/alt.ps", "--land", "BY", "$D/plan.ini"} << 2
+        << aufruf("--land und --frei gelten nur für .ics.") << "alt.ps" << "alte Ausgabe";
+    QTest::newRow("--frei for PDF")
+        << QStringList{"--export", "$D/neu.pdf", "--frei", "2026-12-24:2027-01-06", "$D/plan.ini"} << 2
+        << aufruf("--land und --frei gelten nur für .ics.") << "neu.pdf" << "-";
+    QTest::newRow("an unknown state")
+        << QStringList{"--export", "$D/alt.ics", "--land", "XY", "$D/plan.ini"} << 2
+        << aufruf("„XY“ ist kein Bundesland; es gibt " + laender + ".") << "alt.ics" << "alter Kalender";
+    QTest::newRow("a state by its name")
+        << QStringList{"--export", "$D/alt.ics", "--land", "Bayern", "$D/plan.ini"} << 2
+        << aufruf("„Bayern“ ist kein Bundesland; es gibt " + laender + ".") << "alt.ics" << "alter Kalender";
+    QTest::newRow("--land twice")
+        << QStringList{"--export", "$D/alt.ics", "--land", "BY", "--land", "BE", "$D/plan.ini"} << 2
+        << aufruf("--land nur einmal, nicht 2-mal.") << "alt.ics" << "alter Kalender";
+    QTest::newRow("--land without its value") << QStringList{"--export", "$D/alt.ics", "$D/plan.ini", "--land"}
+                                              << 2 << aufruf("Nach '--land' fehlt der Wert.") << "alt.ics"
+                                              << "alter Kalender";
+    const QString form = QStringLiteral("„%1“ ist keine Zeit der Form JJJJ-MM-TT:JJJJ-MM-TT.");
+    QTest::newRow("--frei with one day")
+        << QStringList{"--export", "$D/alt.ics", "--frei", "2026-12-24", "$D/plan.ini"} << 2
+        << aufruf(form.arg("2026-12-24")) << "alt.ics" << "alter Kalender";
+    QTest::newRow("--frei in the German form")
+        << QStringList{"--export", "$D/alt.ics", "--frei", "24.12.2026:06.01.2027", "$D/plan.ini"} << 2
+        << aufruf(form.arg("24.12.2026:06.01.2027")) << "alt.ics" << "alter Kalender";
+    QTest::newRow("--frei with three days")
+        << QStringList{"--export", "$D/alt.ics", "--frei", "2026-12-24:2026-12-31:2027-01-06", "$D/plan.ini"}
+        << 2 << aufruf(form.arg("2026-12-24:2026-12-31:2027-01-06")) << "alt.ics" << "alter Kalender";
+    QTest::newRow("--frei, a day that does not exist, the other one fine")
+        << QStringList{"--export", "$D/alt.ics", "--frei", "2026-11-02:2026-11-06", "--frei",
+                       "2027-02-27:2027-02-30", "$D/plan.ini"}
+        << 2 << aufruf(form.arg("2027-02-27:2027-02-30")) << "alt.ics" << "alter Kalender";
+    QTest::newRow("--frei beyond 2199")
+        << QStringList{"--export", "$D/alt.ics", "--frei", "2199-12-24:2200-01-06", "$D/plan.ini"} << 2
+        << aufruf("--frei 2199-12-24:2200-01-06 liegt nicht zwischen 1970-01-01 und 2199-12-31.") << "alt.ics"
+        << "alter Kalender";
+    QTest::newRow("--frei before 1970")
+        << QStringList{"--export", "$D/alt.ics", "--frei", "1969-12-24:1970-01-06", "$D/plan.ini"} << 2
+        << aufruf("--frei 1969-12-24:1970-01-06 liegt nicht zwischen 1970-01-01 und 2199-12-31.") << "alt.ics"
+        << "alter Kalender";
+    QTest::newRow("--frei ending before it begins")
+        << QStringList{"--export", "$D/alt.ics", "--frei", "2027-01-06:2026-12-24", "$D/plan.ini"} << 2
+        << aufruf("--frei 2027-01-06:2026-12-24: Der letzte freie Tag liegt vor dem ersten.") << "alt.ics"
+        << "alter Kalender";
 }
 
 void TestBefehlszeile::umwandeln()
@@ -333,6 +431,13 @@ void TestBefehlszeile::umwandeln()
     for (QString& a : argumente)
         a.replace("$D", verzeichnis->path());
 
+    if (inhalt == "bundesweit") {
+        // What the dialog remembered: the command line leaves it alone.
+        QVERIFY(QDir().mkpath(pfad("einstellungen/Horalo")));
+        QVERIFY(schreiben(pfad("einstellungen/Horalo/Horalo.ini"),
+                          "[kalender]\nbundesland=BY\nerster_vorlesungstag=2026-10-12\n"
+                          "letzter_vorlesungstag=2027-02-05\nvorlesungsfrei=2026-11-02:2026-11-06\n"));
+    }
     const Lauf l = lauf(argumente);
 
     QCOMPARE(l.status, status);
@@ -361,6 +466,40 @@ void TestBefehlszeile::umwandeln()
         QVERIFY(ohneUhrzeit(datei) != datei);
         if (inhalt == "ps")
             QVERIFY(datei.contains("%%Orientation: Landscape\r\n"));
+    } else if (inhalt == "BY" || inhalt == "bundesweit") {
+        // Exactly the dates held: none on Christmas Day and New Year's Day
+        // (Fridays), none on Epiphany (an A-week Wednesday, Bavaria's only),
+        // none in the free periods.
+        QSet<QDate> aus{QDate(2026, 12, 25), QDate(2027, 1, 1)};
+        if (inhalt == "BY") {
+            aus << QDate(2027, 1, 6) << QDate(2027, 1, 4) << QDate(2027, 1, 5);
+            for (int tag = 2; tag <= 6; ++tag)
+                aus << QDate(2026, 11, tag);
+        }
+        const QMap<QString, QStringList> soll{
+            {"Analysis (V)", semestertermine(1, wochenart::jede, QTime(8, 15), aus)},
+            {"Algebra (V)", semestertermine(3, wochenart::A, QTime(10, 0), aus)},
+            {"Numerik (V)", semestertermine(5, wochenart::jede, QTime(12, 0), aus)},
+            {"Seminar (V)", semestertermine(5, wochenart::B, QTime(14, 0), aus)}};
+        const QJsonArray gelesen = kalenderleser::unabhaengigGelesenAus(ziel);
+        QMap<QString, QStringList> ist;
+        for (const QJsonValue& v : gelesen) {
+            const QJsonObject ev = v.toObject();
+            QVERIFY2(ev.value("fehler").toArray().isEmpty(), qPrintable(ev.value("summary").toString()));
+            QStringList termine;
+            for (const QJsonValue& t : ev.value("termine").toArray())
+                termine << t.toString();
+            ist.insert(ev.value("summary").toString(), termine);
+        }
+        QCOMPARE(ist, soll);
+        // The rows are no trivial ones: the days left out are the entries' days.
+        QVERIFY(soll.value("Algebra (V)").contains("2026-12-23T10:00"));
+        QVERIFY(soll.value("Seminar (V)").contains("2027-01-15T14:00"));
+        QCOMPARE(soll.value("Algebra (V)").contains("2027-01-06T10:00"), inhalt != "BY");
+        QCOMPARE(soll.value("Analysis (V)").contains("2026-11-02T08:15"), inhalt != "BY");
+        for (const QStringList& termine : soll)
+            for (const char* feiertag : {"2026-12-25", "2027-01-01"})
+                QVERIFY(!termine.join(' ').contains(QLatin1String(feiertag)));
     } else if (inhalt == "1970-2199") {
         // The first Tuesday of 1970 to the end of 2199, every week, in sound dates.
         const QByteArray datei = lesen(ziel);
@@ -386,7 +525,9 @@ void TestBefehlszeile::hilfeUndVersion_data()
                             "-h, --help, -?", "Zeigt Hilfe zu den Kommandozeilenoptionen an.",
                             "-v, --version", "Zeigt Versionsinformation an.", "--export <AUSGABE>",
                             ".ps (PostScript, Querformat)", ".pdf (PDF)", ".ics", "(iCalendar)",
-                            "--von <JJJJ-MM-TT>", "--bis <JJJJ-MM-TT>", "\nArgumente:\n", "DATEI"};
+                            "--von <JJJJ-MM-TT>", "--bis <JJJJ-MM-TT>", "--land <KÜRZEL>",
+                            "BW, BY,", "SH oder TH", "--frei <VON:BIS>", "mehrmals möglich",
+                            "\nArgumente:\n", "DATEI"};
     QTest::newRow("--help") << QStringList{"--help"} << hilfe;
     QTest::newRow("-h beside other arguments") << QStringList{"-h", "--export", "x.ps", "plan.ini"} << hilfe;
     const QStringList version{QStringLiteral("horalo ") + QLatin1String(horalo_version) + "\n"};

@@ -119,6 +119,7 @@ private slots:
     void speichernHaengtEndungAn_data();
     void speichernHaengtEndungAn();
     void speichernUeberLaengerenPlan();
+    void wocheBleibtNachAendern();
     void oeffnen_data();
     void oeffnen();
     void dateitextBleibt_data();
@@ -355,6 +356,32 @@ void TestDateibefehle::speichernUeberLaengerenPlan()
     ausfuehren("laden1", pfad("plan.ini"));
     QCOMPARE(fenster->tabelle().anzahl, 1);
     QCOMPARE(anblick().zeilen, QStringList{von1252(zeile(kurz.plan[0]))});
+}
+
+// A B-week entry opened, its room changed, saved: the file keeps its Woche
+// key, and the other entries stay without one.
+void TestDateibefehle::wocheBleibtNachAendern()
+{
+    const QByteArray datei = "[Titel]\r\nCaption=Plan\r\n"
+                             "[0]\r\nVorlesung=Analysis\r\nTyp=V\r\nTrennzeichen=/\r\nHoersaal=HS 1\r\n"
+                             "Tag=Mo\r\nFarbe=0\r\nBeginn=495\r\nDauer=90\r\n"
+                             "[1]\r\nVorlesung=Seminar\r\nTyp=S\r\nTrennzeichen=/\r\nHoersaal=HS 2\r\n"
+                             "Tag=Di\r\nFarbe=0\r\nBeginn=600\r\nDauer=90\r\nWoche=B\r\n";
+    QVERIFY(schreiben(pfad("plan.ini"), datei));
+    ausfuehren("laden1", pfad("plan.ini"));
+    QCOMPARE(fenster->tabelle().plan[1].Woche, wochenart::B);
+
+    auto* liste = fenster->findChild<QListView*>("eintragListe");
+    const QModelIndex zeile = liste->model()->index(1, 0);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(zeile).center());
+    QCOMPARE(fenster->findChild<QComboBox*>("wocheFeld")->currentText(), QStringLiteral("B-Woche"));
+    fenster->findChild<QLineEdit*>("hoersaalFeld")->setText("HS 3");
+    QTest::mouseClick(fenster->findChild<QPushButton*>("aendernKnopf"), Qt::LeftButton);
+    ausfuehren("speichern1", pfad("plan.ini"));
+
+    QByteArray soll = datei;
+    soll.replace("HS 2", "HS 3");
+    QCOMPARE(lesen(pfad("plan.ini")), soll);
 }
 
 void TestDateibefehle::oeffnen_data()

@@ -56,6 +56,8 @@ private slots:
     void hinzufuegenSchreibtZurueck_data();
     void hinzufuegenSchreibtZurueck();
     void aendernNachFreitag();
+    void wochenwahl_data();
+    void wochenwahl();
     void aendernBehaeltBeginn_data();
     void aendernBehaeltBeginn();
     void loeschenWaehlt_data();
@@ -242,6 +244,14 @@ void TestFenster::startzustand()
         tage << tag->itemText(i);
     QCOMPARE(tage, (QStringList{"Mo", "Di", "Mi", "Do", "Fr"}));
 
+    auto* woche = kind<QComboBox>("wocheFeld");
+    QVERIFY(!woche->isEditable());
+    QStringList wochen;
+    for (int i = 0; i < woche->count(); ++i)
+        wochen << woche->itemText(i);
+    QCOMPARE(wochen, (QStringList{"jede Woche", "A-Woche", "B-Woche"}));
+    QCOMPARE(woche->currentIndex(), 0);
+
     // Client area under the menu bar, at the designed place on the screen.
     QCOMPARE(fenster->centralWidget()->size(), QSize(505, 389));
     QCOMPARE(fenster->centralWidget()->mapTo(fenster.get(), QPoint(0, 0)),
@@ -271,6 +281,8 @@ void TestFenster::steuerelemente_data()
     QTest::newRow("aendernKnopf") << "aendernKnopf" << QRect(320, 352, 75, 25) << "Ändern" << "";
     QTest::newRow("hinzufuegenKnopf") << "hinzufuegenKnopf" << QRect(416, 352, 75, 25) << "Hinzufügen" << "";
     QTest::newRow("farbfeld") << "farbfeld" << QRect(16, 352, 65, 25) << "" << "";
+    // In the gap between "Textfarbe" and "Löschen", 8 pixels from each.
+    QTest::newRow("wocheFeld") << "wocheFeld" << QRect(115, 354, 101, 21) << "jede Woche" << "Woche";
     // Labels size themselves to their text; only their place is fixed.
     QTest::newRow("beginnBeschriftung") << "beginnBeschriftung" << QRect(64, 324, -1, -1) << "Beginn" << "";
     QTest::newRow("dauerBeschriftung") << "dauerBeschriftung" << QRect(144, 324, -1, -1) << "Dauer" << "";
@@ -324,21 +336,24 @@ void TestFenster::aussehen()
     QVERIFY2(QStringList({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}).contains(schrift.family()),
              qPrintable(schrift.family()));
 
-    // The narrow day choice still shows each day whole beside its arrow
-    // (the label is drawn one pixel inside the text field on each side).
-    auto* tag = kind<QComboBox>("tagFeld");
-    QStyleOptionComboBox option;
-    option.initFrom(tag);
-    option.editable = false;
-    option.subControls = QStyle::SC_All;
-    const QRect textfeld =
-        tag->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, tag);
-    const QRect pfeil =
-        tag->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, tag);
-    QVERIFY(textfeld.right() < pfeil.left());
-    for (int i = 0; i < tag->count(); ++i) {
-        const qreal breite = QFontMetricsF(tag->font()).boundingRect(tag->itemText(i)).width();
-        QVERIFY2(textfeld.width() - 2 >= std::ceil(breite), qPrintable(tag->itemText(i)));
+    // The narrow day and week choices still show each choice whole beside
+    // the arrow (the label is drawn one pixel inside the text field on each
+    // side).
+    for (const char* name : {"tagFeld", "wocheFeld"}) {
+        auto* wahl = kind<QComboBox>(name);
+        QStyleOptionComboBox option;
+        option.initFrom(wahl);
+        option.editable = false;
+        option.subControls = QStyle::SC_All;
+        const QRect textfeld =
+            wahl->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, wahl);
+        const QRect pfeil =
+            wahl->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, wahl);
+        QVERIFY(textfeld.right() < pfeil.left());
+        for (int i = 0; i < wahl->count(); ++i) {
+            const qreal breite = QFontMetricsF(wahl->font()).boundingRect(wahl->itemText(i)).width();
+            QVERIFY2(textfeld.width() - 2 >= std::ceil(breite), qPrintable(wahl->itemText(i)));
+        }
     }
 
     auto* knopf = kind<QPushButton>("textfarbeKnopf");
@@ -523,6 +538,65 @@ void TestFenster::aendernNachFreitag()
     QVERIFY(zeilen()[3].startsWith("Fr 10:00-11:30"));
     QCOMPARE(felder(), (Felder{"Fr", "1000", "90", "Wandert", "V", "/", "HS"}));
     QVERIFY(listeStimmt());
+}
+
+// Add stores the week choice; Show selection sets it from the entry; Change
+// keeps what it shows, so an A- or B-week entry stays one unless the user
+// picks another kind.
+void TestFenster::wochenwahl_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<int>("gespeichert");  // the entry's kind before Change
+    QTest::addColumn<int>("gewaehlt");     // chosen in the field before the click; -1: as shown
+    QTest::addColumn<int>("danach");       // the kind stored
+    QTest::addColumn<QString>("typ");      // the kind's text in the list line
+
+    const int jede = int(wochenart::jede), a = int(wochenart::A), b = int(wochenart::B);
+    QTest::newRow("Add, every week") << "hinzufuegenKnopf" << jede << jede << jede << "V";
+    QTest::newRow("Add, A-week") << "hinzufuegenKnopf" << jede << a << a << "V A";
+    QTest::newRow("Add, B-week") << "hinzufuegenKnopf" << jede << b << b << "V B";
+    QTest::newRow("Change keeps an A-week") << "aendernKnopf" << a << -1 << a << "V A";
+    QTest::newRow("Change keeps a B-week") << "aendernKnopf" << b << -1 << b << "V B";
+    QTest::newRow("Change keeps every week") << "aendernKnopf" << jede << -1 << jede << "V";
+    QTest::newRow("Change A-week to B-week") << "aendernKnopf" << a << b << b << "V B";
+    QTest::newRow("Change B-week to every week") << "aendernKnopf" << b << jede << jede << "V";
+}
+
+void TestFenster::wochenwahl()
+{
+    QFETCH(QString, knopf);
+    QFETCH(int, gespeichert);
+    QFETCH(int, gewaehlt);
+    QFETCH(int, danach);
+    QFETCH(QString, typ);
+
+    // Line 0 is held every week, line 1 of the kind under test; Show
+    // selection of each sets the field.
+    plantype anders = eintrag("Di", 600, "Probe");
+    anders.Woche = gespeichert == int(wochenart::B) ? wochenart::A : wochenart::B;
+    plantype e = eintrag("Mi", 600, "Probe");
+    e.Woche = static_cast<wochenart>(gespeichert);
+    fenster->stundenplan().laden("T", tabelleAus({anders, e}), fenster->aktuelleDatei());
+    auto* woche = kind<QComboBox>("wocheFeld");
+    QCOMPARE(woche->currentIndex(), int(anders.Woche));
+    klickeZeile(1);
+    QCOMPARE(woche->currentIndex(), gespeichert);
+    if (gewaehlt >= 0)
+        woche->setCurrentIndex(gewaehlt);
+    feld("hoersaalFeld")->setText("HS 9");
+    klick(knopf.toLatin1().constData());
+
+    const plantabelle& t = fenster->tabelle();
+    const int i = knopf == "hinzufuegenKnopf" ? 2 : 1;
+    QCOMPARE(t.anzahl, knopf == "hinzufuegenKnopf" ? 3 : 2);
+    QCOMPARE(auswahl(), i);
+    QCOMPARE(int(t.plan[i].Woche), danach);
+    QCOMPARE(t.plan[i].Hoersaal, std::string("HS 9"));
+    QCOMPARE(woche->currentIndex(), danach);
+    QVERIFY2(zeilen()[i].endsWith("Probe   " + typ + " / HS 9"), qPrintable(zeilen()[i]));
+    QVERIFY(listeStimmt());
+    // The other entry is untouched.
+    QCOMPARE(t.plan[0].Woche, anders.Woche);
 }
 
 void TestFenster::loeschenWaehlt_data()
@@ -864,15 +938,15 @@ void TestFenster::tabulatorreihenfolge()
     feld("titel")->setFocus();
 
     QStringList reihe;
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < 15; ++i) {
         QWidget* fokus = QApplication::focusWidget();
         QVERIFY(fokus);
         reihe << fokus->objectName();
         QTest::keyClick(fokus, Qt::Key_Tab);
     }
     QCOMPARE(reihe, (QStringList{"titel", "eintragListe", "tagFeld", "beginnFeld", "dauerFeld", "vorlesungFeld",
-                                 "typFeld", "trennzeichenFeld", "hoersaalFeld", "textfarbeKnopf", "loeschenKnopf", "aendernKnopf",
-                                 "hinzufuegenKnopf", "titel"}));
+                                 "typFeld", "trennzeichenFeld", "hoersaalFeld", "textfarbeKnopf", "wocheFeld", "loeschenKnopf",
+                                 "aendernKnopf", "hinzufuegenKnopf", "titel"}));
 }
 
 void TestFenster::anker_data()
@@ -895,6 +969,7 @@ void TestFenster::anker_data()
     QTest::newRow("aendernKnopf follows the corner") << "aendernKnopf" << QRect(520, 452, 75, 25);
     QTest::newRow("hinzufuegenKnopf follows the corner") << "hinzufuegenKnopf" << QRect(616, 452, 75, 25);
     QTest::newRow("farbfeld moves down") << "farbfeld" << QRect(16, 452, 65, 25);
+    QTest::newRow("wocheFeld stretches between its buttons") << "wocheFeld" << QRect(115, 454, 301, 21);
     QTest::newRow("beginnBeschriftung moves down") << "beginnBeschriftung" << QRect(64, 424, -1, -1);
     QTest::newRow("dauerBeschriftung moves down") << "dauerBeschriftung" << QRect(144, 424, -1, -1);
 }
@@ -942,6 +1017,10 @@ void TestFenster::kleinsteGroesse()
     // As much narrower as the window's inside is narrower than designed.
     QCOMPARE(kind("vorlesungFeld")->width(), 105 - (505 - mitte.width()));
     QCOMPARE(kind("tagFeld")->pos(), QPoint(16, mitte.height() - 69));
+    // The week choice gives way between its buttons and covers neither.
+    const QRect woche = kind("wocheFeld")->geometry();
+    QCOMPARE(woche.left() - (kind("textfarbeKnopf")->geometry().right() + 1), 8);
+    QCOMPARE(kind("loeschenKnopf")->geometry().left() - (woche.right() + 1), 8);
 }
 
 void TestFenster::malen_data()

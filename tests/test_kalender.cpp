@@ -9,6 +9,8 @@
 #include "model/plan.h"
 #include "model/zeile.h"
 
+#include "kalenderleser.h"
+
 #include <horalo/version.h>
 
 #include <libical/ical.h>
@@ -27,6 +29,7 @@
 #include <set>
 
 using namespace horalo;
+using kalenderleser::unabhaengigGelesen;
 
 Q_DECLARE_METATYPE(horalo::weglassgrund)
 Q_DECLARE_METATYPE(std::function<void(horalo::plantype&)>)
@@ -195,26 +198,6 @@ QList<QDateTime> libicalTermine(icalcomponent* ev)
     ende.year = 2200;
     icalcomponent_foreach_recurrence(ev, anfang, ende, merken, &out);
     return out;
-}
-
-// The file as python3-icalendar and dateutil read it (tests/kalender_lesen.py).
-QJsonArray unabhaengigGelesen(const std::string& bytes)
-{
-    QTemporaryDir ordner;
-    if (!ordner.isValid())
-        qFatal("no temporary folder");
-    const QString pfad = ordner.filePath(QStringLiteral("plan.ics"));
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) ||
-        datei.write(bytes.data(), static_cast<qint64>(bytes.size())) != qint64(bytes.size()))
-        qFatal("cannot write the calendar file");
-    datei.close();
-    QProcess leser;
-    leser.start(QStringLiteral(HORALO_PYTHON), {QStringLiteral(HORALO_KALENDERLESER), pfad});
-    if (!leser.waitForFinished(120000) || leser.exitStatus() != QProcess::NormalExit ||
-        leser.exitCode() != 0)
-        qFatal("the independent reader failed: %s", leser.readAllStandardError().constData());
-    return QJsonDocument::fromJson(leser.readAllStandardOutput()).array();
 }
 
 QStringList alsTexte(const QJsonValue& liste)

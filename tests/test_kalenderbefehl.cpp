@@ -110,6 +110,10 @@ private slots:
     void letzterVorErstemAbgelehnt();
     void abbrechenSchreibtNichts();
     void schreibfehlerMeldung();
+    void freieZeitenVorschlag_data();
+    void freieZeitenVorschlag();
+    void landUndFreieZeiten();
+    void freieZeitPruefen();
 
 private:
     QTemporaryDir konfiguration;
@@ -190,7 +194,9 @@ void TestKalenderbefehl::exportSchreibtDatei()
 
     QCOMPARE(QDir(verzeichnis->path()).entryList(QDir::Files), QStringList{datei});
     const QByteArray inhalt = lesen(pfad(datei));
-    const kalenderdatei soll = kalender_export(fenster->tabelle(), titel, von, bis);
+    // A winter semester: the Christmas break is suggested and taken as it is.
+    const kalenderdatei soll = kalender_export(fenster->tabelle(), titel, von, bis, std::nullopt,
+                                               {{QDate(2026, 12, 24), QDate(2027, 1, 6)}});
     QCOMPARE(soll.termine, 3);
     QCOMPARE(ohneDtstamp(inhalt), ohneDtstamp(QByteArray::fromStdString(soll.bytes)));
     QCOMPARE(inhalt.count("BEGIN:VEVENT\r\n"), 3);
@@ -435,6 +441,187 @@ void TestKalenderbefehl::berichtFreieTage()
     QCOMPARE(kalender_bericht(t, datei), QStringLiteral("1 Eintrag wurde nicht exportiert:\n") +
                                              von1252(zeile(t.plan[0])).trimmed() +
                                              QStringLiteral(" – ") + grund);
+}
+
+// What the dialog lists for a period: the free periods remembered with that
+// very period, else the Christmas break of a winter semester, else none.
+void TestKalenderbefehl::freieZeitenVorschlag_data()
+{
+    QTest::addColumn<QDate>("von");
+    QTest::addColumn<QDate>("bis");
+    QTest::addColumn<QString>("gemerkt");  // remembered: "von bis frei"; empty: nothing remembered
+    QTest::addColumn<QStringList>("liste");
+
+    const QDate okt(2026, 10, 12), feb(2027, 2, 5);
+    const QStringList weihnacht{"24.12.2026 – 06.01.2027"};
+    QTest::newRow("winter semester: the Christmas break") << okt << feb << "" << weihnacht;
+    QTest::newRow("starting in September") << QDate(2026, 9, 1) << feb << "" << weihnacht;
+    QTest::newRow("summer semester: none") << QDate(2027, 4, 12) << QDate(2027, 7, 16) << ""
+                                           << QStringList();
+    QTest::newRow("autumn, ending before Christmas: none") << okt << QDate(2026, 12, 23) << ""
+                                                           << QStringList();
+    QTest::newRow("ending on Christmas Eve") << okt << QDate(2026, 12, 24) << "" << weihnacht;
+    QTest::newRow("starting in December: none") << QDate(2026, 12, 1) << feb << "" << QStringList();
+    QTest::newRow("the last autumn a calendar holds: cut at 2199")
+        << QDate(2199, 10, 14) << QDate(2199, 12, 31) << "" << QStringList{"24.12.2199 – 31.12.2199"};
+    QTest::newRow("remembered with this period")
+        << okt << feb << "2026-10-12 2027-02-05 2026-11-02:2026-11-06 2026-12-21:2027-01-08"
+        << QStringList{"02.11.2026 – 06.11.2026", "21.12.2026 – 08.01.2027"};
+    QTest::newRow("remembered as none: the break stays away")
+        << okt << feb << "2026-10-12 2027-02-05" << QStringList();
+    QTest::newRow("remembered with another period: the suggestion")
+        << okt << feb << "2026-10-19 2027-02-05 2026-11-02:2026-11-06" << weihnacht;
+    QTest::newRow("one day")
+        << okt << feb << "2026-10-12 2027-02-05 2026-11-02:2026-11-02" << QStringList{"02.11.2026"};
+    QTest::newRow("hand-edited nonsense left out")
+        << okt << feb << "2026-10-12 2027-02-05 2026-11-06:2026-11-02 gestern 3001-01-01:3001-01-02 2026-11-02:2026-11-06"
+        << QStringList{"02.11.2026 – 06.11.2026"};
+}
+
+void TestKalenderbefehl::freieZeitenVorschlag()
+{
+    QFETCH(QDate, von);
+    QFETCH(QDate, bis);
+    QFETCH(QString, gemerkt);
+    QFETCH(QStringList, liste);
+
+    if (!gemerkt.isEmpty()) {
+        const QStringList teile = gemerkt.split(' ');
+        einstellungen().setValue(QStringLiteral("kalender/erster_vorlesungstag"), teile[0]);
+        einstellungen().setValue(QStringLiteral("kalender/letzter_vorlesungstag"), teile[1]);
+        einstellungen().setValue(QStringLiteral("kalender/vorlesungsfrei"), teile.mid(2).join(' '));
+    }
+    QStringList gezeigt;
+    Fragefahrer frage(von, bis, [&](Kalenderdialog* d) {
+        auto* freie = d->findChild<QListWidget*>(QStringLiteral("freieZeiten"));
+        for (int i = 0; i < freie->count(); ++i)
+            gezeigt << freie->item(i)->text();
+    });
+    ausfuehren("kalender1", QString());
+    QVERIFY(frage.frage.gesehen);
+    QCOMPARE(gezeigt, liste);
+}
+
+// The state and the free periods chosen reach the file and are offered
+// again; a free period removed stays removed.
+void TestKalenderbefehl::landUndFreieZeiten()
+{
+    const plantabelle t = tabelleAus({eintrag("Mo", 495, "Analysis"), eintrag("Mi", 600, "Algebra"),
+                                      eintrag("Fr", 840, "Numerik")});
+    fenster->stundenplan().laden(QStringLiteral("Plan"), t, fenster->aktuelleDatei());
+    const QDate von(2027, 10, 11), bis(2028, 2, 4);
+
+    QStringList laender;
+    QString landName;
+    Fragefahrer frage(von, bis, [&](Kalenderdialog* d) {
+        auto* land = d->findChild<QComboBox*>(QStringLiteral("bundeslandFeld"));
+        landName = land->accessibleName();
+        for (int i = 0; i < land->count(); ++i)
+            laender << land->itemText(i);
+        land->setCurrentIndex(land->findText(QStringLiteral("Bayern")));
+        d->findChild<QDateEdit*>(QStringLiteral("freiVon"))->setDate(QDate(2027, 11, 15));
+        d->findChild<QDateEdit*>(QStringLiteral("freiBis"))->setDate(QDate(2027, 11, 19));
+        d->findChild<QPushButton*>(QStringLiteral("freiHinzufuegen"))->click();
+    });
+    ausfuehren("kalender1", pfad(QStringLiteral("plan.ics")));
+    QVERIFY(frage.frage.gesehen);
+    QCOMPARE(landName, QStringLiteral("Bundesland"));
+    QCOMPARE(laender.size(), 17);
+    QCOMPARE(laender.first(), QStringLiteral("kein Bundesland (nur bundesweite Feiertage)"));
+    QCOMPARE(laender.mid(1, 2), (QStringList{"Baden-Württemberg", "Bayern"}));
+    QCOMPARE(laender.last(), QStringLiteral("Thüringen"));
+
+    const std::vector<freie_zeit> frei{{QDate(2027, 11, 15), QDate(2027, 11, 19)},
+                                       {QDate(2027, 12, 24), QDate(2028, 1, 6)}};
+    const kalenderdatei soll = kalender_export(t, QStringLiteral("Plan"), von, bis, bundesland::BY, frei);
+    QCOMPARE(ohneDtstamp(lesen(pfad(QStringLiteral("plan.ics")))), ohneDtstamp(QByteArray::fromStdString(soll.bytes)));
+    // All Saints' Day, a Monday, is Bavaria's holiday, not a nationwide one.
+    QVERIFY(soll.bytes.find(":20271101T081500\r\n") != std::string::npos);
+    const std::string ohneLand = kalender_export(t, QStringLiteral("Plan"), von, bis, std::nullopt, frei).bytes;
+    QVERIFY(ohneLand.find(":20271101T081500\r\n") == std::string::npos);
+    QCOMPARE(einstellungen().value(QStringLiteral("kalender/bundesland")).toString(), QStringLiteral("BY"));
+
+    // Offered again after a restart; the Christmas break is removed this time.
+    neuesFenster();
+    QString land;
+    QStringList gezeigt;
+    bool entfernenVorher = true, entfernenDanach = false;
+    {
+        Fragefahrer wieder(von, bis, [&](Kalenderdialog* d) {
+            land = d->findChild<QComboBox*>(QStringLiteral("bundeslandFeld"))->currentText();
+            auto* freie = d->findChild<QListWidget*>(QStringLiteral("freieZeiten"));
+            for (int i = 0; i < freie->count(); ++i)
+                gezeigt << freie->item(i)->text();
+            auto* entfernen = d->findChild<QPushButton*>(QStringLiteral("freiEntfernen"));
+            entfernenVorher = entfernen->isEnabled();
+            freie->setCurrentRow(1);
+            entfernenDanach = entfernen->isEnabled();
+            entfernen->click();
+            // The list no longer follows the period once the user changed it.
+            d->findChild<QDateEdit*>(QStringLiteral("ersterVorlesungstag"))->setDate(QDate(2027, 10, 12));
+        });
+        ausfuehren("kalender1", QString());
+    }
+    QCOMPARE(land, QStringLiteral("Bayern"));
+    QCOMPARE(gezeigt, (QStringList{"15.11.2027 – 19.11.2027", "24.12.2027 – 06.01.2028"}));
+    QVERIFY(!entfernenVorher);
+    QVERIFY(entfernenDanach);
+    QCOMPARE(einstellungen().value(QStringLiteral("kalender/vorlesungsfrei")).toString(),
+             QStringLiteral("2027-11-15:2027-11-19"));
+    QCOMPARE(einstellungen().value(QStringLiteral("kalender/erster_vorlesungstag")).toString(),
+             QStringLiteral("2027-10-12"));
+    // And without a state again.
+    {
+        Fragefahrer ohne(QDate(2027, 10, 12), bis, [](Kalenderdialog* d) {
+            d->findChild<QComboBox*>(QStringLiteral("bundeslandFeld"))->setCurrentIndex(0);
+        });
+        ausfuehren("kalender1", QString());
+    }
+    QCOMPARE(einstellungen().value(QStringLiteral("kalender/bundesland")).toString(), QString());
+    QCOMPARE(gemerktes_land(), std::nullopt);
+}
+
+// A free period whose last day lies before its first is not taken, and a line
+// says why; the days are those of the lecture period's fields.
+void TestKalenderbefehl::freieZeitPruefen()
+{
+    bool hinzuFrei = true, hinzuWieder = false;
+    QString hinweis, hinweisDanach;
+    QStringList namen;
+    int gezeigt = -1;
+    QDate kleinster, groesster;
+    Fragefahrer frage(QDate(2027, 4, 12), QDate(2027, 7, 16), [&](Kalenderdialog* d) {
+        auto* von = d->findChild<QDateEdit*>(QStringLiteral("freiVon"));
+        auto* bis = d->findChild<QDateEdit*>(QStringLiteral("freiBis"));
+        auto* hinzu = d->findChild<QPushButton*>(QStringLiteral("freiHinzufuegen"));
+        for (QWidget* w : std::initializer_list<QWidget*>{von, bis, hinzu, d->findChild<QListWidget*>("freieZeiten"),
+                                                         d->findChild<QPushButton*>("freiEntfernen")})
+            namen << w->accessibleName();
+        kleinster = von->minimumDate();
+        groesster = bis->maximumDate();
+        von->setDate(QDate(2027, 5, 28));
+        bis->setDate(QDate(2027, 5, 24));
+        hinzuFrei = hinzu->isEnabled();
+        hinweis = d->findChild<QLabel*>(QStringLiteral("freiHinweis"))->text();
+        hinzu->click();
+        gezeigt = d->findChild<QListWidget*>(QStringLiteral("freieZeiten"))->count();
+        bis->setDate(QDate(2027, 5, 28));
+        hinzuWieder = hinzu->isEnabled();
+        hinweisDanach = d->findChild<QLabel*>(QStringLiteral("freiHinweis"))->text();
+    });
+    ausfuehren("kalender1", QString());
+    QVERIFY(frage.frage.gesehen);
+    QCOMPARE(namen, (QStringList{"Vorlesungsfrei von", "Vorlesungsfrei bis", "Vorlesungsfreie Zeit hinzufügen",
+                                 "Vorlesungsfreie Zeiten", "Vorlesungsfreie Zeit entfernen"}));
+    QCOMPARE(kleinster, QDate(1970, 1, 1));
+    QCOMPARE(groesster, QDate(2199, 12, 31));
+    QVERIFY(!hinzuFrei);
+    QCOMPARE(hinweis, QStringLiteral("Der letzte freie Tag liegt vor dem ersten."));
+    QCOMPARE(gezeigt, 0);
+    QVERIFY(hinzuWieder);
+    QCOMPARE(hinweisDanach, QString());
+    // OK stays free: the free periods are no condition of the export.
+    QVERIFY(frage.frage.okFrei);
 }
 
 QTEST_MAIN(TestKalenderbefehl)

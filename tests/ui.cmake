@@ -23,5 +23,7 @@ horalo_test(test_rueckfragen test_rueckfragen.cpp LIBS horalo_ui Qt6::Widgets)
 
 # The real program on the command line, run with no display at all.
 horalo_test(test_befehlszeile test_befehlszeile.cpp LIBS horalo_ui Qt6::Widgets)
-target_compile_definitions(test_befehlszeile PRIVATE HORALO_PROGRAMM="$<TARGET_FILE:horalo>")
+# Its calendars are read back with the independent reader as well.
+target_compile_definitions(test_befehlszeile PRIVATE HORALO_PROGRAMM="$<TARGET_FILE:horalo>"
+  HORALO_PYTHON="/usr/bin/python3" HORALO_KALENDERLESER="${CMAKE_CURRENT_SOURCE_DIR}/kalender_lesen.py")
 add_dependencies(test_befehlszeile horalo)

@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <ctime>
 #include <optional>
 
@@ -96,8 +97,18 @@ std::string kalenderzone(const QByteArray& id)
     return id.toStdString();
 }
 
-kalenderdatei kalender_export(const plantabelle& t, const QString& titel, QDate von, QDate bis)
+bool operator==(const freie_zeit& a, const freie_zeit& b)
 {
+    return a.von == b.von && a.bis == b.bis;
+}
+
+kalenderdatei kalender_export(const plantabelle& t, const QString& titel, QDate von, QDate bis,
+                              std::optional<bundesland> land, const std::vector<freie_zeit>& frei)
+{
+    std::vector<freie_tage> tage;
+    tage.reserve(frei.size());
+    for (const freie_zeit& f : frei)
+        tage.push_back({als_datum(f.von), als_datum(f.bis)});
     const QByteArray system = QTimeZone::systemTimeZoneId();
     const std::string zone = kalenderzone(system);
     // libical turns the zone file's moments into dates through the C
@@ -107,7 +118,7 @@ kalenderdatei kalender_export(const plantabelle& t, const QString& titel, QDate 
     if (zone != system.toStdString())
         eben.emplace(zone);
     return kalender_dokument(t, nach1252(titel), als_datum(von), als_datum(bis), zone,
-                             QDateTime::currentSecsSinceEpoch(), std::nullopt, {});
+                             QDateTime::currentSecsSinceEpoch(), land, tage);
 }
 
 QString kalender_bericht(const plantabelle& t, const kalenderdatei& datei)
@@ -157,6 +168,15 @@ namespace {
 
 const QString vonSchluessel = QStringLiteral("kalender/erster_vorlesungstag");
 const QString bisSchluessel = QStringLiteral("kalender/letzter_vorlesungstag");
+// The free periods of the period remembered, "JJJJ-MM-TT:JJJJ-MM-TT" each.
+const QString freiSchluessel = QStringLiteral("kalender/vorlesungsfrei");
+// The state's abbreviation ("BY"); empty for none.
+const QString landSchluessel = QStringLiteral("kalender/bundesland");
+
+bool winterweihnacht(QDate von, QDate bis)
+{
+    return von.month() >= 9 && von.month() <= 11 && bis >= QDate(von.year(), 12, 24);
+}
 
 }  // namespace
 
@@ -171,11 +191,76 @@ vorlesungstage vorgeschlagene_tage(QDate heute)
     return uebliche_vorlesungstage(heute);
 }
 
-void tage_merken(QDate von, QDate bis)
+std::vector<freie_zeit> vorgeschlagene_freie_zeiten(QDate von, QDate bis)
+{
+    const auto s = einstellungen();
+    if (s->contains(freiSchluessel)
+        && QDate::fromString(s->value(vonSchluessel).toString(), Qt::ISODate) == von
+        && QDate::fromString(s->value(bisSchluessel).toString(), Qt::ISODate) == bis) {
+        std::vector<freie_zeit> gemerkt;
+        // A hand-edited entry that is no sound period is left out.
+        for (const QString& text : s->value(freiSchluessel).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (const std::optional<freie_zeit> f = freie_zeit_aus_iso(text))
+                gemerkt.push_back(*f);
+        }
+        return gemerkt;
+    }
+    if (!winterweihnacht(von, bis))
+        return {};
+    // Clipped to the days a calendar may hold: 6 January 2200 is beyond.
+    return {{QDate(von.year(), 12, 24), std::min(QDate(von.year() + 1, 1, 6), moegliche_tage().bis)}};
+}
+
+QString freie_zeit_text(const freie_zeit& f)
+{
+    const QString format = QStringLiteral("dd.MM.yyyy");
+    if (f.von == f.bis)
+        return f.von.toString(format);
+    return f.von.toString(format) + QStringLiteral(" – ") + f.bis.toString(format);
+}
+
+QString freie_zeit_iso(const freie_zeit& f)
+{
+    return f.von.toString(Qt::ISODate) + QLatin1Char(':') + f.bis.toString(Qt::ISODate);
+}
+
+std::optional<freie_zeit> freie_zeit_aus_iso(const QString& text)
+{
+    const QStringList teile = text.split(QLatin1Char(':'));
+    if (teile.size() != 2)
+        return std::nullopt;
+    const freie_zeit f{QDate::fromString(teile[0], Qt::ISODate), QDate::fromString(teile[1], Qt::ISODate)};
+    if (!moeglicher_tag(f.von) || !moeglicher_tag(f.bis) || f.bis < f.von)
+        return std::nullopt;
+    return f;
+}
+
+void tage_merken(QDate von, QDate bis, const std::vector<freie_zeit>& frei)
 {
     const auto s = einstellungen();
     s->setValue(vonSchluessel, von.toString(Qt::ISODate));
     s->setValue(bisSchluessel, bis.toString(Qt::ISODate));
+    QStringList texte;
+    for (const freie_zeit& f : frei)
+        texte << freie_zeit_iso(f);
+    // A string, not a list: QSettings would read an empty list back as
+    // nothing remembered, and the Christmas break would come back.
+    s->setValue(freiSchluessel, texte.join(QLatin1Char(' ')));
+}
+
+std::optional<bundesland> gemerktes_land()
+{
+    return land_aus_kuerzel(einstellungen()->value(landSchluessel).toString().toStdString());
+}
+
+void land_merken(std::optional<bundesland> land)
+{
+    QString kuerzel;
+    for (const landeseintrag& l : bundeslaender()) {
+        if (land && l.land == *land)
+            kuerzel = QString::fromLatin1(l.kuerzel.data(), static_cast<qsizetype>(l.kuerzel.size()));
+    }
+    einstellungen()->setValue(landSchluessel, kuerzel);
 }
 
 }  // namespace horalo

@@ -8,7 +8,9 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace horalo {
 
@@ -16,11 +18,20 @@ namespace horalo {
 // for its creation note.
 std::string postscript_export(const plantabelle& t, const QString& titel, bool querformat);
 
+// Days without lectures inside a lecture period, both ends included.
+struct freie_zeit {
+    QDate von;
+    QDate bis;
+};
+bool operator==(const freie_zeit& a, const freie_zeit& b);
+
 // The iCalendar file for the lecture period `von` .. `bis` (both lecture
-// days), in the system's time zone, stamped with the clock's time. Its
-// `bytes` are the file; the entries it has no event for are listed with the
-// reason (kalender_bericht says it in German).
-kalenderdatei kalender_export(const plantabelle& t, const QString& titel, QDate von, QDate bis);
+// days), in the system's time zone, stamped with the clock's time; dates on
+// a holiday of `land` (without one: the nationwide holidays) or inside one of
+// `frei` are left out. Its `bytes` are the file; the entries it has no event
+// for are listed with the reason (kalender_bericht says it in German).
+kalenderdatei kalender_export(const plantabelle& t, const QString& titel, QDate von, QDate bis,
+                              std::optional<bundesland> land, const std::vector<freie_zeit>& frei);
 
 // The zone a calendar file names for the system's zone `id` (as QTimeZone
 // gives it): the zone files under right/ and posix/ are those of the plain
@@ -51,7 +62,25 @@ bool moeglicher_tag(QDate tag);
 // usual period of the semester running or coming.
 vorlesungstage vorgeschlagene_tage(QDate heute);
 
-// Remembers the period chosen in the dialog, for the next suggestion.
-void tage_merken(QDate von, QDate bis);
+// The lecture-free periods the calendar dialog suggests for the period
+// `von` .. `bis`: those remembered with that very period; else, for a winter
+// semester (a period starting in September, October or November that
+// reaches 24 December), the Christmas break from 24 December to 6 January;
+// else none.
+std::vector<freie_zeit> vorgeschlagene_freie_zeiten(QDate von, QDate bis);
+
+// The free period as the dialog lists it and the command line takes it.
+QString freie_zeit_text(const freie_zeit& f);        // "24.12.2026 – 06.01.2027"
+QString freie_zeit_iso(const freie_zeit& f);         // "2026-12-24:2027-01-06"
+std::optional<freie_zeit> freie_zeit_aus_iso(const QString& text);  // days outside moegliche_tage: none
+
+// Remembers the period chosen in the dialog and its free periods, for the
+// next suggestion.
+void tage_merken(QDate von, QDate bis, const std::vector<freie_zeit>& frei);
+
+// The state chosen last in the calendar dialog (none: only the nationwide
+// holidays), and remembering it.
+std::optional<bundesland> gemerktes_land();
+void land_merken(std::optional<bundesland> land);
 
 }  // namespace horalo

@@ -21,6 +21,7 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <iterator>
 
 namespace horalo {
 
@@ -34,6 +35,9 @@ std::string text1252(const QLineEdit* feld)
 {
     return nach1252(feld->text());
 }
+
+// The week choice's lines, in the order of wochenart.
+constexpr wochenart wochenarten[] = {wochenart::jede, wochenart::A, wochenart::B};
 
 // The day choice is only 41 pixels wide: with the style's wide arrow button
 // even "Mo" would be cut, so the arrow gets the narrow button of the classic
@@ -132,6 +136,9 @@ void TForm1::steuerelementeEinrichten()
     auto* tagstil = new Tagauswahlstil();
     tagstil->setParent(this);
     ui->tagFeld->setStyle(tagstil);
+    // The week choice sits in the narrow gap between two buttons: its
+    // texts need the room as much.
+    ui->wocheFeld->setStyle(tagstil);
 
     QPalette aqua = ui->textfarbeKnopf->palette();
     aqua.setColor(QPalette::ButtonText, QColor(0x00, 0xFF, 0xFF));
@@ -192,6 +199,9 @@ void TForm1::ankerSetzen()
     anker->verankern(ui->trennzeichenFeld, rechts | unten);
     anker->verankern(ui->hoersaalFeld, rechts | unten);
     anker->verankern(ui->textfarbeKnopf, links | unten);
+    // Between a button kept left and one kept right: it gives way as the
+    // lecture field does, so the two never cover it.
+    anker->verankern(ui->wocheFeld, links | rechts | unten);
     anker->verankern(ui->loeschenKnopf, rechts | unten);
     anker->verankern(ui->aendernKnopf, rechts | unten);
     anker->verankern(ui->hinzufuegenKnopf, rechts | unten);
@@ -263,6 +273,7 @@ void TForm1::FormCreate()
     // The form's title is the new timetable's, and nothing is unsaved yet.
     plan_->laden(ui->titel->text(), plantabelle{}, QString());
     ui->tagFeld->setCurrentIndex(0);
+    ui->wocheFeld->setCurrentIndex(0);
     // "[*]" shows as "*" only while there are unsaved changes.
     setWindowTitle(QStringLiteral("Horalo v") + QLatin1String(horalo_version) + QStringLiteral("[*]"));
 }
@@ -307,6 +318,7 @@ plantype TForm1::eingabe() const
     e.Hoersaal = text1252(ui->hoersaalFeld);
     e.Trennzeichen = text1252(ui->trennzeichenFeld);
     e.Farbe = ui->farbfeld->farbe();
+    e.Woche = wochenarten[std::clamp(ui->wocheFeld->currentIndex(), 0, 2)];
     return e;
 }
 
@@ -366,6 +378,8 @@ void TForm1::auswahlZeigen()
         return;
     ui->tagFeld->setCurrentIndex(tagindex(e->Tag));
     ui->farbfeld->setFarbe(e->Farbe);
+    ui->wocheFeld->setCurrentIndex(static_cast<int>(
+        std::find(std::begin(wochenarten), std::end(wochenarten), e->Woche) - std::begin(wochenarten)));
     // The program's own texts: what the file held goes back as it was.
     beginnText_ = QString::fromStdString(zahl_zu_text(minuten_zu_hhmm(e->Beginn)));
     beginnMinuten_ = e->Beginn;

@@ -1,5 +1,6 @@
-// The calendar export: the window's side. The lecture period is the user's,
-// not the timetable's, so it is remembered in the user's settings.
+// The calendar export: the window's side. The lecture period, its free
+// periods and the state are the user's, not the timetable's, so they are
+// remembered in the user's settings.
 #include "fenster/Unit1.h"
 
 #include "dokument/ausgaben.h"
@@ -42,17 +43,21 @@ void TForm1::kalenderExportieren()
     Kalenderdialog* dialog = kalenderdialog();
     const vorlesungstage vorschlag = vorgeschlagene_tage(QDate::currentDate());
     dialog->setzen(vorschlag.von, vorschlag.bis);
+    dialog->landSetzen(gemerktes_land());
     if (dialog->exec() != QDialog::Accepted || dialog->bis() < dialog->von())
         return;
     const QDate von = dialog->von();
     const QDate bis = dialog->bis();
-    tage_merken(von, bis);
+    const std::optional<bundesland> land = dialog->land();
+    const std::vector<freie_zeit> frei = dialog->freie();
+    tage_merken(von, bis, frei);
+    land_merken(land);
 
     const std::optional<QString> name =
         exportzielWaehlen(QStringLiteral("iCalendar (*.ics)"), QStringLiteral(".ics"));
     if (!name)
         return;
-    const kalenderdatei datei = kalender_export(tabelle(), titelText(), von, bis);
+    const kalenderdatei datei = kalender_export(tabelle(), titelText(), von, bis, land, frei);
     if (!exportSchreiben(*name, datei.bytes))
         return;
     const QString bericht = kalender_bericht(tabelle(), datei);

@@ -38,6 +38,16 @@ QString qt_text(const char* text)
     return QCoreApplication::translate("QCommandLineParser", text);
 }
 
+// "BW, BY, …, SH oder TH", in the order of the states' table.
+QString kuerzelliste(const QString& und)
+{
+    QStringList kuerzel;
+    for (const landeseintrag& l : bundeslaender())
+        kuerzel << QString::fromLatin1(l.kuerzel.data(), static_cast<qsizetype>(l.kuerzel.size()));
+    const QString letztes = kuerzel.takeLast();
+    return kuerzel.join(QStringLiteral(", ")) + QLatin1Char(' ') + und + QLatin1Char(' ') + letztes;
+}
+
 struct optionen {
     QCommandLineOption hilfe{{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
                              qt_text("Displays help on commandline options.")};
@@ -55,6 +65,15 @@ struct optionen {
                            QStringLiteral("JJJJ-MM-TT")};
     QCommandLineOption bis{QStringLiteral("bis"), QStringLiteral("Letzter Vorlesungstag für .ics."),
                            QStringLiteral("JJJJ-MM-TT")};
+    QCommandLineOption land{QStringLiteral("land"),
+                            QStringLiteral("Bundesland für .ics, dessen Feiertage ausfallen: %1 "
+                                           "(sonst nur die bundesweiten).")
+                                .arg(kuerzelliste(QStringLiteral("oder"))),
+                            QStringLiteral("KÜRZEL")};
+    QCommandLineOption frei{QStringLiteral("frei"),
+                            QStringLiteral("Vorlesungsfreie Zeit für .ics, VON und BIS als "
+                                           "JJJJ-MM-TT, beide eingeschlossen; mehrmals möglich."),
+                            QStringLiteral("VON:BIS")};
 };
 
 void einrichten(QCommandLineParser& parser, const optionen& o)
@@ -69,6 +88,8 @@ void einrichten(QCommandLineParser& parser, const optionen& o)
     parser.addOption(o.export_);
     parser.addOption(o.von);
     parser.addOption(o.bis);
+    parser.addOption(o.land);
+    parser.addOption(o.frei);
     parser.addPositionalArgument(QStringLiteral("DATEI"),
                                  QStringLiteral("Eine Stundenplandatei (.ini)."),
                                  QStringLiteral("[DATEI]"));
@@ -107,6 +128,47 @@ std::optional<QDate> datum_von(const QString& text)
     if (!form.match(text).hasMatch() || !d.isValid())
         return std::nullopt;
     return d;
+}
+
+// The holidays and free periods a calendar leaves out: --land and --frei,
+// exactly as given (nothing the dialog remembered).
+struct ausfalltage {
+    std::optional<bundesland> land;
+    std::vector<freie_zeit> frei;
+};
+
+// Reads --land and --frei into `tage`; a usage error's message otherwise.
+QString ausfalltage_lesen(const QCommandLineParser& parser, const optionen& o, bool kalender,
+                          ausfalltage& tage)
+{
+    if (!parser.isSet(o.land) && !parser.isSet(o.frei))
+        return {};
+    if (!kalender)
+        return QStringLiteral("--land und --frei gelten nur für .ics.");
+    if (parser.isSet(o.land)) {
+        const QString kuerzel = parser.value(o.land);
+        tage.land = land_aus_kuerzel(kuerzel.toUpper().toStdString());
+        if (!tage.land) {
+            return QStringLiteral("„%1“ ist kein Bundesland; es gibt %2.")
+                .arg(kuerzel, kuerzelliste(QStringLiteral("und")));
+        }
+    }
+    const vorlesungstage grenzen = moegliche_tage();
+    for (const QString& text : parser.values(o.frei)) {
+        const QStringList teile = text.split(QLatin1Char(':'));
+        const std::optional<QDate> von = teile.size() == 2 ? datum_von(teile[0]) : std::nullopt;
+        const std::optional<QDate> bis = teile.size() == 2 ? datum_von(teile[1]) : std::nullopt;
+        if (!von || !bis)
+            return QStringLiteral("„%1“ ist keine Zeit der Form JJJJ-MM-TT:JJJJ-MM-TT.").arg(text);
+        if (!moeglicher_tag(*von) || !moeglicher_tag(*bis)) {
+            return QStringLiteral("--frei %1 liegt nicht zwischen %2 und %3.")
+                .arg(text, grenzen.von.toString(Qt::ISODate), grenzen.bis.toString(Qt::ISODate));
+        }
+        if (*bis < *von)
+            return QStringLiteral("--frei %1: Der letzte freie Tag liegt vor dem ersten.").arg(text);
+        tage.frei.push_back({*von, *bis});
+    }
+    return {};
 }
 
 // Standard error of a conversion carries its own German messages only: Qt's
@@ -258,7 +320,7 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
     }
 
     // The last of two values would win without a word.
-    for (const QCommandLineOption* einmal : {&o.export_, &o.von, &o.bis}) {
+    for (const QCommandLineOption* einmal : {&o.export_, &o.von, &o.bis, &o.land}) {
         if (const qsizetype n = parser.values(*einmal).size(); n > 1) {
             return aufruffehler(QStringLiteral("--%1 nur einmal, nicht %2-mal.")
                                     .arg(einmal->names().first())
@@ -310,6 +372,10 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
     } else if (art == ausgabeart::kalender) {
         tage = vorgeschlagene_tage(QDate::currentDate());
     }
+    ausfalltage ausfall;
+    if (const QString fehler = ausfalltage_lesen(parser, o, art == ausgabeart::kalender, ausfall);
+        !fehler.isEmpty())
+        return aufruffehler(fehler);
     if (dieselbe_datei(datei, ausgabe))
         return aufruffehler(zugleich_meldung(datei));
 
@@ -336,7 +402,8 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
         bytes = pdf_export(plan.tabelle(), plan.titel());
         break;
     case ausgabeart::kalender: {
-        const kalenderdatei kalender = kalender_export(plan.tabelle(), plan.titel(), tage.von, tage.bis);
+        const kalenderdatei kalender = kalender_export(plan.tabelle(), plan.titel(), tage.von, tage.bis,
+                                                         ausfall.land, ausfall.frei);
         bytes = kalender.bytes;
         // What the window says after the export: said here as well, and the
         // export counts as done.
