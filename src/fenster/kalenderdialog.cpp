@@ -1,6 +1,7 @@
 #include "fenster/kalenderdialog.h"
 
 #include "dokument/ausgaben.h"
+#include "fenster/farbkontrast.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -50,7 +51,8 @@ Kalenderdialog::Kalenderdialog(QWidget* parent) : QDialog(parent)
     hinweis_ = new QLabel(this);
     hinweis_->setObjectName(QStringLiteral("zeitraumHinweis"));
     QPalette rot = hinweis_->palette();
-    rot.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x00));
+    rot.setColor(QPalette::WindowText,
+                 lesbar(QColor(0xB0, 0x00, 0x00), rot.color(QPalette::Window), kontrast_hinweis));
     hinweis_->setPalette(rot);
 
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
