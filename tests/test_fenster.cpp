@@ -945,19 +945,6 @@ void TestFenster::kleinsteGroesse()
     QCOMPARE(kind("tagFeld")->pos(), QPoint(16, mitte.height() - 69));
 }
 
-// A dark colour scheme as desktops ship it (Breeze Dark's list colours).
-QPalette dunklePalette()
-{
-    QPalette p;
-    p.setColor(QPalette::Base, QColor(0x23, 0x26, 0x29));
-    p.setColor(QPalette::Text, QColor(0xFC, 0xFC, 0xFC));
-    p.setColor(QPalette::Highlight, QColor(0x3D, 0xAE, 0xE9));
-    p.setColor(QPalette::HighlightedText, QColor(0xFC, 0xFC, 0xFC));
-    p.setColor(QPalette::Window, QColor(0x31, 0x36, 0x3B));
-    p.setColor(QPalette::WindowText, QColor(0xFC, 0xFC, 0xFC));
-    return p;
-}
-
 void TestFenster::malen_data()
 {
     QTest::addColumn<int>("farbe");

@@ -40,21 +40,6 @@ QString rechtecktext(const QRect& r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// Breeze Dark's colours of lists and dialogs.
-QPalette dunkel()
-{
-    QPalette p;
-    p.setColor(QPalette::Base, QColor(0x23, 0x26, 0x29));
-    p.setColor(QPalette::Text, QColor(0xFC, 0xFC, 0xFC));
-    p.setColor(QPalette::Highlight, QColor(0x3D, 0xAE, 0xE9));
-    p.setColor(QPalette::HighlightedText, QColor(0xFC, 0xFC, 0xFC));
-    p.setColor(QPalette::Window, QColor(0x31, 0x36, 0x3B));
-    p.setColor(QPalette::WindowText, QColor(0xFC, 0xFC, 0xFC));
-    p.setColor(QPalette::Button, QColor(0x31, 0x36, 0x3B));
-    p.setColor(QPalette::ButtonText, QColor(0xFC, 0xFC, 0xFC));
-    return p;
-}
-
 QRect global(const QWidget* w)
 {
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
@@ -300,30 +285,13 @@ void TestFensterplatz::lesbar()
 void TestFensterplatz::dunkleListe()
 {
     const QPalette vorher = QApplication::palette();
-    QApplication::setPalette(dunkel());
+    QApplication::setPalette(dunklePalette());
     neuesFenster();
-    plantabelle t;
-    plantype blau;
-    blau.Tag = "Mo";
-    blau.Beginn = 495;
-    blau.Dauer = 90;
-    blau.Vorlesung = "Analysis I";
-    blau.Typ = "V";
-    blau.Trennzeichen = "/";
-    blau.Hoersaal = "Audimax";
-    blau.Farbe = 0x00FF0000;
-    einfuegen(t, blau);
-    plantype lila = blau;
-    lila.Tag = "Di";
-    lila.Vorlesung = "Diffnum";
-    lila.Farbe = 0x00800080;
-    einfuegen(t, lila);
-    plantype schwarz = blau;
-    schwarz.Tag = "Mi";
-    schwarz.Vorlesung = "Logik";
-    schwarz.Farbe = 0;
-    einfuegen(t, schwarz);
-    fenster->stundenplan().laden("Dunkel", t, QString());
+    fenster->stundenplan().laden("Dunkel",
+                                 tabelleAus({eintrag("Mo", 495, "Analysis I", 0x00FF0000),
+                                             eintrag("Di", 495, "Diffnum", 0x00800080),
+                                             eintrag("Mi", 495, "Logik")}),
+                                 QString());
 
     auto* liste = fenster->findChild<QListView*>(QStringLiteral("eintragListe"));
     QVERIFY(liste);
@@ -369,7 +337,7 @@ void TestFensterplatz::kalenderHinweis()
     QFETCH(bool, dunkel);
     const QPalette vorher = QApplication::palette();
     if (dunkel)
-        QApplication::setPalette(::dunkel());
+        QApplication::setPalette(dunklePalette());
     Kalenderdialog d;
     auto* hinweis = d.findChild<QLabel*>(QStringLiteral("zeitraumHinweis"));
     QVERIFY(hinweis);
