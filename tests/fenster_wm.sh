@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Runs window test functions on a virtual X server under a window manager
 # (openbox), which frames the window as a desktop does.
-# Usage: fenster_wm.sh TEST_PROGRAM [TEST_FUNCTION...]
+# Usage: [HORALO_BILDSCHIRM=WxH] fenster_wm.sh TEST_PROGRAM [TEST_FUNCTION...]
 set -euo pipefail
 
 if [ -z "${HORALO_IM_XVFB:-}" ]; then
   for tool in xvfb-run openbox xprop; do
     command -v "$tool" >/dev/null || { echo "fenster_wm: $tool is missing (scripts/install-deps test)" >&2; exit 1; }
   done
-  HORALO_IM_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  HORALO_IM_XVFB=1 exec xvfb-run -a -s "-screen 0 ${HORALO_BILDSCHIRM:-1024x768}x24" bash "$0" "$@"
 fi
 
 openbox --sm-disable >/dev/null 2>&1 &

@@ -23,6 +23,7 @@
 #include <QMap>
 #include <QMessageBox>
 #include <QObject>
+#include <QPalette>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -107,6 +108,22 @@ inline horalo::plantype eintrag(const char* tag, int beginn, const char* vorlesu
     e.Hoersaal = saal;
     e.Farbe = farbe;
     return e;
+}
+
+// A dark colour scheme as desktops ship it (Breeze Dark's colours of lists
+// and dialogs).
+inline QPalette dunklePalette()
+{
+    QPalette p;
+    p.setColor(QPalette::Base, QColor(0x23, 0x26, 0x29));
+    p.setColor(QPalette::Text, QColor(0xFC, 0xFC, 0xFC));
+    p.setColor(QPalette::Highlight, QColor(0x3D, 0xAE, 0xE9));
+    p.setColor(QPalette::HighlightedText, QColor(0xFC, 0xFC, 0xFC));
+    p.setColor(QPalette::Window, QColor(0x31, 0x36, 0x3B));
+    p.setColor(QPalette::WindowText, QColor(0xFC, 0xFC, 0xFC));
+    p.setColor(QPalette::Button, QColor(0x31, 0x36, 0x3B));
+    p.setColor(QPalette::ButtonText, QColor(0xFC, 0xFC, 0xFC));
+    return p;
 }
 
 inline horalo::plantabelle tabelleAus(std::initializer_list<horalo::plantype> eintraege)

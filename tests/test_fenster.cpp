@@ -2,6 +2,7 @@
 #include "dokument/kodierung.h"
 #include "fenster/eingabefilter.h"
 #include "fenster/farbfeld.h"
+#include "fenster/farbkontrast.h"
 #include "fenster/Unit1.h"
 #include "model/plan.h"
 #include "model/zeile.h"
@@ -1027,21 +1028,34 @@ void TestFenster::malen_data()
 {
     QTest::addColumn<int>("farbe");
     QTest::addColumn<bool>("ausgewaehlt");
-    QTest::addColumn<QColor>("schrift");  // invalid: the palette's text colour
+    QTest::addColumn<bool>("dunkel");
+    // Invalid: the palette's text colour. Where the colour has 3:1 against
+    // the line's background, exactly it; where not, a colour of its hue that
+    // has.
+    QTest::addColumn<QColor>("schrift");
 
-    QTest::newRow("red, selected, stays red") << 0x000000FF << true << QColor(255, 0, 0);
-    QTest::newRow("black, selected, highlight text") << 0 << true << QColor();
-    QTest::newRow("red, not selected") << 0x000000FF << false << QColor(255, 0, 0);
-    QTest::newRow("black, not selected") << 0 << false << QColor();
-    QTest::newRow("blue lives in the third byte") << 0x00FF0000 << true << QColor(0, 0, 255);
+    QTest::newRow("red, not selected") << 0x000000FF << false << false << QColor(255, 0, 0);
+    QTest::newRow("red, selected, a red readable on the highlight") << 0x000000FF << true << false
+                                                                   << QColor(255, 0, 0);
+    QTest::newRow("black, selected, highlight text") << 0 << true << false << QColor();
+    QTest::newRow("black, not selected") << 0 << false << false << QColor();
+    QTest::newRow("blue lives in the third byte") << 0x00FF0000 << true << false << QColor(0, 0, 255);
+    QTest::newRow("dark: blue, lightened") << 0x00FF0000 << false << true << QColor(0, 0, 255);
+    QTest::newRow("dark: purple, lightened") << 0x00800080 << false << true << QColor(128, 0, 128);
+    QTest::newRow("dark: navy, selected") << 0x00800000 << true << true << QColor(0, 0, 128);
+    QTest::newRow("dark: yellow stays yellow") << 0x0000FFFF << false << true << QColor(255, 255, 0);
+    QTest::newRow("dark: black, the palette's text") << 0 << false << true << QColor();
 }
 
 void TestFenster::malen()
 {
     QFETCH(int, farbe);
     QFETCH(bool, ausgewaehlt);
+    QFETCH(bool, dunkel);
     QFETCH(QColor, schrift);
 
+    if (dunkel)
+        liste()->setPalette(dunklePalette());
     fenster->stundenplan().laden("T", tabelleAus({eintrag("Mo", 480, "Anderer"),
                                               eintrag("Di", 480, "Probe", farbe)}), fenster->aktuelleDatei());
     if (ausgewaehlt) {
@@ -1083,10 +1097,15 @@ void TestFenster::malen()
             }
         }
     QVERIFY2(abstandMax > 0, "no text painted");
-    const int fehler = std::abs(fernste.red() - schrift.red()) + std::abs(fernste.green() - schrift.green())
-                       + std::abs(fernste.blue() - schrift.blue());
-    QVERIFY2(fehler <= 60, qPrintable(QStringLiteral("text pixel %1, expected %2")
-                                          .arg(fernste.name(), schrift.name())));
+    const QByteArray wie = "text pixel " + fernste.name().toLatin1() + ", entry " + schrift.name().toLatin1();
+    if (kontrast(schrift, grund) >= 3) {
+        const int fehler = std::abs(fernste.red() - schrift.red()) + std::abs(fernste.green() - schrift.green())
+                           + std::abs(fernste.blue() - schrift.blue());
+        QVERIFY2(fehler <= 60, wie);
+    } else {
+        QVERIFY2(kontrast(fernste, grund) >= 3, wie);
+        QVERIFY2(std::abs(fernste.hslHue() - schrift.hslHue()) <= 6, wie);
+    }
     QVERIFY2(links <= zeile.left() + 2, qPrintable(QString::number(links)));
 
     // The other line is selected exactly when the probed one is not.

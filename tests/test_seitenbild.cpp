@@ -93,15 +93,11 @@ QByteArray rechtecktext(const QRect& r)
            + QByteArray::number(r.width()) + 'x' + QByteArray::number(r.height());
 }
 
-// What pdftotext gives back of a Windows-1252 text: the characters the
-// prolog's font prints for "-", "'" and "`".
-QString wie_gedruckt(const std::string& text1252)
+// What pdftotext gives back of a Windows-1252 text: the text as typed,
+// blanks run together.
+QString wie_getippt(const std::string& text1252)
 {
-    QString s = von1252(text1252);
-    s.replace(QLatin1Char('-'), QChar(0x2212));
-    s.replace(QLatin1Char('\''), QChar(0x2019));
-    s.replace(QLatin1Char('`'), QChar(0x2018));
-    return s.simplified();
+    return von1252(text1252).simplified();
 }
 
 // Where a text's ink lies on the page.
@@ -316,25 +312,35 @@ void TestSeitenbild::gleicheSeite()
 void TestSeitenbild::textSchicht_data()
 {
     QTest::addColumn<int>("nr");
-    QTest::newRow("sample week") << 1;
-    QTest::newRow("overlaps, cut at 8:00 and 19:00, turned texts") << 2;
-    QTest::newRow("101 entries") << 3;
+    QTest::addColumn<QString>("vorlesung");
+    QTest::newRow("sample week") << 1 << QString();
+    QTest::newRow("overlaps, cut at 8:00 and 19:00, turned texts") << 2 << QString();
+    QTest::newRow("101 entries") << 3 << QString();
+    // The prolog's font prints these three as other characters; a search in
+    // the PDF viewer finds what was typed.
+    QTest::newRow("hyphen") << 0 << QStringLiteral("PC-Pool");
+    QTest::newRow("apostrophe") << 0 << QStringLiteral("Rock'n'Roll");
+    QTest::newRow("grave accent") << 0 << QStringLiteral("`make`");
 }
 
 // The text is real text: title, day names and every shown entry's texts.
 void TestSeitenbild::textSchicht()
 {
     QFETCH(int, nr);
+    QFETCH(QString, vorlesung);
     plantabelle t = beispiel(nr);
+    const std::string vorlesung1252 = nach1252(vorlesung);
+    if (!vorlesung.isEmpty())
+        einfuegen(t, exportbeispiel::eintrag({"Di", "1000", "120", vorlesung1252.c_str(), "V", "-", "R'1`", 255}));
     const std::string titel = beispieltitel(nr);
-    const QString datei = tmp_.filePath(QStringLiteral("text%1.pdf").arg(nr));
+    const QString datei = tmp_.filePath(QStringLiteral("text%1.pdf").arg(QTest::currentDataTag()));
     QVERIFY(schreiben(datei, pdf_export(t, von1252(titel))));
     bool ok = false;
     const QByteArray aus = ausfuehren(QStringLiteral("pdftotext"), {"-raw", datei, "-"}, &ok);
     QVERIFY2(ok, aus.constData());
     const QString text = QString::fromUtf8(aus).simplified();
 
-    QStringList erwartet{wie_gedruckt(titel), QStringLiteral("Montag"), QStringLiteral("Dienstag"),
+    QStringList erwartet{wie_getippt(titel), QStringLiteral("Montag"), QStringLiteral("Dienstag"),
                          QStringLiteral("Mittwoch"), QStringLiteral("Donnerstag"),
                          QStringLiteral("Freitag"), QStringLiteral("8:00"), QStringLiteral("19:00"),
                          QStringLiteral("Erstellt am")};
@@ -345,17 +351,20 @@ void TestSeitenbild::textSchicht()
     for (const seitenkasten& k : s.kaesten)
         for (const seitentext* x : {&k.titel, &k.art})
             if (!x->text.empty() && innerhalb(tinte_auf_seite(*x), sichtbar(s, k))) {
-                erwartet << wie_gedruckt(x->text);
+                erwartet << wie_getippt(x->text);
                 ++ganz;
             }
-    QVERIFY2(ganz >= (nr == 1 ? 14 : nr == 2 ? 16 : 50), QByteArray::number(ganz));
+    QVERIFY2(ganz >= (nr == 1 ? 14 : nr == 2 ? 16 : nr == 3 ? 50 : 2), QByteArray::number(ganz));
     for (const QString& soll : erwartet)
         if (!soll.isEmpty())
             QVERIFY2(text.contains(soll), qPrintable(QStringLiteral("\"%1\" not in the PDF's text").arg(soll)));
+    if (!vorlesung.isEmpty())
+        for (const QString& soll : {vorlesung, QStringLiteral("V - R'1`")})
+            QVERIFY2(text.contains(soll), qPrintable(QStringLiteral("\"%1\" not in \"%2\"").arg(soll, text)));
     if (nr == 2) {
         // The fixture's own characters, spelt out.
         for (const char* soll : {"\xE2\x80\x9EGr\xC3\xBC\xC3\x9F" "e\xE2\x80\x9C", "Kolloquium 5 \xE2\x82\xAC",
-                                 "Fr\xC3\xBChsport", "\xC3\x9C \xE2\x88\x92 HS 1"})
+                                 "Fr\xC3\xBChsport", "\xC3\x9C - HS 1"})
             QVERIFY2(text.contains(QString::fromUtf8(soll)), soll);
     }
 }

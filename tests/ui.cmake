@@ -27,3 +27,29 @@ horalo_test(test_befehlszeile test_befehlszeile.cpp LIBS horalo_ui Qt6::Widgets)
 target_compile_definitions(test_befehlszeile PRIVATE HORALO_PROGRAMM="$<TARGET_FILE:horalo>"
   HORALO_PYTHON="/usr/bin/python3" HORALO_KALENDERLESER="${CMAKE_CURRENT_SOURCE_DIR}/kalender_lesen.py")
 add_dependencies(test_befehlszeile horalo)
+
+# Where the windows open, and colours readable on dark lists; the real windows
+# once more on two screens of Qt's offscreen platform: 1366x768, and
+# 1600x1000 at scale 2 (800x500 logical pixels).
+horalo_test(test_fensterplatz test_fensterplatz.cpp LIBS horalo_ui Qt6::Widgets)
+foreach(bildschirm 1366x768 1600x1000)
+  set(skala 1)
+  if(bildschirm STREQUAL "1600x1000")
+    set(skala 2)
+  endif()
+  add_test(NAME test_fensterplatz_${bildschirm} COMMAND test_fensterplatz echteFenster platzGemerkt)
+  set_tests_properties(test_fensterplatz_${bildschirm} PROPERTIES TIMEOUT 300 ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen:configfile=${HORALO_TESTDATA}/bildschirm_${bildschirm}.json;QT_SCALE_FACTOR=${skala};XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/einstellungen/test_fensterplatz_${bildschirm}")
+endforeach()
+# The same under a window manager that frames the windows: 1366x768, and
+# 1600x1000 at scale 2.
+foreach(bildschirm 1366x768 1600x1000)
+  set(skala 1)
+  if(bildschirm STREQUAL "1600x1000")
+    set(skala 2)
+  endif()
+  add_test(NAME test_fensterplatz_wm_${bildschirm} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/fenster_wm.sh
+    $<TARGET_FILE:test_fensterplatz> echteFenster platzGemerkt)
+  set_tests_properties(test_fensterplatz_wm_${bildschirm} PROPERTIES TIMEOUT 300 ENVIRONMENT
+    "HORALO_BILDSCHIRM=${bildschirm};QT_SCALE_FACTOR=${skala};XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/einstellungen/test_fensterplatz_wm_${bildschirm}")
+endforeach()

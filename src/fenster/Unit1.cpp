@@ -6,6 +6,7 @@
 #include "fenster/anker.h"
 #include "fenster/eingabefilter.h"
 #include "fenster/eintragsliste.h"
+#include "fenster/fensterplatz.h"
 #include "fenster/farbfeld.h"
 #include "model/zahltext.h"
 #include "storage/ini.h"
@@ -265,7 +266,8 @@ void TForm1::groesseSetzen()
     // The client area below the menu bar gets the designed size.
     setMinimumSize(kleinsteGroesse);
     resize(entwurf.width(), entwurf.height() + menuBar()->sizeHint().height());
-    move(290, 173);
+    // Its designed place where it fits into the screen's free area.
+    hauptfenster_platzieren(*this, QPoint(290, 173));
 }
 
 void TForm1::FormCreate()

@@ -2,6 +2,7 @@
 
 #include "dokument/kodierung.h"
 #include "fenster/farbfeld.h"
+#include "fenster/farbkontrast.h"
 #include "model/zeile.h"
 
 #include <QApplication>
@@ -52,8 +53,10 @@ Qt::ItemFlags Eintragsliste::flags(const QModelIndex& index) const
 void zeile_malen(QPainter& flaeche, const QRect& rechteck, const plantype& eintrag)
 {
     flaeche.fillRect(rechteck, flaeche.brush());
+    // Blue on a dark list, yellow on a white one: drawn lighter or darker in
+    // its own hue until it can be read; the entry keeps its colour.
     if (eintrag.Farbe != 0)
-        flaeche.setPen(farbe_zu_qcolor(eintrag.Farbe));
+        flaeche.setPen(lesbar(farbe_zu_qcolor(eintrag.Farbe), flaeche.brush().color(), kontrast_liste));
     const QFontMetrics fm(flaeche.font());
     flaeche.drawText(rechteck.left(), rechteck.top() + fm.ascent(), von1252(zeile(eintrag)));
 }

@@ -34,7 +34,8 @@ private:
 // Paints one line on a surface already set to the list's font, with the
 // brush in the background colour and the pen in the text colour (normal or
 // highlighted): fills the rectangle, switches to the entry's own colour unless
-// that is black, and writes the line's text from the top left corner.
+// that is black (made readable on the background), and writes the line's text
+// from the top left corner.
 void zeile_malen(QPainter& flaeche, const QRect& rechteck, const plantype& eintrag);
 
 inline constexpr int zeilenhoehe = 16;

@@ -1,6 +1,8 @@
 #include "fenster/kalenderdialog.h"
 
+#include "dokument/ausgaben.h"
 #include "dokument/kodierung.h"
+#include "fenster/farbkontrast.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -44,7 +46,8 @@ QLabel* hinweiszeile(QWidget* eltern, const QString& name)
     auto* zeile = new QLabel(eltern);
     zeile->setObjectName(name);
     QPalette rot = zeile->palette();
-    rot.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x00));
+    rot.setColor(QPalette::WindowText,
+                 lesbar(QColor(0xB0, 0x00, 0x00), rot.color(QPalette::Window), kontrast_hinweis));
     zeile->setPalette(rot);
     return zeile;
 }

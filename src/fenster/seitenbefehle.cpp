@@ -7,6 +7,7 @@
 #include "dokument/kodierung.h"
 #include "dokument/zeitstempel.h"
 #include "export/psdokument.h"
+#include "fenster/fensterplatz.h"
 #include "seite/seitenmaler.h"
 #include "seite/wochenansicht.h"
 
@@ -15,7 +16,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QScreen>
 
 namespace horalo {
 
@@ -106,14 +106,12 @@ void TForm1::wochenansichtZeigen()
         woche_ = new Wochenansicht(this);
         connect(plan_, &Stundenplan::inhaltGeaendert, this, &TForm1::wochenansichtAktualisieren);
         connect(woche_, &Wochenansicht::eintragDoppelklick, this, &TForm1::eintragZeigen);
-        // Beside the main window where the screen has room.
-        QPoint ort = frameGeometry().topRight() + QPoint(8, 0);
-        if (const QScreen* s = screen()) {
-            const QRect frei = s->availableGeometry();
-            if (ort.x() + woche_->width() > frei.right())
-                ort.setX(std::max(frei.left(), frei.right() - woche_->width()));
-        }
-        woche_->move(ort);
+        // Beside the main window where the screen has room, never over the
+        // fields and buttons below the list.
+        QWidget* mitte = centralWidget();
+        const QRect bedienung(mitte->mapToGlobal(QPoint(0, ui->eintragListe->geometry().bottom() + 1)),
+                              mitte->mapToGlobal(mitte->rect().bottomRight()));
+        wochenfenster_platzieren(*woche_, *this, bedienung);
     }
     woche_->zeigen(tabelle(), titelText());
     woche_->show();

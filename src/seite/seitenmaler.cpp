@@ -6,7 +6,6 @@
 #include "export/psdokument.h"
 
 #include <horalo/version.h>
-#include "dokument/kodierung.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -77,12 +76,28 @@ void Seitenmaler::text(QPainter& p, const seitentext& t) const
     orte.reserve(qsizetype(t.text.size()));
     double x = 0;
     for (const char c : t.text) {
-        const glyphe& g = helvetica_glyphe(static_cast<unsigned char>(c));
+        const auto code = static_cast<unsigned char>(c);
+        const glyphe& g = helvetica_glyphe(code);
+        const double vorschub = g.breite * t.groesse / 1000.0;
         if (g.zeichen != 0 && g.zeichen != U' ') {
-            zeichen += QChar(char16_t(g.zeichen));
-            orte << QPointF(x, 0);
+            // The prolog's font prints "-", "'" and "`" as a minus and curly
+            // quotes, and a PDF viewer copies what a glyph stands for: the
+            // typed character's own glyph is drawn instead, centred on the
+            // prolog glyph's advance, so the text copies and searches as typed.
+            const QChar getippt = QLatin1Char(c);
+            const quint32 eigene = code < 0x80 && g.zeichen != code
+                                       ? roh.glyphIndexesForString(getippt).value(0)
+                                       : 0;
+            if (eigene != 0) {
+                const double breite = roh.advancesForGlyphIndexes({eigene}).value(0).x();
+                zeichen += getippt;
+                orte << QPointF(x + (vorschub - breite) / 2, 0);
+            } else {
+                zeichen += QChar(char16_t(g.zeichen));
+                orte << QPointF(x, 0);
+            }
         }
-        x += g.breite * t.groesse / 1000.0;
+        x += vorschub;
     }
     if (zeichen.isEmpty())
         return;
