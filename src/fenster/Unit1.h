@@ -153,11 +153,20 @@ private:
     // Whether `mime` carries exactly one local file that a drop would open.
     static QString abgelegteDatei(const QMimeData* mime);
 
-    // Every export: the save dialog with `filter` (shown by its name alone
-    // with `nurName`), the chosen name with `endung` appended by the exact
-    // rule; nothing when the user cancels.
-    std::optional<QString> exportzielWaehlen(const QString& filter, const QString& endung,
-                                             bool nurName = false);
+    // How an export's save dialog shows: titled by its command, with its
+    // file type (by its name alone with `nurName`); with `eigenerName` it
+    // offers the timetable file's name with `endung` instead of the name
+    // chosen last.
+    struct exportdialog {
+        QString titel;
+        QString filter;
+        QString endung;
+        bool nurName = false;
+        bool eigenerName = true;
+    };
+    // Every export: the save dialog as `wie` says, the chosen name with
+    // `endung` appended by the exact rule; nothing when the user cancels.
+    std::optional<QString> exportzielWaehlen(const exportdialog& wie);
     // Writes an export safely; on failure the German message, and false.
     bool exportSchreiben(const QString& name, const std::string& bytes);
 
