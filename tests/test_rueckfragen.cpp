@@ -75,6 +75,10 @@ private slots:
     void schliessen();
     void oeffnenFragt_data();
     void oeffnenFragt();
+    void neu_data();
+    void neu();
+    void nachNeuFremd_data();
+    void nachNeuFremd();
     void oeffnenUnlesbar_data();
     void oeffnenUnlesbar();
     void ersetzen_data();
@@ -508,6 +512,131 @@ void TestRueckfragen::oeffnenFragt()
     } else {
         QCOMPARE(anblick(), vorher);
         QVERIFY(fenster->isWindowModified());
+    }
+}
+
+// New asks as Open does; going on, it leaves an empty timetable without a
+// file, the fields as at start.
+void TestRueckfragen::neu_data()
+{
+    QTest::addColumn<bool>("geaendert");
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<QString>("speichernAls");  // typed into the save dialog; empty cancels
+    QTest::addColumn<bool>("leer");
+
+    QTest::newRow("nothing changed, no question") << false << int(QMessageBox::NoButton) << "" << true;
+    QTest::newRow("Speichern, saved") << true << int(QMessageBox::Save) << "gerettet.ini" << true;
+    QTest::newRow("Speichern, dialog cancelled") << true << int(QMessageBox::Save) << "" << false;
+    QTest::newRow("Verwerfen") << true << int(QMessageBox::Discard) << "" << true;
+    QTest::newRow("Abbrechen") << true << int(QMessageBox::Cancel) << "" << false;
+}
+
+void TestRueckfragen::neu()
+{
+    QFETCH(bool, geaendert);
+    QFETCH(int, antwort);
+    QFETCH(QString, speichernAls);
+    QFETCH(bool, leer);
+
+    const QString alt = pfad("alt.ini");
+    QVERIFY(schreiben(alt, planDatei("Alt")));
+    QVERIFY(fenster->oeffnen(alt));
+    const Anblick start = [this] {
+        // The window as a fresh one shows itself.
+        TForm1 frisch;
+        return fenstertest::anblick(frisch);
+    }();
+    if (geaendert)
+        hinzu("Getippt");
+    // Fields typed into but not added count for nothing, and go too.
+    fenster->findChild<QLineEdit*>(QStringLiteral("dauerFeld"))->setText(QStringLiteral("45"));
+    fenster->findChild<QComboBox*>(QStringLiteral("tagFeld"))->setCurrentIndex(4);
+    const Anblick vorher = anblick();
+    const QByteArray ungespeichert = bytes(plan_schreiben("Alt", fenster->tabelle()));
+
+    bool gefragt = false;
+    Dialogfahrer<QMessageBox> frage(
+        [&](QMessageBox* b) {
+            gefragt = true;
+            antworten(b, QMessageBox::StandardButton(antwort));
+        },
+        aenderungenFrage);
+    Dialogfahrer<QFileDialog> speichern(
+        [&](QFileDialog* d) {
+            if (speichernAls.isEmpty()) {
+                d->reject();
+                return;
+            }
+            d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pfad(speichernAls));
+            static_cast<QDialog*>(d)->accept();
+        },
+        QStringLiteral("SaveDialog1"));
+    aktion("neu1")->trigger();
+
+    QCOMPARE(gefragt, geaendert);
+    QCOMPARE(speichern.gesehen(), antwort == QMessageBox::Save);
+    if (!speichernAls.isEmpty())
+        QCOMPARE(lesen(pfad(speichernAls)), ungespeichert);
+    QCOMPARE(lesen(alt), planDatei("Alt"));
+    if (leer) {
+        QCOMPARE(anblick(), start);
+        QCOMPARE(fenster->titelText(), QStringLiteral("Persönlicher Stundenplan"));
+        QCOMPARE(fenster->findChild<QLineEdit*>(QStringLiteral("titel"))->text(),
+                 QStringLiteral("Persönlicher Stundenplan"));
+        QCOMPARE(fenster->tabelle().anzahl, 0);
+        QCOMPARE(fenster->aktuelleDatei(), QString());
+        QVERIFY(!fenster->isWindowModified());
+        QCOMPARE(titelleiste(), QStringLiteral("Horalo v") + QLatin1String(horalo_version));
+    } else {
+        QCOMPARE(anblick(), vorher);
+        QCOMPARE(fenster->aktuelleDatei(), alt);
+        QVERIFY(fenster->isWindowModified());
+    }
+}
+
+// After New, the file opened before is another's: Save onto it asks, and so
+// does an export onto the file the timetable before was exported to.
+void TestRueckfragen::nachNeuFremd_data()
+{
+    QTest::addColumn<QByteArray>("befehl");
+    QTest::addColumn<QString>("ziel");
+    QTest::addColumn<bool>("ersetzen");
+
+    QTest::newRow("Save onto the file opened before, Nein") << QByteArray("speichern1") << "alt.ini" << false;
+    QTest::newRow("Save onto the file opened before, Ja") << QByteArray("speichern1") << "alt.ini" << true;
+    QTest::newRow("export onto the last export, Nein") << QByteArray("portrait") << "alt.ps" << false;
+    QTest::newRow("export onto the last export, Ja") << QByteArray("portrait") << "alt.ps" << true;
+}
+
+void TestRueckfragen::nachNeuFremd()
+{
+    QFETCH(QByteArray, befehl);
+    QFETCH(QString, ziel);
+    QFETCH(bool, ersetzen);
+
+    QVERIFY(schreiben(pfad("alt.ini"), planDatei("Alt")));
+    QVERIFY(fenster->oeffnen(pfad("alt.ini")));
+    QVERIFY(ausfuehren("portrait", pfad("alt.ps")).genommen);
+    const QByteArray vorher = lesen(pfad(ziel));
+    QVERIFY(vorher.size() > 0);
+
+    aktion("neu1")->trigger();
+    hinzu("Neu eingetragen");
+    Antworten antwort;
+    antwort.ersetzen = ersetzen ? QMessageBox::Yes : QMessageBox::No;
+    const Ausgang a = ausfuehren(befehl.constData(), pfad(ziel), false, antwort);
+
+    QCOMPARE(a.fragen, QStringList{ersetzenFrage});
+    if (!ersetzen) {
+        QCOMPARE(lesen(pfad(ziel)), vorher);
+        QCOMPARE(fenster->aktuelleDatei(), QString());
+        QVERIFY(fenster->isWindowModified());
+    } else if (befehl == "speichern1") {
+        QCOMPARE(lesen(pfad(ziel)), bytes(plan_schreiben("Pers\xF6nlicher Stundenplan", fenster->tabelle())));
+        QCOMPARE(fenster->aktuelleDatei(), pfad(ziel));
+        QVERIFY(!fenster->isWindowModified());
+    } else {
+        QVERIFY(lesen(pfad(ziel)).contains("(Neu eingetragen)"));
     }
 }
 
