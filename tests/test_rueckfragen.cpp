@@ -17,6 +17,7 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include <functional>
 #include <optional>
 
 #ifdef Q_OS_UNIX
@@ -56,6 +57,25 @@ Knoepfe knoepfe(QMessageBox* b)
     if (b->defaultButton())
         k.vorgabe = b->defaultButton()->text().remove('&');
     return k;
+}
+
+// Answers a question with `knopf`.
+std::function<void(QMessageBox*)> antwortMit(int knopf)
+{
+    return [knopf](QMessageBox* b) { antworten(b, QMessageBox::StandardButton(knopf)); };
+}
+
+// Types `name` into a file dialog and takes it; an empty name cancels.
+std::function<void(QFileDialog*)> eintippen(const QString& name)
+{
+    return [name](QFileDialog* d) {
+        if (name.isEmpty()) {
+            d->reject();
+            return;
+        }
+        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
+        static_cast<QDialog*>(d)->accept();
+    };
 }
 
 }  // namespace
@@ -383,24 +403,9 @@ void TestRueckfragen::schliessen()
     const Anblick vorher = anblick();
     const auto dateienVorher = bestand(verzeichnis->path());
 
-    bool gefragt = false, gespeichertGefragt = false;
-    Dialogfahrer<QMessageBox> frage(
-        [&](QMessageBox* b) {
-            gefragt = true;
-            antworten(b, QMessageBox::StandardButton(antwort));
-        },
-        aenderungenFrage);
-    Dialogfahrer<QFileDialog> dialog(
-        [&](QFileDialog* d) {
-            gespeichertGefragt = true;
-            if (speichernAls.isEmpty()) {
-                d->reject();
-                return;
-            }
-            d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pfad(speichernAls));
-            static_cast<QDialog*>(d)->accept();
-        },
-        QStringLiteral("SaveDialog1"));
+    Dialogfahrer<QMessageBox> frage(antwortMit(antwort), aenderungenFrage);
+    Dialogfahrer<QFileDialog> dialog(eintippen(speichernAls.isEmpty() ? QString() : pfad(speichernAls)),
+                                     QStringLiteral("SaveDialog1"));
     Dialogfahrer<QMessageBox> ersetzen([](QMessageBox* b) { antworten(b, QMessageBox::No); },
                                        ersetzenFrage);
     Dialogfahrer<QMessageBox> meldung([](QMessageBox* b) { b->accept(); });
@@ -410,8 +415,8 @@ void TestRueckfragen::schliessen()
     else
         aktion(weg.toLatin1().constData())->trigger();
 
-    QCOMPARE(gefragt, geaendert);
-    QCOMPARE(gespeichertGefragt, antwort == QMessageBox::Save);
+    QCOMPARE(frage.gesehen(), geaendert);
+    QCOMPARE(dialog.gesehen(), antwort == QMessageBox::Save);
     QCOMPARE(ersetzen.gesehen(), speichernAls == "alt");
     QCOMPARE(meldung.gesehen(), speichernAls == "ordner");
     QCOMPARE(fenster->isVisible(), !zu);
@@ -466,25 +471,9 @@ void TestRueckfragen::oeffnenFragt()
     const Anblick vorher = anblick();
     const QByteArray ungespeichert = bytes(plan_schreiben("Pers\xF6nlicher Stundenplan", fenster->tabelle()));
 
-    bool gefragt = false;
-    Dialogfahrer<QMessageBox> frage(
-        [&](QMessageBox* b) {
-            gefragt = true;
-            antworten(b, QMessageBox::StandardButton(antwort));
-        },
-        aenderungenFrage);
-    Dialogfahrer<QFileDialog> speichern(
-        [&](QFileDialog* d) {
-            d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pfad("gerettet.ini"));
-            static_cast<QDialog*>(d)->accept();
-        },
-        QStringLiteral("SaveDialog1"));
-    Dialogfahrer<QFileDialog> oeffnen(
-        [&](QFileDialog* d) {
-            d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(neu);
-            static_cast<QDialog*>(d)->accept();
-        },
-        QStringLiteral("OpenDialog1"));
+    Dialogfahrer<QMessageBox> frage(antwortMit(antwort), aenderungenFrage);
+    Dialogfahrer<QFileDialog> speichern(eintippen(pfad("gerettet.ini")), QStringLiteral("SaveDialog1"));
+    Dialogfahrer<QFileDialog> oeffnen(eintippen(neu), QStringLiteral("OpenDialog1"));
 
     if (weg == "menu") {
         aktion("laden1")->trigger();
@@ -500,7 +489,7 @@ void TestRueckfragen::oeffnenFragt()
         fenster->startdateiOeffnen(neu);
     }
 
-    QCOMPARE(gefragt, geaendert);
+    QCOMPARE(frage.gesehen(), geaendert);
     QCOMPARE(speichern.gesehen(), gespeichert);
     if (gespeichert)
         QCOMPARE(lesen(pfad("gerettet.ini")), ungespeichert);
@@ -554,26 +543,12 @@ void TestRueckfragen::neu()
     const Anblick vorher = anblick();
     const QByteArray ungespeichert = bytes(plan_schreiben("Alt", fenster->tabelle()));
 
-    bool gefragt = false;
-    Dialogfahrer<QMessageBox> frage(
-        [&](QMessageBox* b) {
-            gefragt = true;
-            antworten(b, QMessageBox::StandardButton(antwort));
-        },
-        aenderungenFrage);
-    Dialogfahrer<QFileDialog> speichern(
-        [&](QFileDialog* d) {
-            if (speichernAls.isEmpty()) {
-                d->reject();
-                return;
-            }
-            d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pfad(speichernAls));
-            static_cast<QDialog*>(d)->accept();
-        },
-        QStringLiteral("SaveDialog1"));
+    Dialogfahrer<QMessageBox> frage(antwortMit(antwort), aenderungenFrage);
+    Dialogfahrer<QFileDialog> speichern(eintippen(speichernAls.isEmpty() ? QString() : pfad(speichernAls)),
+                                        QStringLiteral("SaveDialog1"));
     aktion("neu1")->trigger();
 
-    QCOMPARE(gefragt, geaendert);
+    QCOMPARE(frage.gesehen(), geaendert);
     QCOMPARE(speichern.gesehen(), antwort == QMessageBox::Save);
     if (!speichernAls.isEmpty())
         QCOMPARE(lesen(pfad(speichernAls)), ungespeichert);
