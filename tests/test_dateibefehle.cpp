@@ -114,6 +114,8 @@ private slots:
     void dialogeUndAbbrechen();
     void dialogBehaeltLetztenNamen_data();
     void dialogBehaeltLetztenNamen();
+    void titelUndVorschlag_data();
+    void titelUndVorschlag();
     void speichernUndOeffnen_data();
     void speichernUndOeffnen();
     void speichernHaengtEndungAn_data();
@@ -248,6 +250,79 @@ void TestDateibefehle::dialogBehaeltLetztenNamen()
     // Each dialog keeps its own: the other has no name yet and offers a folder.
     const char* anderer = befehl == "speichern1" ? "laden1" : "speichern1";
     QVERIFY(QFileInfo(ausfuehren(anderer, pfad("vierter.ini")).vorgewaehlt).isDir());
+}
+
+void TestDateibefehle::titelUndVorschlag_data()
+{
+    QTest::addColumn<QString>("plan");      // the timetable file opened first, if any
+    QTest::addColumn<QByteArray>("vorher");  // a command run before, with the name chosen there
+    QTest::addColumn<QString>("vorherName");
+    QTest::addColumn<QByteArray>("befehl");
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<QString>("vorgewaehlt");
+
+    const QString winter = QStringLiteral("plaene/Wintersemester.ini");
+    QTest::newRow("PDF: the timetable's name, in the folder used last")
+        << winter << QByteArray("portrait") << "ausgabe/letzt.ps" << QByteArray("pdf")
+        << "Als PDF exportieren" << "ausgabe/Wintersemester.pdf";
+    QTest::newRow("calendar: the timetable's name, in the folder used last")
+        << winter << QByteArray("portrait") << "ausgabe/letzt.ps" << QByteArray("kalender1")
+        << "Kalender exportieren" << "ausgabe/Wintersemester.ics";
+    QTest::newRow("PDF, first use: in the timetable's folder, where Open was last")
+        << winter << QByteArray() << "" << QByteArray("pdf") << "Als PDF exportieren"
+        << "plaene/Wintersemester.pdf";
+    QTest::newRow("PDF of a timetable named with dots")
+        << "plaene/WS.2026.ini" << QByteArray("landscape") << "ausgabe/letzt.ps" << QByteArray("pdf")
+        << "Als PDF exportieren" << "ausgabe/WS.2026.pdf";
+    QTest::newRow("calendar of a timetable without extension")
+        << "plaene/Sommer" << QByteArray("landscape") << "ausgabe/letzt.ps" << QByteArray("kalender1")
+        << "Kalender exportieren" << "ausgabe/Sommer.ics";
+    QTest::newRow("PDF without a timetable file: the name chosen last")
+        << "" << QByteArray("portrait") << "ausgabe/letzt.ps" << QByteArray("pdf")
+        << "Als PDF exportieren" << "ausgabe/letzt.ps";
+    QTest::newRow("calendar without a timetable file: the name chosen last")
+        << "" << QByteArray("pdf") << "ausgabe/letzt.pdf" << QByteArray("kalender1")
+        << "Kalender exportieren" << "ausgabe/letzt.pdf";
+    QTest::newRow("PostScript: the name chosen last, as always")
+        << winter << QByteArray("pdf") << "ausgabe/anders.pdf" << QByteArray("landscape")
+        << "Exportieren" << "ausgabe/anders.pdf";
+    QTest::newRow("Save after an export: Qt's title, the name chosen last")
+        << winter << QByteArray("pdf") << "ausgabe/anders.pdf" << QByteArray("speichern1")
+        << "Speichern unter" << "ausgabe/anders.pdf";
+    QTest::newRow("Open after an export: Qt's title")
+        << winter << QByteArray("kalender1") << "ausgabe/anders.ics" << QByteArray("laden1")
+        << "Öffnen" << "plaene";
+}
+
+// The save dialog that Save and every export share is titled by each
+// command; the PDF and calendar exports offer the timetable's own name with
+// their extension, where the timetable has a file.
+void TestDateibefehle::titelUndVorschlag()
+{
+    QFETCH(QString, plan);
+    QFETCH(QByteArray, vorher);
+    QFETCH(QString, vorherName);
+    QFETCH(QByteArray, befehl);
+    QFETCH(QString, titel);
+    QFETCH(QString, vorgewaehlt);
+
+    QVERIFY(QDir(verzeichnis->path()).mkdir("plaene"));
+    QVERIFY(QDir(verzeichnis->path()).mkdir("ausgabe"));
+    // The lecture period is asked first, and taken as suggested.
+    Dialogfahrer<QDialog> zeitraum([](QDialog* d) { d->accept(); }, QStringLiteral("KalenderDialog1"));
+    if (!plan.isEmpty()) {
+        QVERIFY(schreiben(pfad(plan), bytes(plan_schreiben("Winter", tabelleAus({eintrag("Mo", 495, "Analysis")})))));
+        QVERIFY(fenster->oeffnen(pfad(plan)));
+    }
+    if (!vorher.isEmpty()) {
+        const Ausgang a = ausfuehren(vorher.constData(), pfad(vorherName));
+        QVERIFY(a.genommen);
+        QVERIFY(QFileInfo::exists(pfad(vorherName)));
+    }
+    const Ausgang a = ausfuehren(befehl.constData(), QString());
+    QVERIFY(a.dialog);
+    QCOMPARE(a.titel, titel);
+    QCOMPARE(a.vorgewaehlt, pfad(vorgewaehlt));
 }
 
 void TestDateibefehle::speichernUndOeffnen_data()

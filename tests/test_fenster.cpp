@@ -52,6 +52,9 @@ private slots:
     void steuerelemente();
     void aussehen();
     void menue();
+    void menueZugang();
+    void menueTasten_data();
+    void menueTasten();
 
     void hinzufuegenMitStartwerten();
     void hinzufuegenSchreibtZurueck_data();
@@ -379,7 +382,8 @@ void TestFenster::menue()
 
     // Shortcut keys where users expect them, on no other item.
     const QMap<QString, QString> tasten{{"Ö&ffnen...", "Ctrl+O"}, {"&Speichern...", "Ctrl+S"},
-                                        {"&Drucken...", "Ctrl+P"}, {"&Beenden", "Ctrl+Q"}};
+                                        {"&Drucken...", "Ctrl+P"}, {"&Neu", "Ctrl+N"},
+                                        {"&Beenden", "Ctrl+Q"}};
     QStringList namen, texte;
     for (QAction* a : datei->actions()) {
         namen << a->objectName();
@@ -394,13 +398,15 @@ void TestFenster::menue()
     // The week page's commands right behind the exports.
     QCOMPARE(namen.mid(5, 4), (QStringList{"pdf", "drucken", "seitenansicht", "wochenansicht"}));
     // The program's further commands follow them, in this order.
-    const QStringList folge{"Als &PDF exportieren...", "&Drucken...", "Seitenansicht...",
-                            "&Wochenansicht", "&Kalender exportieren (iCalendar)...",
-                            "Zuletzt geöffnet", "&Beenden"};
+    const QStringList folge{"Als &PDF exportieren...", "&Drucken...", "Seiten&ansicht...",
+                            "&Wochenansicht", "&Kalender exportieren (iCalendar)...", "&Neu",
+                            "&Zuletzt geöffnet", "&Beenden"};
     QStringList weitere = texte.mid(5);
     weitere.removeAll(QStringLiteral("-"));
-    QVERIFY(weitere.contains(QStringLiteral("&Kalender exportieren (iCalendar)...")));
-    QVERIFY(weitere.contains(QStringLiteral("&Wochenansicht")));
+    for (const QString& text : folge)
+        QVERIFY2(weitere.contains(text), qPrintable(text));
+    // New is the last command before the recent files.
+    QCOMPARE(namen.at(namen.size() - 5), QStringLiteral("neu1"));
     qsizetype davor = -1;
     for (const QString& text : weitere) {
         const qsizetype stelle = folge.indexOf(text);
@@ -410,8 +416,129 @@ void TestFenster::menue()
     // Behind a separator the recent files, behind another "Beenden" (Ctrl+Q),
     // whatever else comes between.
     QCOMPARE(namen.mid(namen.size() - 4), (QStringList{"N2", "zuletzt", "N3", "beenden1"}));
-    QCOMPARE(texte.mid(texte.size() - 4), (QStringList{"-", "Zuletzt geöffnet", "-", "&Beenden"}));
+    QCOMPARE(texte.mid(texte.size() - 4), (QStringList{"-", "&Zuletzt geöffnet", "-", "&Beenden"}));
     QVERIFY(datei->actions().at(datei->actions().size() - 3)->menu());
+}
+
+// Every item's spoken name is its caption without access marks, and each
+// underlined letter belongs to one item, but for the "E" of both PostScript
+// exports.
+void TestFenster::menueZugang()
+{
+    auto* datei = kind<QMenu>("Datei");
+    QAccessibleInterface* menue = QAccessible::queryAccessibleInterface(datei);
+    QVERIFY(menue);
+    const QMap<QString, QString> gesprochen{
+        {"laden1", "Öffnen..."},
+        {"speichern1", "Speichern..."},
+        {"portrait", "Exportieren (ps, Hochformat)..."},
+        {"landscape", "Exportieren (ps, Querformat)..."},
+        {"pdf", "Als PDF exportieren..."},
+        {"drucken", "Drucken..."},
+        {"seitenansicht", "Seitenansicht..."},
+        {"wochenansicht", "Wochenansicht"},
+        {"kalender1", "Kalender exportieren (iCalendar)..."},
+        {"neu1", "Neu"},
+        {"zuletzt", "Zuletzt geöffnet"},
+        {"beenden1", "Beenden"}};
+    const QRegularExpression zeichen(QStringLiteral("&(.)"));
+    QMap<QChar, QStringList> buchstaben;
+    QStringList gesehen;
+    QCOMPARE(menue->childCount(), datei->actions().size());
+    for (int i = 0; i < menue->childCount(); ++i) {
+        QAction* a = datei->actions().at(i);
+        QAccessibleInterface* punkt = menue->child(i);
+        QVERIFY(punkt);
+        QCOMPARE(punkt->object(), a);
+        if (a->isSeparator())
+            continue;
+        const QString name = punkt->text(QAccessible::Name);
+        QVERIFY2(!name.contains(QLatin1Char('&')), qPrintable(name));
+        QCOMPARE(name, gesprochen.value(a->objectName(), QString(a->text()).remove(QLatin1Char('&'))));
+        gesehen << a->objectName();
+        QStringList eigene;
+        for (const QRegularExpressionMatch& m : zeichen.globalMatch(a->text())) {
+            eigene << m.captured(1).toUpper();
+            buchstaben[m.captured(1).toUpper().at(0)] << a->objectName();
+        }
+        QVERIFY2(!eigene.isEmpty(), qPrintable(a->text()));
+    }
+    for (const QString& name : gesprochen.keys())
+        QVERIFY2(gesehen.contains(name), qPrintable(name));
+    for (auto it = buchstaben.cbegin(); it != buchstaben.cend(); ++it) {
+        const QStringList erwartet = it.key() == QLatin1Char('E') ? QStringList{"portrait", "landscape"}
+                                                                   : QStringList{it.value().first()};
+        QVERIFY2(it.value() == erwartet, qPrintable(QStringLiteral("%1: %2").arg(it.key()).arg(it.value().join(", "))));
+    }
+    // The key that chooses an export alone is the one a screen reader tells.
+    const auto taste = [&](const char* name) {
+        QAccessibleInterface* punkt = QAccessible::queryAccessibleInterface(kind<QAction>(name));
+        return punkt ? punkt->text(QAccessible::Accelerator) : QStringLiteral("(none)");
+    };
+    QCOMPARE(taste("portrait"), QStringLiteral("Alt+H"));
+    QCOMPARE(taste("landscape"), QStringLiteral("Alt+Q"));
+}
+
+void TestFenster::menueTasten_data()
+{
+    QTest::addColumn<QString>("tasten");  // typed into the open menu; "\r" is Return
+    QTest::addColumn<QString>("ausgeloest");
+    QTest::addColumn<QString>("dialog");  // the title of the dialog it opened
+    QTest::addColumn<QString>("hervorgehoben");  // the item marked while the menu stays open
+
+    QTest::newRow("H: portrait export") << "h" << "portrait" << "Exportieren" << "";
+    QTest::newRow("Q: landscape export") << "q" << "landscape" << "Exportieren" << "";
+    QTest::newRow("E marks the first export") << "e" << "" << "" << "portrait";
+    QTest::newRow("E, E marks the second") << "ee" << "" << "" << "landscape";
+    QTest::newRow("E, Return: portrait") << "e\r" << "portrait" << "Exportieren" << "";
+    QTest::newRow("E, E, Return: landscape") << "ee\r" << "landscape" << "Exportieren" << "";
+    QTest::newRow("E three times goes round") << "eee\r" << "portrait" << "Exportieren" << "";
+    QTest::newRow("E, then H") << "eh" << "portrait" << "Exportieren" << "";
+    QTest::newRow("P: PDF") << "p" << "pdf" << "Als PDF exportieren" << "";
+    QTest::newRow("A: page preview") << "a" << "seitenansicht" << "Seitenansicht" << "";
+    QTest::newRow("K: calendar") << "k" << "kalender1" << "Kalender exportieren" << "";
+    QTest::newRow("W: week window") << "w" << "wochenansicht" << "" << "";
+    QTest::newRow("N: New") << "n" << "neu1" << "" << "";
+    QTest::newRow("Z: recent files open") << "z" << "" << "" << "zuletzt";
+    QTest::newRow("a letter of no item") << "x" << "" << "" << "";
+}
+
+// The real menu, opened as a click on the menu bar opens it, and keys typed
+// into it.
+void TestFenster::menueTasten()
+{
+    QFETCH(QString, tasten);
+    QFETCH(QString, ausgeloest);
+    QFETCH(QString, dialog);
+    QFETCH(QString, hervorgehoben);
+
+    auto* datei = kind<QMenu>("Datei");
+    QStringList ausgeloeste;
+    for (QAction* a : datei->actions())
+        connect(a, &QAction::triggered, this, [&ausgeloeste, a] { ausgeloeste << a->objectName(); });
+    QString titel;
+    Dialogfahrer<QDialog> fahrer([&](QDialog* d) {
+        titel = d->windowTitle();
+        d->reject();
+    });
+
+    fenster->menuBar()->setActiveAction(datei->menuAction());
+    QVERIFY(QTest::qWaitForWindowExposed(datei, ohneFrist));
+    for (const QChar c : tasten) {
+        if (c == QLatin1Char('\r'))
+            QTest::keyClick(datei, Qt::Key_Return);
+        else
+            QTest::keyClick(datei, c.toLatin1());
+    }
+
+    QCOMPARE(ausgeloeste, ausgeloest.isEmpty() ? QStringList() : QStringList{ausgeloest});
+    QCOMPARE(titel, dialog);
+    if (ausgeloest.isEmpty()) {
+        QVERIFY(datei->isVisible());
+        QCOMPARE(datei->activeAction() ? datei->activeAction()->objectName() : QString(), hervorgehoben);
+    } else {
+        QVERIFY(!datei->isVisible());
+    }
 }
 
 void TestFenster::hinzufuegenMitStartwerten()

@@ -17,6 +17,7 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include <functional>
 #include <optional>
 
 #ifdef Q_OS_UNIX
@@ -58,6 +59,25 @@ Knoepfe knoepfe(QMessageBox* b)
     return k;
 }
 
+// Answers a question with `knopf`.
+std::function<void(QMessageBox*)> antwortMit(int knopf)
+{
+    return [knopf](QMessageBox* b) { antworten(b, QMessageBox::StandardButton(knopf)); };
+}
+
+// Types `name` into a file dialog and takes it; an empty name cancels.
+std::function<void(QFileDialog*)> eintippen(const QString& name)
+{
+    return [name](QFileDialog* d) {
+        if (name.isEmpty()) {
+            d->reject();
+            return;
+        }
+        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
+        static_cast<QDialog*>(d)->accept();
+    };
+}
+
 }  // namespace
 
 class TestRueckfragen : public Fenstertest {
@@ -75,6 +95,10 @@ private slots:
     void schliessen();
     void oeffnenFragt_data();
     void oeffnenFragt();
+    void neu_data();
+    void neu();
+    void nachNeuFremd_data();
+    void nachNeuFremd();
     void oeffnenUnlesbar_data();
     void oeffnenUnlesbar();
     void ersetzen_data();
@@ -379,24 +403,9 @@ void TestRueckfragen::schliessen()
     const Anblick vorher = anblick();
     const auto dateienVorher = bestand(verzeichnis->path());
 
-    bool gefragt = false, gespeichertGefragt = false;
-    Dialogfahrer<QMessageBox> frage(
-        [&](QMessageBox* b) {
-            gefragt = true;
-            antworten(b, QMessageBox::StandardButton(antwort));
-        },
-        aenderungenFrage);
-    Dialogfahrer<QFileDialog> dialog(
-        [&](QFileDialog* d) {
-            gespeichertGefragt = true;
-            if (speichernAls.isEmpty()) {
-                d->reject();
-                return;
-            }
-            d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pfad(speichernAls));
-            static_cast<QDialog*>(d)->accept();
-        },
-        QStringLiteral("SaveDialog1"));
+    Dialogfahrer<QMessageBox> frage(antwortMit(antwort), aenderungenFrage);
+    Dialogfahrer<QFileDialog> dialog(eintippen(speichernAls.isEmpty() ? QString() : pfad(speichernAls)),
+                                     QStringLiteral("SaveDialog1"));
     Dialogfahrer<QMessageBox> ersetzen([](QMessageBox* b) { antworten(b, QMessageBox::No); },
                                        ersetzenFrage);
     Dialogfahrer<QMessageBox> meldung([](QMessageBox* b) { b->accept(); });
@@ -406,8 +415,8 @@ void TestRueckfragen::schliessen()
     else
         aktion(weg.toLatin1().constData())->trigger();
 
-    QCOMPARE(gefragt, geaendert);
-    QCOMPARE(gespeichertGefragt, antwort == QMessageBox::Save);
+    QCOMPARE(frage.gesehen(), geaendert);
+    QCOMPARE(dialog.gesehen(), antwort == QMessageBox::Save);
     QCOMPARE(ersetzen.gesehen(), speichernAls == "alt");
     QCOMPARE(meldung.gesehen(), speichernAls == "ordner");
     QCOMPARE(fenster->isVisible(), !zu);
@@ -462,25 +471,9 @@ void TestRueckfragen::oeffnenFragt()
     const Anblick vorher = anblick();
     const QByteArray ungespeichert = bytes(plan_schreiben("Pers\xF6nlicher Stundenplan", fenster->tabelle()));
 
-    bool gefragt = false;
-    Dialogfahrer<QMessageBox> frage(
-        [&](QMessageBox* b) {
-            gefragt = true;
-            antworten(b, QMessageBox::StandardButton(antwort));
-        },
-        aenderungenFrage);
-    Dialogfahrer<QFileDialog> speichern(
-        [&](QFileDialog* d) {
-            d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pfad("gerettet.ini"));
-            static_cast<QDialog*>(d)->accept();
-        },
-        QStringLiteral("SaveDialog1"));
-    Dialogfahrer<QFileDialog> oeffnen(
-        [&](QFileDialog* d) {
-            d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(neu);
-            static_cast<QDialog*>(d)->accept();
-        },
-        QStringLiteral("OpenDialog1"));
+    Dialogfahrer<QMessageBox> frage(antwortMit(antwort), aenderungenFrage);
+    Dialogfahrer<QFileDialog> speichern(eintippen(pfad("gerettet.ini")), QStringLiteral("SaveDialog1"));
+    Dialogfahrer<QFileDialog> oeffnen(eintippen(neu), QStringLiteral("OpenDialog1"));
 
     if (weg == "menu") {
         aktion("laden1")->trigger();
@@ -496,7 +489,7 @@ void TestRueckfragen::oeffnenFragt()
         fenster->startdateiOeffnen(neu);
     }
 
-    QCOMPARE(gefragt, geaendert);
+    QCOMPARE(frage.gesehen(), geaendert);
     QCOMPARE(speichern.gesehen(), gespeichert);
     if (gespeichert)
         QCOMPARE(lesen(pfad("gerettet.ini")), ungespeichert);
@@ -508,6 +501,117 @@ void TestRueckfragen::oeffnenFragt()
     } else {
         QCOMPARE(anblick(), vorher);
         QVERIFY(fenster->isWindowModified());
+    }
+}
+
+// New asks as Open does; going on, it leaves an empty timetable without a
+// file, the fields as at start.
+void TestRueckfragen::neu_data()
+{
+    QTest::addColumn<bool>("geaendert");
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<QString>("speichernAls");  // typed into the save dialog; empty cancels
+    QTest::addColumn<bool>("leer");
+
+    QTest::newRow("nothing changed, no question") << false << int(QMessageBox::NoButton) << "" << true;
+    QTest::newRow("Speichern, saved") << true << int(QMessageBox::Save) << "gerettet.ini" << true;
+    QTest::newRow("Speichern, dialog cancelled") << true << int(QMessageBox::Save) << "" << false;
+    QTest::newRow("Verwerfen") << true << int(QMessageBox::Discard) << "" << true;
+    QTest::newRow("Abbrechen") << true << int(QMessageBox::Cancel) << "" << false;
+}
+
+void TestRueckfragen::neu()
+{
+    QFETCH(bool, geaendert);
+    QFETCH(int, antwort);
+    QFETCH(QString, speichernAls);
+    QFETCH(bool, leer);
+
+    const QString alt = pfad("alt.ini");
+    QVERIFY(schreiben(alt, planDatei("Alt")));
+    QVERIFY(fenster->oeffnen(alt));
+    const Anblick start = [this] {
+        // The window as a fresh one shows itself.
+        TForm1 frisch;
+        return fenstertest::anblick(frisch);
+    }();
+    if (geaendert)
+        hinzu("Getippt");
+    // Fields typed into but not added count for nothing, and go too.
+    fenster->findChild<QLineEdit*>(QStringLiteral("dauerFeld"))->setText(QStringLiteral("45"));
+    fenster->findChild<QComboBox*>(QStringLiteral("tagFeld"))->setCurrentIndex(4);
+    const Anblick vorher = anblick();
+    const QByteArray ungespeichert = bytes(plan_schreiben("Alt", fenster->tabelle()));
+
+    Dialogfahrer<QMessageBox> frage(antwortMit(antwort), aenderungenFrage);
+    Dialogfahrer<QFileDialog> speichern(eintippen(speichernAls.isEmpty() ? QString() : pfad(speichernAls)),
+                                        QStringLiteral("SaveDialog1"));
+    aktion("neu1")->trigger();
+
+    QCOMPARE(frage.gesehen(), geaendert);
+    QCOMPARE(speichern.gesehen(), antwort == QMessageBox::Save);
+    if (!speichernAls.isEmpty())
+        QCOMPARE(lesen(pfad(speichernAls)), ungespeichert);
+    QCOMPARE(lesen(alt), planDatei("Alt"));
+    if (leer) {
+        QCOMPARE(anblick(), start);
+        QCOMPARE(fenster->titelText(), QStringLiteral("Persönlicher Stundenplan"));
+        QCOMPARE(fenster->findChild<QLineEdit*>(QStringLiteral("titel"))->text(),
+                 QStringLiteral("Persönlicher Stundenplan"));
+        QCOMPARE(fenster->tabelle().anzahl, 0);
+        QCOMPARE(fenster->aktuelleDatei(), QString());
+        QVERIFY(!fenster->isWindowModified());
+        QCOMPARE(titelleiste(), QStringLiteral("Horalo v") + QLatin1String(horalo_version));
+    } else {
+        QCOMPARE(anblick(), vorher);
+        QCOMPARE(fenster->aktuelleDatei(), alt);
+        QVERIFY(fenster->isWindowModified());
+    }
+}
+
+// After New, the file opened before is another's: Save onto it asks, and so
+// does an export onto the file the timetable before was exported to.
+void TestRueckfragen::nachNeuFremd_data()
+{
+    QTest::addColumn<QByteArray>("befehl");
+    QTest::addColumn<QString>("ziel");
+    QTest::addColumn<bool>("ersetzen");
+
+    QTest::newRow("Save onto the file opened before, Nein") << QByteArray("speichern1") << "alt.ini" << false;
+    QTest::newRow("Save onto the file opened before, Ja") << QByteArray("speichern1") << "alt.ini" << true;
+    QTest::newRow("export onto the last export, Nein") << QByteArray("portrait") << "alt.ps" << false;
+    QTest::newRow("export onto the last export, Ja") << QByteArray("portrait") << "alt.ps" << true;
+}
+
+void TestRueckfragen::nachNeuFremd()
+{
+    QFETCH(QByteArray, befehl);
+    QFETCH(QString, ziel);
+    QFETCH(bool, ersetzen);
+
+    QVERIFY(schreiben(pfad("alt.ini"), planDatei("Alt")));
+    QVERIFY(fenster->oeffnen(pfad("alt.ini")));
+    QVERIFY(ausfuehren("portrait", pfad("alt.ps")).genommen);
+    const QByteArray vorher = lesen(pfad(ziel));
+    QVERIFY(vorher.size() > 0);
+
+    aktion("neu1")->trigger();
+    hinzu("Neu eingetragen");
+    Antworten antwort;
+    antwort.ersetzen = ersetzen ? QMessageBox::Yes : QMessageBox::No;
+    const Ausgang a = ausfuehren(befehl.constData(), pfad(ziel), false, antwort);
+
+    QCOMPARE(a.fragen, QStringList{ersetzenFrage});
+    if (!ersetzen) {
+        QCOMPARE(lesen(pfad(ziel)), vorher);
+        QCOMPARE(fenster->aktuelleDatei(), QString());
+        QVERIFY(fenster->isWindowModified());
+    } else if (befehl == "speichern1") {
+        QCOMPARE(lesen(pfad(ziel)), bytes(plan_schreiben("Pers\xF6nlicher Stundenplan", fenster->tabelle())));
+        QCOMPARE(fenster->aktuelleDatei(), pfad(ziel));
+        QVERIFY(!fenster->isWindowModified());
+    } else {
+        QVERIFY(lesen(pfad(ziel)).contains("(Neu eingetragen)"));
     }
 }
 

@@ -272,12 +272,39 @@ void TForm1::groesseSetzen()
 
 void TForm1::FormCreate()
 {
-    // The form's title is the new timetable's, and nothing is unsaved yet.
-    plan_->laden(ui->titel->text(), plantabelle{}, QString());
-    ui->tagFeld->setCurrentIndex(0);
-    ui->wocheFeld->setCurrentIndex(0);
+    // What New goes back to.
+    starttitel_ = ui->titel->text();
+    for (QLineEdit* feld : {ui->beginnFeld, ui->dauerFeld, ui->vorlesungFeld, ui->typFeld,
+                            ui->trennzeichenFeld, ui->hoersaalFeld})
+        startfelder_.append({feld, feld->text()});
+    startfarbe_ = ui->farbfeld->farbe();
+    anfangen();
     // "[*]" shows as "*" only while there are unsaved changes.
     setWindowTitle(QStringLiteral("Horalo v") + QLatin1String(horalo_version) + QStringLiteral("[*]"));
+}
+
+void TForm1::anfangen()
+{
+    // The form's title is the new timetable's, and nothing is unsaved yet.
+    // Without a file, the first Save asks for a name and treats any file
+    // there as another's.
+    plan_->laden(starttitel_, plantabelle{}, QString());
+    dateistand_ = dateistand{};
+    // The last export belonged to the timetable before: the first export of
+    // this one asks before it replaces a file.
+    letztesExportziel_.clear();
+    ui->tagFeld->setCurrentIndex(0);
+    ui->wocheFeld->setCurrentIndex(0);
+    for (const auto& [feld, text] : startfelder_)
+        programmtext_setzen(feld, text);
+    ui->farbfeld->setFarbe(startfarbe_);
+    beginnText_ = QString();
+}
+
+void TForm1::neuBefehl()
+{
+    if (aenderungenSichern())
+        anfangen();
 }
 
 void TForm1::eintragZeigen(int i)

@@ -4,9 +4,10 @@
 // window shows it and turns commands into its changes.
 //
 // Where the commands live:
-//   Unit1.cpp          set-up, the editing commands and the fields
+//   Unit1.cpp          set-up, New, the editing commands and the fields
 //   menue.cpp          the menu, every item made in one place
 //   dateibefehle.cpp   Save and Open
+//   menuetasten.cpp    the menu's access keys and their spoken names
 //   exportbefehl.cpp   the PostScript export, and the choice and safe writing
 //                      of every export's target file
 //   kalenderbefehl.cpp the calendar export
@@ -19,7 +20,9 @@
 #include "dokument/stundenplan.h"
 #include "model/plan.h"
 
+#include <QList>
 #include <QMainWindow>
+#include <QPair>
 
 #include <optional>
 #include <string>
@@ -28,6 +31,7 @@ class QAction;
 class QKeySequence;
 class QColorDialog;
 class QFileDialog;
+class QLineEdit;
 class QListView;
 class QPrinter;
 class QMenu;
@@ -88,6 +92,8 @@ public slots:
     void seitenansicht();
     void wochenansichtZeigen();
     void kalenderExportieren();
+    // Starts an empty timetable, behind the unsaved-changes question.
+    void neuBefehl();
     // Closes the window, behind the unsaved-changes question.
     void beenden();
 
@@ -104,6 +110,8 @@ protected:
 
 private:
     void FormCreate();
+    // An empty timetable without a file, the fields as the form starts them.
+    void anfangen();
     // Selects line i (or none for -1) without running auswahlZeigen.
     void auswaehlen(int i);
     int auswahl() const;
@@ -145,11 +153,20 @@ private:
     // Whether `mime` carries exactly one local file that a drop would open.
     static QString abgelegteDatei(const QMimeData* mime);
 
-    // Every export: the save dialog with `filter` (shown by its name alone
-    // with `nurName`), the chosen name with `endung` appended by the exact
-    // rule; nothing when the user cancels.
-    std::optional<QString> exportzielWaehlen(const QString& filter, const QString& endung,
-                                             bool nurName = false);
+    // How an export's save dialog shows: titled by its command, with its
+    // file type (by its name alone with `nurName`); with `eigenerName` it
+    // offers the timetable file's name with `endung` instead of the name
+    // chosen last.
+    struct exportdialog {
+        QString titel;
+        QString filter;
+        QString endung;
+        bool nurName = false;
+        bool eigenerName = true;
+    };
+    // Every export: the save dialog as `wie` says, the chosen name with
+    // `endung` appended by the exact rule; nothing when the user cancels.
+    std::optional<QString> exportzielWaehlen(const exportdialog& wie);
     // Writes an export safely; on failure the German message, and false.
     bool exportSchreiben(const QString& name, const std::string& bytes);
 
@@ -166,6 +183,11 @@ private:
     // beyond it and would read as no number (and so as 8:15).
     QString beginnText_;
     std::int32_t beginnMinuten_ = 0;
+    // The title, the fields' texts and the colour as the form starts them,
+    // for New.
+    QString starttitel_;
+    QList<QPair<QLineEdit*, QString>> startfelder_;
+    std::int32_t startfarbe_ = 0;
 
     QMenu* menue_ = nullptr;
     QMenu* zuletzt_ = nullptr;

@@ -2,21 +2,34 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace horalo {
 
-std::optional<QString> datei_waehlen(QFileDialog* dialog, const QString& filter, bool nurName)
+std::optional<QString> datei_waehlen(QFileDialog* dialog, const QString& filter, bool nurName,
+                                     const QString& titel, const QString& vorschlag)
 {
-    // Where the dialog keeps the name chosen last, to offer it again.
+    // Where the dialog keeps the name chosen last, to offer it again, and
+    // the title Qt gave it, for the commands that keep that.
     static constexpr const char* letzterName = "horaloLetzterName";
-    // One dialog for several commands: each says how its type shows.
+    static constexpr const char* qtTitel = "horaloQtTitel";
+    if (!dialog->property(qtTitel).isValid())
+        dialog->setProperty(qtTitel, dialog->windowTitle());
+    // One dialog for several commands: each says how its type and title show.
+    dialog->setWindowTitle(titel.isEmpty() ? dialog->property(qtTitel).toString() : titel);
     dialog->setOption(QFileDialog::HideNameFilterDetails, nurName);
     dialog->setNameFilter(filter);
     dialog->setDefaultSuffix(QString());
     const QString letzter = dialog->property(letzterName).toString();
-    if (!letzter.isEmpty())
+    if (!vorschlag.isEmpty()) {
+        const QString ordner = letzter.isEmpty() ? dialog->directory().absolutePath()
+                                                 : QFileInfo(letzter).absolutePath();
+        dialog->selectFile(QDir(ordner).filePath(vorschlag));
+    } else if (!letzter.isEmpty()) {
         dialog->selectFile(letzter);
+    }
     const int antwort = dialog->exec();
     // The name field's completion list is a window of its own, and no child
     // of the dialog: when Return takes a name while it shows, the dialog

@@ -7,17 +7,22 @@
 #include "fenster/dateidialog.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace horalo {
 
-std::optional<QString> TForm1::exportzielWaehlen(const QString& filter, const QString& endung,
-                                                bool nurName)
+std::optional<QString> TForm1::exportzielWaehlen(const exportdialog& wie)
 {
-    const std::optional<QString> gewaehlt = datei_waehlen(speicherdialog(), filter, nurName);
+    // "Wintersemester.pdf" for Wintersemester.ini: the file's own name would
+    // become "Wintersemester.ini.pdf".
+    const QString stamm = QFileInfo(plan_->datei()).completeBaseName();
+    const QString vorschlag = wie.eigenerName && !stamm.isEmpty() ? stamm + wie.endung : QString();
+    const std::optional<QString> gewaehlt =
+        datei_waehlen(speicherdialog(), wie.filter, wie.nurName, wie.titel, vorschlag);
     if (!gewaehlt)
         return std::nullopt;
-    const QString name = endung_ergaenzen(*gewaehlt, endung);
+    const QString name = endung_ergaenzen(*gewaehlt, wie.endung);
     if (!exportzielErlaubt(name))
         return std::nullopt;
     // Exporting again after a change replaces the last export without asking.
@@ -42,8 +47,10 @@ bool TForm1::exportSchreiben(const QString& name, const std::string& bytes)
 
 void TForm1::postscriptExportieren(bool querformat)
 {
+    // The name chosen last, as the PostScript export always offered it.
     const std::optional<QString> name =
-        exportzielWaehlen(QStringLiteral("Postscript (*.ps)"), QStringLiteral(".ps"), true);
+        exportzielWaehlen({QStringLiteral("Exportieren"), QStringLiteral("Postscript (*.ps)"),
+                           QStringLiteral(".ps"), true, false});
     if (!name)
         return;
     exportSchreiben(*name, postscript_export(tabelle(), titelText(), querformat));

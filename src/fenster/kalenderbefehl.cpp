@@ -54,7 +54,8 @@ void TForm1::kalenderExportieren()
     land_merken(land);
 
     const std::optional<QString> name =
-        exportzielWaehlen(QStringLiteral("iCalendar (*.ics)"), QStringLiteral(".ics"));
+        exportzielWaehlen({QStringLiteral("Kalender exportieren"), QStringLiteral("iCalendar (*.ics)"),
+                           QStringLiteral(".ics")});
     if (!name)
         return;
     const kalenderdatei datei = kalender_export(tabelle(), titelText(), von, bis, land, frei);

@@ -1,8 +1,11 @@
 // The menu, made in one place. The form's own items (Öffnen, Speichern, the
 // two exports) come first with their texts and access keys, as they always
 // were; the program's further commands follow them; the recent files and
-// "Beenden" stay last.
+// "Beenden" stay last. No two items share an access letter but the exports'
+// "E", so that each underlined letter chooses its item.
 #include "fenster/Unit1.h"
+
+#include "fenster/menuetasten.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -39,13 +42,15 @@ void TForm1::menueEinrichten()
     aktion(QStringLiteral("Als &PDF exportieren..."), QStringLiteral("pdf"), &TForm1::pdfExportieren);
     aktion(QStringLiteral("&Drucken..."), QStringLiteral("drucken"), &TForm1::drucken,
            QKeySequence(Qt::CTRL | Qt::Key_P));
-    aktion(QStringLiteral("Seitenansicht..."), QStringLiteral("seitenansicht"), &TForm1::seitenansicht);
+    aktion(QStringLiteral("Seiten&ansicht..."), QStringLiteral("seitenansicht"), &TForm1::seitenansicht);
     aktion(QStringLiteral("&Wochenansicht"), QStringLiteral("wochenansicht"), &TForm1::wochenansichtZeigen);
     aktion(QStringLiteral("&Kalender exportieren (iCalendar)..."), QStringLiteral("kalender1"),
            &TForm1::kalenderExportieren);
+    aktion(QStringLiteral("&Neu"), QStringLiteral("neu1"), &TForm1::neuBefehl,
+           QKeySequence(Qt::CTRL | Qt::Key_N));
 
     menue_->addSeparator()->setObjectName(QStringLiteral("N2"));
-    zuletzt_ = menue_->addMenu(QStringLiteral("Zuletzt geöffnet"));
+    zuletzt_ = menue_->addMenu(QStringLiteral("&Zuletzt geöffnet"));
     zuletzt_->setObjectName(QStringLiteral("zuletzt"));
     zuletzt_->menuAction()->setObjectName(QStringLiteral("zuletzt"));
     // Built when it opens, so the start reads no settings.
@@ -53,6 +58,7 @@ void TForm1::menueEinrichten()
     menue_->addSeparator()->setObjectName(QStringLiteral("N3"));
     aktion(QStringLiteral("&Beenden"), QStringLiteral("beenden1"), &TForm1::beenden,
            QKeySequence(Qt::CTRL | Qt::Key_Q));
+    zugangstasten_einrichten(menue_);
 }
 
 }  // namespace horalo

@@ -49,7 +49,8 @@ QString druckname(const QString& titel)
 void TForm1::pdfExportieren()
 {
     const std::optional<QString> name =
-        exportzielWaehlen(QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"));
+        exportzielWaehlen({QStringLiteral("Als PDF exportieren"), QStringLiteral("PDF (*.pdf)"),
+                           QStringLiteral(".pdf")});
     if (!name)
         return;
     exportSchreiben(*name, pdf_export(tabelle(), titelText()));
