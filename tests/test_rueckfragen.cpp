@@ -126,6 +126,10 @@ private:
     QString titelleiste() const { return fenster->windowHandle()->title(); }
 };
 
+// A command given to the window in a row of a test table.
+using Rueckfragebefehl = std::function<void(TestRueckfragen&)>;
+Q_DECLARE_METATYPE(Rueckfragebefehl)
+
 void TestRueckfragen::initTestCase()
 {
     QVERIFY(deutsch_einrichten(*QCoreApplication::instance()));
@@ -196,124 +200,125 @@ std::optional<Qt::DropAction> TestRueckfragen::ablegen(QWidget* ziel, const QLis
 void TestRueckfragen::geaendertNachBefehl_data()
 {
     QTest::addColumn<bool>("vorher");
-    QTest::addColumn<QString>("befehl");
+    QTest::addColumn<QString>("anfang");  // the file opened first: plan, voll (101 entries), leer
+    QTest::addColumn<Rueckfragebefehl>("befehl");
     QTest::addColumn<bool>("nachher");
 
-    QTest::newRow("Add") << false << "hinzufuegen" << true;
-    QTest::newRow("Add into a full table") << false << "hinzufuegenVoll" << false;
-    QTest::newRow("Change") << false << "aendern" << true;
-    QTest::newRow("Change to a new colour") << false << "farbeAendern" << true;
-    QTest::newRow("Change without selection (empty list)") << false << "aendernOhneAuswahl" << false;
-    QTest::newRow("Delete") << false << "loeschen" << true;
-    QTest::newRow("Delete without selection (empty list)") << false << "loeschenOhneAuswahl" << false;
-    QTest::newRow("title typed") << false << "titel" << true;
+    const auto row = [](const char* name, bool vorher, const char* anfang, Rueckfragebefehl befehl,
+                        bool nachher) {
+        QTest::newRow(name) << vorher << QString::fromLatin1(anfang) << befehl << nachher;
+    };
+    const auto knopf = [](TestRueckfragen& t, const char* name) {
+        QTest::mouseClick(t.fenster->findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+    };
+    const Antworten verwerfen{QMessageBox::Discard, QMessageBox::No};
+
+    row("Add", false, "plan", [](TestRueckfragen& t) { t.hinzu("Neu"); }, true);
+    row("Add into a full table", false, "voll", [](TestRueckfragen& t) {
+        Dialogfahrer<QMessageBox> voll([](QMessageBox* b) { b->accept(); });
+        t.hinzu("Zu viel");
+        QVERIFY(voll.gesehen());
+        QCOMPARE(t.fenster->tabelle().anzahl, plangroesse);
+    }, false);
+    row("Change", false, "plan", [knopf](TestRueckfragen& t) { knopf(t, "aendernKnopf"); }, true);
+    row("Change to a new colour", false, "plan", [knopf](TestRueckfragen& t) {
+        t.fenster->findChild<Farbfeld*>(QStringLiteral("farbfeld"))->setFarbe(0xFF0000);
+        knopf(t, "aendernKnopf");
+    }, true);
+    for (const char* name : {"aendernKnopf", "loeschenKnopf"}) {
+        row(name == std::string("aendernKnopf") ? "Change without selection (empty list)"
+                                                : "Delete without selection (empty list)",
+            false, "leer", [knopf, name](TestRueckfragen& t) {
+                auto* liste = t.fenster->findChild<QListView*>(QStringLiteral("eintragListe"));
+                QVERIFY(liste->selectionModel()->selectedIndexes().isEmpty());
+                knopf(t, name);
+                QCOMPARE(t.fenster->tabelle().anzahl, 0);
+            }, false);
+    }
+    row("Delete", false, "plan", [knopf](TestRueckfragen& t) {
+        knopf(t, "loeschenKnopf");
+        QCOMPARE(t.fenster->tabelle().anzahl, 0);
+    }, true);
+    row("title typed", false, "plan", [](TestRueckfragen& t) {
+        auto* titel = t.fenster->findChild<QLineEdit*>(QStringLiteral("titel"));
+        titel->setFocus();
+        QTest::keyClicks(titel, QStringLiteral(" neu"));
+    }, true);
     // Only Add and Change put the swatch's colour into the timetable.
-    QTest::newRow("text colour chosen") << false << "textfarbe" << false;
-    QTest::newRow("field typed, not added") << false << "feld" << false;
-    QTest::newRow("line selected") << false << "waehlen" << false;
-    QTest::newRow("export") << false << "exportieren" << false;
-    QTest::newRow("export when changed") << true << "exportieren" << true;
-    QTest::newRow("Save") << true << "speichern" << false;
-    QTest::newRow("Save cancelled") << true << "speichernAbgebrochen" << true;
-    QTest::newRow("Save failed") << true << "speichernScheitert" << true;
-    QTest::newRow("Save, replace refused") << true << "speichernNichtErsetzen" << true;
-    QTest::newRow("Open") << true << "oeffnen" << false;
-    QTest::newRow("Open a missing file") << true << "oeffnenFehlt" << false;
-    QTest::newRow("Open cancelled") << true << "oeffnenAbgebrochen" << true;
+    row("text colour chosen", false, "plan", [knopf](TestRueckfragen& t) {
+        Dialogfahrer<QColorDialog> farbe([](QColorDialog* d) {
+            d->setCurrentColor(QColor(0, 0, 255));
+            d->accept();
+        });
+        knopf(t, "textfarbeKnopf");
+        QVERIFY(farbe.gesehen());
+        QCOMPARE(t.fenster->findChild<Farbfeld*>(QStringLiteral("farbfeld"))->farbe(), 0xFF0000);
+    }, false);
+    row("field typed, not added", false, "plan", [](TestRueckfragen& t) {
+        auto* feld = t.fenster->findChild<QLineEdit*>(QStringLiteral("hoersaalFeld"));
+        feld->setFocus();
+        QTest::keyClicks(feld, QStringLiteral("HS 9"));
+    }, false);
+    row("line selected", false, "plan", [](TestRueckfragen& t) {
+        auto* liste = t.fenster->findChild<QListView*>(QStringLiteral("eintragListe"));
+        const QModelIndex zeile = liste->model()->index(liste->model()->rowCount() - 1, 0);
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(zeile).center());
+        QCOMPARE(liste->selectionModel()->currentIndex().row(), zeile.row());
+    }, false);
+    const Rueckfragebefehl exportieren = [](TestRueckfragen& t) {
+        QVERIFY(t.ausfuehren("landscape", t.pfad("plan.ps")).genommen);
+        QVERIFY(QFileInfo(t.pfad("plan.ps")).isFile());
+    };
+    row("export", false, "plan", exportieren, false);
+    row("export when changed", true, "plan", exportieren, true);
+    row("Save", true, "plan", [](TestRueckfragen& t) {
+        QVERIFY(t.ausfuehren("speichern1", t.pfad("plan.ini")).fragen.isEmpty());
+    }, false);
+    row("Save cancelled", true, "plan", [](TestRueckfragen& t) { t.ausfuehren("speichern1", QString()); }, true);
+    row("Save failed", true, "plan", [](TestRueckfragen& t) {
+        QVERIFY(QDir(t.verzeichnis->path()).mkdir("ordner.ini"));
+        QVERIFY(t.ausfuehren("speichern1", t.pfad("ordner")).gezeigt);
+    }, true);
+    row("Save, replace refused", true, "plan", [](TestRueckfragen& t) {
+        QCOMPARE(t.ausfuehren("speichern1", t.pfad("fremd.ini")).fragen, QStringList{ersetzenFrage});
+        QCOMPARE(lesen(t.pfad("fremd.ini")), planDatei("Fremd"));
+    }, true);
+    row("Open", true, "plan", [verwerfen](TestRueckfragen& t) {
+        t.ausfuehren("laden1", t.pfad("fremd.ini"), false, verwerfen);
+        QCOMPARE(t.fenster->titelText(), QStringLiteral("Fremd"));
+    }, false);
+    row("Open a missing file", true, "plan", [verwerfen](TestRueckfragen& t) {
+        t.ausfuehren("laden1", t.pfad("fehlt.ini"), false, verwerfen);
+        QCOMPARE(t.fenster->tabelle().anzahl, 0);
+    }, false);
+    row("Open cancelled", true, "plan", [verwerfen](TestRueckfragen& t) {
+        t.ausfuehren("laden1", QString(), false, verwerfen);
+    }, true);
 }
 
 void TestRueckfragen::geaendertNachBefehl()
 {
     QFETCH(bool, vorher);
-    QFETCH(QString, befehl);
+    QFETCH(QString, anfang);
+    QFETCH(Rueckfragebefehl, befehl);
     QFETCH(bool, nachher);
 
     QVERIFY(schreiben(pfad("plan.ini"), planDatei("Analysis")));
     QVERIFY(schreiben(pfad("fremd.ini"), planDatei("Fremd")));
-    if (befehl == "hinzufuegenVoll") {
-        plantabelle voll;
-        for (int i = 0; i < plangroesse; ++i)
-            einfuegen(voll, eintrag("Mo", 480 + i, "X"));
-        QVERIFY(schreiben(pfad("voll.ini"), bytes(plan_schreiben("Voll", voll))));
-        ausfuehren("laden1", pfad("voll.ini"));
-    } else if (befehl.endsWith("OhneAuswahl")) {
-        // Only an empty list has no selected line.
-        QVERIFY(schreiben(pfad("leer.ini"), QByteArray()));
-        ausfuehren("laden1", pfad("leer.ini"));
-    } else {
-        ausfuehren("laden1", pfad("plan.ini"));
-    }
+    plantabelle voll;
+    for (int i = 0; i < plangroesse; ++i)
+        einfuegen(voll, eintrag("Mo", 480 + i, "X"));
+    QVERIFY(schreiben(pfad("voll.ini"), bytes(plan_schreiben("Voll", voll))));
+    // Only an empty list has no selected line.
+    QVERIFY(schreiben(pfad("leer.ini"), QByteArray()));
+    ausfuehren("laden1", pfad(anfang + QStringLiteral(".ini")));
     if (vorher)
         hinzu("Dazu");
     QCOMPARE(fenster->isWindowModified(), vorher);
-    const Antworten verwerfen{QMessageBox::Discard, QMessageBox::No};
 
-    auto* liste = fenster->findChild<QListView*>(QStringLiteral("eintragListe"));
-    if (befehl == "hinzufuegen") {
-        hinzu("Neu");
-    } else if (befehl == "hinzufuegenVoll") {
-        Dialogfahrer<QMessageBox> voll([](QMessageBox* b) { b->accept(); });
-        hinzu("Zu viel");
-        QVERIFY(voll.gesehen());
-        QCOMPARE(fenster->tabelle().anzahl, plangroesse);
-    } else if (befehl == "aendern" || befehl == "farbeAendern") {
-        if (befehl == "farbeAendern")
-            fenster->findChild<Farbfeld*>(QStringLiteral("farbfeld"))->setFarbe(0xFF0000);
-        QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("aendernKnopf")), Qt::LeftButton);
-    } else if (befehl == "aendernOhneAuswahl" || befehl == "loeschenOhneAuswahl") {
-        QVERIFY(liste->selectionModel()->selectedIndexes().isEmpty());
-        QTest::mouseClick(fenster->findChild<QPushButton*>(
-                              befehl == "aendernOhneAuswahl" ? QStringLiteral("aendernKnopf")
-                                                             : QStringLiteral("loeschenKnopf")),
-                          Qt::LeftButton);
-        QCOMPARE(fenster->tabelle().anzahl, 0);
-    } else if (befehl == "loeschen") {
-        QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("loeschenKnopf")), Qt::LeftButton);
-        QCOMPARE(fenster->tabelle().anzahl, vorher ? 1 : 0);
-    } else if (befehl == "titel") {
-        auto* titel = fenster->findChild<QLineEdit*>(QStringLiteral("titel"));
-        titel->setFocus();
-        QTest::keyClicks(titel, QStringLiteral(" neu"));
-    } else if (befehl == "textfarbe") {
-        Dialogfahrer<QColorDialog> farbe([](QColorDialog* d) {
-            d->setCurrentColor(QColor(0, 0, 255));
-            d->accept();
-        });
-        QTest::mouseClick(fenster->findChild<QPushButton*>(QStringLiteral("textfarbeKnopf")), Qt::LeftButton);
-        QVERIFY(farbe.gesehen());
-        QCOMPARE(fenster->findChild<Farbfeld*>(QStringLiteral("farbfeld"))->farbe(), 0xFF0000);
-    } else if (befehl == "feld") {
-        auto* feld = fenster->findChild<QLineEdit*>(QStringLiteral("hoersaalFeld"));
-        feld->setFocus();
-        QTest::keyClicks(feld, QStringLiteral("HS 9"));
-    } else if (befehl == "waehlen") {
-        const QModelIndex zeile = liste->model()->index(liste->model()->rowCount() - 1, 0);
-        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(zeile).center());
-        QCOMPARE(liste->selectionModel()->currentIndex().row(), zeile.row());
-    } else if (befehl == "exportieren") {
-        QVERIFY(ausfuehren("landscape", pfad("plan.ps")).genommen);
-        QVERIFY(QFileInfo(pfad("plan.ps")).isFile());
-    } else if (befehl == "speichern") {
-        QVERIFY(ausfuehren("speichern1", pfad("plan.ini")).fragen.isEmpty());
-    } else if (befehl == "speichernAbgebrochen") {
-        ausfuehren("speichern1", QString());
-    } else if (befehl == "speichernScheitert") {
-        QVERIFY(QDir(verzeichnis->path()).mkdir("ordner.ini"));
-        QVERIFY(ausfuehren("speichern1", pfad("ordner")).gezeigt);
-    } else if (befehl == "speichernNichtErsetzen") {
-        QCOMPARE(ausfuehren("speichern1", pfad("fremd.ini")).fragen, QStringList{ersetzenFrage});
-        QCOMPARE(lesen(pfad("fremd.ini")), planDatei("Fremd"));
-    } else if (befehl == "oeffnen") {
-        ausfuehren("laden1", pfad("fremd.ini"), false, verwerfen);
-        QCOMPARE(fenster->titelText(), QStringLiteral("Fremd"));
-    } else if (befehl == "oeffnenFehlt") {
-        ausfuehren("laden1", pfad("fehlt.ini"), false, verwerfen);
-        QCOMPARE(fenster->tabelle().anzahl, 0);
-    } else if (befehl == "oeffnenAbgebrochen") {
-        ausfuehren("laden1", QString(), false, verwerfen);
-    } else {
-        QFAIL("unknown command");
-    }
+    befehl(*this);
+    if (QTest::currentTestFailed())
+        return;
 
     QCOMPARE(fenster->isWindowModified(), nachher);
     const QString titel = QStringLiteral("Horalo v") + QLatin1String(horalo_version);
