@@ -604,8 +604,8 @@ void TestSeitenbefehle::pfeiltasten()
     QFETCH(int, nach);
     Wochenansicht* w = wocheMit(seitenbeispiele::vielfalt());
     QVERIFY(w);
+    // Made active, it has the keyboard's focus.
     w->activateWindow();
-    w->setFocus();
     QTRY_VERIFY_WITH_TIMEOUT(w->hasFocus(), ohneFrist);
     fenster->eintragZeigen(von);
     QCOMPARE(w->eintrag(w->fokus()), von);
@@ -618,9 +618,13 @@ void TestSeitenbefehle::pfeiltasten()
     QAccessibleInterface* kind = QAccessible::queryAccessibleInterface(w)->child(w->fokus());
     QVERIFY(kind->state().focused);
     QCOMPARE(QAccessible::queryAccessibleInterface(w)->focusChild(), kind);
-    // The focus frame: black dots inside the box that has the focus.
+    // The focus frame: a dotted line round the inside of the box, above its
+    // text (inside the selection's mark where the box is selected too).
     const QRect r = w->rahmen(w->fokus());
-    QVERIFY(farbpixel(bild(), r.adjusted(1, 1, -1, -1), Qt::black) > r.height() / 2);
+    const int innen = w->eintrag(w->fokus()) == w->auswahl() ? 5 : 2;
+    const QRect oben(r.left() + innen, r.top() + innen, r.width() - 2 * innen, 1);
+    QVERIFY2(farbpixel(bild(), oben, Qt::black) >= oben.width() / 4,
+             qPrintable(QString::number(farbpixel(bild(), oben, Qt::black))));
 
     QTest::keyClick(w, Qt::Key_Return);
     QCOMPARE(anblick().auswahl, nach);

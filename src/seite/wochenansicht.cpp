@@ -377,6 +377,10 @@ void Wochenansicht::mousePressEvent(QMouseEvent* ereignis)
 
 bool Wochenansicht::event(QEvent* ereignis)
 {
+    // The window is its one focusable widget: Qt looks for the focus among
+    // a window's children only, and the keys would reach it unfocused.
+    if (ereignis->type() == QEvent::WindowActivate && !hasFocus())
+        setFocus(Qt::ActiveWindowFocusReason);
     if (ereignis->type() == QEvent::ToolTip) {
         const auto* hilfe = static_cast<QHelpEvent*>(ereignis);
         const int k = kastenBei(hilfe->pos());
