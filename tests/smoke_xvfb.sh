@@ -1,20 +1,26 @@
 #!/usr/bin/env bash
-# Starts the real program on a virtual X server, finds its window by its title,
-# closes it as a window manager would and expects the program to end cleanly.
+# Starts the real program on a virtual X server with a timetable, finds its
+# window by its title, opens the week window from the menu and reads it as a
+# screen reader does over the AT-SPI bus, then closes the main window as a
+# window manager would and expects the program to end cleanly.
 # Usage: smoke_xvfb.sh PATH_TO_HORALO VERSION
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [ -z "${HORALO_IM_XVFB:-}" ]; then
-  for tool in xvfb-run xdotool python3; do
+  for tool in xvfb-run xdotool python3 dbus-run-session; do
     command -v "$tool" >/dev/null || { echo "smoke_xvfb: $tool is missing (scripts/install-deps)" >&2; exit 1; }
   done
-  HORALO_IM_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  # Debian's own python3, which has the Debian package.
+  /usr/bin/python3 -c "import pyatspi" 2>/dev/null || { echo "smoke_xvfb: python3-pyatspi is missing (scripts/install-deps)" >&2; exit 1; }
+  # A session bus of its own, which starts the AT-SPI bus when Qt asks for it.
+  HORALO_IM_XVFB=1 exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
 fi
 
 titel="Horalo v$2"
 unset QT_QPA_PLATFORM
-"$1" &
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+"$1" "$here/data/ini/wochenansicht.ini" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
@@ -25,6 +31,19 @@ if [ -z "$wid" ]; then
   exit 1
 fi
 echo "window $wid: $(xdotool getwindowname "$wid")"
+
+# Stundenplan -> Wochenansicht by the access keys, again until the window is
+# there: keys sent before the menu is ready are lost.
+woche=
+while [ -z "$woche" ] && kill -0 "$pid" 2>/dev/null; do
+  xdotool windowfocus "$wid" key Escape alt+s w 2>/dev/null || true
+  sleep 0.5
+  woche=$(xdotool search --onlyvisible --name '^Wochenansicht' 2>/dev/null | head -n1) || true
+done
+[ -n "$woche" ] || { echo "smoke_xvfb: no week window" >&2; exit 1; }
+echo "week window $woche: $(xdotool getwindowname "$woche")"
+/usr/bin/python3 "$here/atspi_lesen.py" "$pid" "Wochenansicht – Wintersemester Mathematik" \
+  "Montag, 8:15 bis 9:45, Analysis I, Vorlesung, Audimax"
 
 python3 "$here/fenster_schliessen.py" "$wid"
 # A program that does not end after its window was closed hangs here until

@@ -4,6 +4,7 @@
 #include "export/helvetica.h"
 #include "export/psdokument.h"
 #include "export/seite.h"
+#include "export/wochenraster.h"
 #include "seite_beispiele.h"
 
 #include <QtTest>
@@ -16,6 +17,8 @@
 #include <optional>
 
 using namespace horalo;
+
+Q_DECLARE_METATYPE(exportbeispiel::feldtexte)
 
 namespace {
 
@@ -130,6 +133,8 @@ private slots:
     void kastenBeiPunkt_data();
     void kastenBeiPunkt();
     void seitengroesseFolgtPapier();
+    void wochenraster_data();
+    void wochenraster();
 
 private:
     QTemporaryDir tmp_;
@@ -372,4 +377,74 @@ void TestSeite::seitengroesseFolgtPapier()
 }
 
 QTEST_GUILESS_MAIN(TestSeite)
+// The week window's grid: the hours grow to whole hours around every entry
+// (the page keeps 8 to 19), the boxes stand in the page's columns.
+void TestSeite::wochenraster_data()
+{
+    using exportbeispiel::feldtexte;
+    QTest::addColumn<QList<feldtexte>>("eintraege");
+    QTest::addColumn<int>("von");
+    QTest::addColumn<int>("bis");
+    // The first box in day and time order: left, top, width, height of the unit square.
+    QTest::addColumn<QList<double>>("erster");
+    QTest::addColumn<int>("kaesten");
+
+    using L = QList<feldtexte>;
+    QTest::newRow("empty: 8 to 19") << L{} << 8 << 19 << QList<double>{} << 0;
+    QTest::newRow("inside: as the page") << L{{"Di", "815", "90", "A", "V", "/", "H", 0}} << 8 << 19
+                                          << QList<double>{0.2, 15.0 / 660, 0.2, 90.0 / 660} << 1;
+    QTest::newRow("7:30 early course from 7") << L{{"Mo", "730", "60", "A", "V", "/", "H", 0}} << 7 << 19
+                                              << QList<double>{0, 30.0 / 720, 0.2, 60.0 / 720} << 1;
+    QTest::newRow("18:30-20:30 evening lecture to 21")
+        << L{{"Fr", "1830", "120", "A", "V", "/", "H", 0}} << 8 << 21
+        << QList<double>{0.8, 630.0 / 780, 0.2, 120.0 / 780} << 1;
+    QTest::newRow("both") << L{{"Mo", "730", "60", "A", "V", "/", "H", 0}, {"Fr", "1830", "120", "B", "V", "/", "H", 0}}
+                          << 7 << 21 << QList<double>{0, 30.0 / 840, 0.2, 60.0 / 840} << 2;
+    QTest::newRow("ending on the hour: no hour more") << L{{"Mo", "1900", "60", "A", "V", "/", "H", 0}} << 8 << 20
+                                                      << QList<double>{0, 660.0 / 720, 0.2, 60.0 / 720} << 1;
+    QTest::newRow("past midnight: clamped to 24") << L{{"Mo", "2300", "120", "A", "V", "/", "H", 0}} << 8 << 24
+                                                  << QList<double>{0, 900.0 / 960, 0.2, 60.0 / 960} << 1;
+    QTest::newRow("before midnight: clamped to 0") << L{{"Mo", "-30", "60", "A", "V", "/", "H", 0}} << 0 << 19
+                                                   << QList<double>{0, 0, 0.2, 30.0 / 1140} << 1;
+    QTest::newRow("negative duration grows upwards") << L{{"Mi", "800", "-60", "A", "V", "/", "H", 0}} << 7 << 19
+                                                     << QList<double>{0.4, 0, 0.2, 60.0 / 720} << 1;
+    QTest::newRow("no duration: no box, no hours") << L{{"Mo", "600", "0", "A", "V", "/", "H", 0}} << 8 << 19
+                                                   << QList<double>{} << 0;
+    QTest::newRow("next day only: no box") << L{{"Mo", "2500", "60", "A", "V", "/", "H", 0}} << 8 << 19
+                                           << QList<double>{} << 0;
+    QTest::newRow("overlapping: half the day each")
+        << L{{"Do", "800", "240", "A", "V", "/", "H", 0}, {"Do", "830", "30", "B", "V", "/", "H", 0}} << 8 << 19
+        << QList<double>{0.6, 0, 0.1, 240.0 / 660} << 2;
+}
+
+void TestSeite::wochenraster()
+{
+    QFETCH(QList<exportbeispiel::feldtexte>, eintraege);
+    QFETCH(int, von);
+    QFETCH(int, bis);
+    QFETCH(QList<double>, erster);
+    QFETCH(int, kaesten);
+    plantabelle t;
+    for (const exportbeispiel::feldtexte& f : eintraege)
+        einfuegen(t, exportbeispiel::eintrag(f));
+    const horalo::wochenraster w = wochenraster_beschreiben(t);
+    QCOMPARE(w.von_stunde, von);
+    QCOMPARE(w.bis_stunde, bis);
+    QCOMPARE(int(w.kaesten.size()), kaesten);
+    if (erster.isEmpty())
+        return;
+    const rechteck& r = w.kaesten.front().lage;
+    const QList<double> ist{r.links, r.oben, r.breite, r.hoehe};
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(std::abs(ist[i] - erster[i]) < 1e-9, qPrintable(QStringLiteral("%1: %2").arg(i).arg(ist[i])));
+    // Day and time order, each box inside the unit square.
+    for (std::size_t k = 0; k < w.kaesten.size(); ++k) {
+        const rechteck& b = w.kaesten[k].lage;
+        QVERIFY(b.links >= 0 && b.oben >= 0 && b.rechts() <= 1 + 1e-9 && b.unten() <= 1 + 1e-9);
+        if (k > 0)
+            QVERIFY(std::make_pair(w.kaesten[k - 1].tag, w.kaesten[k - 1].lage.oben)
+                    <= std::make_pair(w.kaesten[k].tag, b.oben));
+    }
+}
+
 #include "test_seite.moc"

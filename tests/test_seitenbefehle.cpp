@@ -5,6 +5,7 @@
 #include "export/seite.h"
 #include "fenster/farbfeld.h"
 #include "fenster/Unit1.h"
+#include "model/zeile.h"
 #include "seite/wochenansicht.h"
 #include "seite_beispiele.h"
 
@@ -17,6 +18,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+
+#include <QAccessible>
 
 using namespace horalo;
 using namespace fenstertest;
@@ -97,7 +100,15 @@ private slots:
     void wochenansichtErstAufWunsch();
     void wochenansichtZeigtKaesten();
     void wochenansichtFolgtTabelle();
-    void doppelklickWaehltEintrag();
+    void wochenansichtLesbar_data();
+    void wochenansichtLesbar();
+    void vermerkFreiVomRaster_data();
+    void vermerkFreiVomRaster();
+    void klickWaehltEintrag();
+    void listenauswahlImRaster();
+    void pfeiltasten_data();
+    void pfeiltasten();
+    void zugang();
 
 private:
     Wochenansicht* wochenansicht() const
@@ -114,9 +125,24 @@ private:
         return b;
     }
     mutable int bilder_ = 0;
-    QRect aufBild(const rechteck& r) const
+    // The week window open on `t`, shown at `groesse`.
+    Wochenansicht* wocheMit(const plantabelle& t, QSize groesse = Wochenansicht::standardgroesse())
     {
-        return wochenansicht()->abbildung().mapRect(QRectF(r.links, r.oben, r.breite, r.hoehe)).toAlignedRect();
+        fenster->stundenplan().laden(QStringLiteral("T"), t, fenster->aktuelleDatei());
+        aktion("wochenansicht")->trigger();
+        Wochenansicht* w = wochenansicht();
+        if (!w || !QTest::qWaitForWindowExposed(w, ohneFrist))
+            return nullptr;
+        w->resize(groesse);
+        return w;
+    }
+    // The box of plan[eintrag], as the window shows it now.
+    static Wochenansicht::Kasten kastenVon(const Wochenansicht* w, int eintrag)
+    {
+        for (const Wochenansicht::Kasten& k : w->kaesten())
+            if (k.eintrag == eintrag)
+                return k;
+        return {-1, {}, {}, 0};
     }
 };
 
@@ -342,104 +368,338 @@ void TestSeitenbefehle::wochenansichtErstAufWunsch()
 
 void TestSeitenbefehle::wochenansichtZeigtKaesten()
 {
-    plantabelle t = seitenbeispiele::vielfalt();
-    fenster->stundenplan().laden(QStringLiteral("T"), t, fenster->aktuelleDatei());
-    aktion("wochenansicht")->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(wochenansicht(), ohneFrist));
+    Wochenansicht* w = wocheMit(seitenbeispiele::vielfalt());
+    QVERIFY(w);
+    // Frühsport from 7:00 and the talk at 19:00 show whole: the hours grow.
+    QCOMPARE(w->vonStunde(), 7);
+    QCOMPARE(w->bisStunde(), 20);
+    // Every entry but the one without a duration (6).
+    QCOMPARE(w->kastenzahl(), 12);
+    QCOMPARE(kastenVon(w, 6).eintrag, -1);
     const QImage b = bild();
-    const seite& s = wochenansicht()->aktuelleSeite();
-    QCOMPARE(s.kaesten.size(), std::size_t(11));
-    // Each box's colour inside its box, and the white inside it: the frame
-    // drawn at its place.
-    for (const int eintrag : {0, 1, 2, 4, 9, 11}) {
-        const auto k = std::find_if(s.kaesten.begin(), s.kaesten.end(),
-                                    [&](const seitenkasten& x) { return x.eintrag == eintrag; });
-        QVERIFY(k != s.kaesten.end());
-        const QRect r = aufBild(sichtbar(s, *k));
-        const QColor farbe = farbe_zu_qcolor(k->farbe);
-        QVERIFY2(farbpixel(b, r.adjusted(-1, -1, 1, 1), farbe) > r.height(),
+    const QRect s = w->stundenflaeche();
+    for (const int eintrag : {0, 1, 2, 4, 5, 8, 9, 11}) {
+        const Wochenansicht::Kasten k = kastenVon(w, eintrag);
+        QVERIFY2(k.eintrag == eintrag, qPrintable(QStringLiteral("entry %1").arg(eintrag)));
+        QVERIFY(s.contains(k.rahmen));
+        // Its frame in its colour at its place, nothing of it left of its column.
+        const QColor farbe = farbe_zu_qcolor(fenster->tabelle().plan[std::size_t(eintrag)].Farbe);
+        QVERIFY2(farbpixel(b, k.rahmen, farbe) > k.rahmen.height(),
                  qPrintable(QStringLiteral("entry %1").arg(eintrag)));
-        // Nothing of its colour a few pixels outside its column.
-        QCOMPARE(farbpixel(b, QRect(r.left() - 6, r.top() + 2, 3, r.height() - 4), farbe), 0);
+        QCOMPARE(farbpixel(b, QRect(k.rahmen.left() - 6, k.rahmen.top() + 2, 3, k.rahmen.height() - 4), farbe), 0);
     }
-    // The box of 19:00 on Wednesday does not show: no orange in its place.
-    const rechteck& a = s.stundenbereich;
-    const QRect unten = aufBild({a.links + 2 * a.breite / 5, a.unten() - 4, a.breite / 5, 4});
-    QCOMPARE(farbpixel(b, unten, farbe_zu_qcolor(seitenbeispiele::orange)), 0);
+    // Overlapping entries side by side: Monday's three in thirds of the day.
+    const int tag = (s.width() - 1) / 5;
+    for (const int eintrag : {0, 1, 2})
+        QVERIFY(std::abs(kastenVon(w, eintrag).rahmen.width() - tag / 3) <= 1);
+    QVERIFY(kastenVon(w, 0).rahmen.right() < kastenVon(w, 1).rahmen.left());
 }
 
 void TestSeitenbefehle::wochenansichtFolgtTabelle()
 {
     aktion("wochenansicht")->trigger();
-    QVERIFY(QTest::qWaitForWindowExposed(wochenansicht(), ohneFrist));
-    QVERIFY(wochenansicht()->aktuelleSeite().kaesten.empty());
+    Wochenansicht* w = wochenansicht();
+    QVERIFY(QTest::qWaitForWindowExposed(w, ohneFrist));
+    QCOMPARE(w->kastenzahl(), 0);
+    const QRect s = w->stundenflaeche();
+    const auto spalte = [&](int tag) { return s.left() + int(std::lround(tag * (s.width() - 1) / 5.0)); };
 
-    // Add: Tuesday 10:00 in red, drawn at once.
+    // Add: Tuesday 10:00 in black, drawn at once.
     fenster->findChild<QComboBox*>(QStringLiteral("tagFeld"))->setCurrentIndex(1);
     fenster->findChild<QLineEdit*>(QStringLiteral("beginnFeld"))->setText(QStringLiteral("1000"));
     fenster->findChild<QLineEdit*>(QStringLiteral("vorlesungFeld"))->setText(QStringLiteral("Neue Vorlesung"));
     // Whatever painting was due is done now, so a paint counted below is the Add's.
-    wochenansicht()->repaint();
-    Malzaehler maler(wochenansicht());
+    w->repaint();
+    Malzaehler maler(w);
     fenster->findChild<QPushButton*>(QStringLiteral("hinzufuegenKnopf"))->click();
     // The window paints itself again, unasked.
     QTRY_VERIFY_WITH_TIMEOUT(maler.anzahl > 0, ohneFrist);
-    const seite& s = wochenansicht()->aktuelleSeite();
-    QCOMPARE(s.kaesten.size(), std::size_t(1));
-    const QRect kasten = aufBild(sichtbar(s, s.kaesten[0]));
-    const rechteck& a = s.stundenbereich;
-    QVERIFY(std::abs(kasten.left() - aufBild({a.links + a.breite / 5, 0, 1, 1}).left()) <= 1);
+    QCOMPARE(w->kastenzahl(), 1);
+    QCOMPARE(w->rahmen(0).left(), spalte(1));
     QImage b = bild();
-    // Black frame and text on white where the grid was.
-    QVERIFY(farbpixel(b, kasten, Qt::black) > kasten.height());
+    QVERIFY(farbpixel(b, w->rahmen(0), Qt::black) > w->rahmen(0).height());
 
-    // Change the title: the page's title follows.
+    // Change the title: the window's follows.
     fenster->findChild<QLineEdit*>(QStringLiteral("titel"))->setText(QStringLiteral("Neuer Titel"));
-    QCOMPARE(QString::fromStdString(wochenansicht()->aktuelleSeite().titel.text), QStringLiteral("Neuer Titel"));
-    QVERIFY(wochenansicht()->windowTitle().contains(QStringLiteral("Neuer Titel")));
+    QVERIFY(w->windowTitle().contains(QStringLiteral("Neuer Titel")));
 
     // Change: the entry moves to Thursday.
     fenster->findChild<QComboBox*>(QStringLiteral("tagFeld"))->setCurrentIndex(3);
     fenster->findChild<QPushButton*>(QStringLiteral("aendernKnopf"))->click();
-    QCOMPARE(wochenansicht()->aktuelleSeite().kaesten.size(), std::size_t(1));
-    const QRect donnerstag = aufBild(sichtbar(wochenansicht()->aktuelleSeite(),
-                                             wochenansicht()->aktuelleSeite().kaesten[0]));
-    QVERIFY(std::abs(donnerstag.left() - aufBild({a.links + 3 * a.breite / 5, 0, 1, 1}).left()) <= 1);
+    QCOMPARE(w->kastenzahl(), 1);
+    QCOMPARE(w->rahmen(0).left(), spalte(3));
     b = bild();
-    QVERIFY(farbpixel(b, donnerstag, Qt::black) > donnerstag.height());
+    QVERIFY(farbpixel(b, w->rahmen(0), Qt::black) > w->rahmen(0).height());
 
     // Delete: the box goes.
     fenster->findChild<QPushButton*>(QStringLiteral("loeschenKnopf"))->click();
-    QVERIFY(wochenansicht()->aktuelleSeite().kaesten.empty());
+    QCOMPARE(w->kastenzahl(), 0);
 
-    // Open: the whole table.
+    // Open: the whole table, which begins at 7:00.
     fenster->stundenplan().laden(QStringLiteral("Geladen"), seitenbeispiele::voll(), fenster->aktuelleDatei());
-    QVERIFY(wochenansicht()->aktuelleSeite().kaesten.size() > 90);
-    QVERIFY(wochenansicht()->windowTitle().contains(QStringLiteral("Geladen")));
+    QCOMPARE(w->kastenzahl(), plangroesse);
+    QCOMPARE(w->vonStunde(), 7);
+    QVERIFY(w->windowTitle().contains(QStringLiteral("Geladen")));
 }
 
-void TestSeitenbefehle::doppelklickWaehltEintrag()
+// Texts at the desktop's size, horizontal, on as many lines as the box
+// holds, cut with "…"; a tool tip with the whole list line.
+void TestSeitenbefehle::wochenansichtLesbar_data()
 {
-    fenster->stundenplan().laden(QStringLiteral("T"), seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
-    aktion("wochenansicht")->trigger();
-    Wochenansicht* w = wochenansicht();
-    QVERIFY(QTest::qWaitForWindowExposed(w, ohneFrist));
+    QTest::addColumn<QSize>("groesse");
+    QTest::addColumn<QStringList>("analysis");  // the lines of a 90-minute box
+    QTest::addColumn<bool>("gekuerzt");          // the long lecture ends in "…"
+    QTest::newRow("880x640, the default") << QSize(880, 640)
+                                          << QStringList{"Analysis I", "V / Audimax"} << true;
+    QTest::newRow("1600x1000, full screen") << QSize(1600, 1000)
+                                            << QStringList{"Analysis I", "V / Audimax"} << false;
+    QTest::newRow("400x300, one line a box") << QSize(400, 300) << QStringList{} << true;
+}
+
+void TestSeitenbefehle::wochenansichtLesbar()
+{
+    QFETCH(QSize, groesse);
+    QFETCH(QStringList, analysis);
+    QFETCH(bool, gekuerzt);
+    plantype lang = eintrag("Di", 615, "Einf\xFChrung in die theoretische Informatik und formale Sprachen", 0, 90,
+                            "Geb\xE4ude B, Raum 12");
+    Wochenansicht* w = wocheMit(tabelleAus({eintrag("Mo", 495, "Analysis I", 0, 90, "Audimax"), lang}), groesse);
+    QVERIFY(w);
+    const QFont kleinste = QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont);
+    QVERIFY(w->schrift().pointSizeF() >= kleinste.pointSizeF());
+    QCOMPARE(w->schrift().pointSizeF(), std::max(QApplication::font().pointSizeF(), kleinste.pointSizeF()));
+    QFont fett = w->schrift();
+    fett.setBold(true);
+    for (const Wochenansicht::Kasten& k : w->kaesten()) {
+        QVERIFY(!k.zeilen.isEmpty());
+        // Every line fits its box across.
+        for (int z = 0; z < k.zeilen.size(); ++z)
+            QVERIFY2(QFontMetrics(z < k.titelzeilen ? fett : w->schrift()).horizontalAdvance(k.zeilen[z])
+                         <= k.rahmen.width(),
+                     qPrintable(k.zeilen[z]));
+        // Cut only where one line more would not fit.
+        if (k.zeilen.join(QString()).contains(QStringLiteral("…")))
+            QVERIFY((k.zeilen.size() + 1) * QFontMetrics(fett).lineSpacing() > k.rahmen.height() - 6);
+    }
+    const Wochenansicht::Kasten a = kastenVon(w, 0);
+    if (!analysis.isEmpty())
+        QCOMPARE(a.zeilen, analysis);
+    QVERIFY2(a.zeilen.first().startsWith(QStringLiteral("An")), qPrintable(a.zeilen.first()));
+    const Wochenansicht::Kasten e = kastenVon(w, 1);
+    QVERIFY(e.zeilen.first().startsWith(QStringLiteral("Einf")));
+    QCOMPARE(e.zeilen.join(QLatin1Char(' ')).contains(QStringLiteral("…")), gekuerzt);
+    if (gekuerzt)
+        QVERIFY(e.zeilen[e.titelzeilen - 1].endsWith(QStringLiteral("…")));
+    if (e.zeilen.size() > e.titelzeilen)
+        QVERIFY(e.zeilen[e.titelzeilen].startsWith(QStringLiteral("V / ")));
+
+    // The tool tip holds the entry's whole line of the list.
+    QHelpEvent tipp(QEvent::ToolTip, e.rahmen.center(), w->mapToGlobal(e.rahmen.center()));
+    QApplication::sendEvent(w, &tipp);
+    QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), von1252(zeile(fenster->tabelle().plan[1])), ohneFrist);
+    QToolTip::hideText();
+}
+
+void TestSeitenbefehle::vermerkFreiVomRaster_data()
+{
+    QTest::addColumn<QSize>("groesse");
+    QTest::newRow("880x640") << QSize(880, 640);
+    QTest::newRow("1600x1000") << QSize(1600, 1000);
+    QTest::newRow("400x300") << QSize(400, 300);
+}
+
+void TestSeitenbefehle::vermerkFreiVomRaster()
+{
+    QFETCH(QSize, groesse);
+    Wochenansicht* w = wocheMit(tabelleAus({eintrag("Fr", 1080, "Spät", 0, 60)}), groesse);
+    QVERIFY(w);
+    const QRect s = w->stundenflaeche(), v = w->vermerkflaeche();
+    QVERIFY2(v.top() > s.bottom() + 2, qPrintable(QStringLiteral("%1 %2").arg(v.top()).arg(s.bottom())));
+    const QImage b = bild();
+    // The note is drawn, and between it and the bottom grid line, below the
+    // right half of the grid where the note stands, nothing is.
+    QVERIFY(farbpixel(b, v, Qt::black) > 0);
+    QCOMPARE(farbpixel(b, QRect(s.center().x(), s.bottom() + 1, s.right() - s.center().x(), v.top() - s.bottom() - 1),
+                       Qt::black),
+             0);
+    QVERIFY(farbpixel(b, QRect(s.left(), s.bottom(), s.width(), 1), Qt::black) > s.width() / 2);
+}
+
+void TestSeitenbefehle::klickWaehltEintrag()
+{
+    Wochenansicht* w = wocheMit(seitenbeispiele::vielfalt());
+    QVERIFY(w);
     int gezeigt = -1;
     connect(fenster.get(), &TForm1::auswahlGezeigt, this, [&](int i) { gezeigt = i; });
-    const seite& s = w->aktuelleSeite();
-    // Monday's third column: entry 2, "Tutorium".
-    const auto k = std::find_if(s.kaesten.begin(), s.kaesten.end(),
-                                [](const seitenkasten& x) { return x.eintrag == 2; });
-    QVERIFY(k != s.kaesten.end());
-    QTest::mouseDClick(w, Qt::LeftButton, {}, aufBild(sichtbar(s, *k)).center());
+    // Monday's third column: entry 2, "Tutorium"; one click is enough.
+    QTest::mouseClick(w, Qt::LeftButton, {}, kastenVon(w, 2).rahmen.center());
     QCOMPARE(gezeigt, 2);
     QCOMPARE(anblick().auswahl, 2);
     QCOMPARE(fenster->findChild<QLineEdit*>(QStringLiteral("vorlesungFeld"))->text(), QStringLiteral("Tutorium"));
+    QCOMPARE(w->auswahl(), 2);
+    QCOMPARE(w->eintrag(w->fokus()), 2);
+    // A double click as well.
+    QTest::mouseDClick(w, Qt::LeftButton, {}, kastenVon(w, 9).rahmen.center());
+    QCOMPARE(anblick().auswahl, 9);
     // Beside every box nothing changes.
     gezeigt = -1;
-    QTest::mouseDClick(w, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, 3));
     QCOMPARE(gezeigt, -1);
-    QCOMPARE(anblick().auswahl, 2);
+    QCOMPARE(anblick().auswahl, 9);
+}
+
+void TestSeitenbefehle::listenauswahlImRaster()
+{
+    Wochenansicht* w = wocheMit(seitenbeispiele::vielfalt());
+    QVERIFY(w);
+    auto* liste = fenster->findChild<QListView*>(QStringLiteral("eintragListe"));
+    const QColor hl = w->palette().color(QPalette::Highlight);
+    const auto markiert = [&](const QImage& b, int eintrag) { return farbpixel(b, kastenVon(w, eintrag).rahmen, hl); };
+    // The user picks a line of the list: its box is framed in the highlight.
+    liste->setCurrentIndex(liste->model()->index(9, 0));
+    QCOMPARE(w->auswahl(), 9);
+    QImage b = bild();
+    QVERIFY(markiert(b, 9) > 2 * kastenVon(w, 9).rahmen.height());
+    QCOMPARE(markiert(b, 0), 0);
+    // Another line: the mark moves.
+    liste->setCurrentIndex(liste->model()->index(0, 0));
+    b = bild();
+    QCOMPARE(markiert(b, 9), 0);
+    QVERIFY(markiert(b, 0) > 2 * kastenVon(w, 0).rahmen.height());
+    // Add selects the new entry in the list, and so in the week.
+    fenster->findChild<QComboBox*>(QStringLiteral("tagFeld"))->setCurrentIndex(2);
+    fenster->findChild<QLineEdit*>(QStringLiteral("beginnFeld"))->setText(QStringLiteral("1500"));
+    fenster->findChild<QPushButton*>(QStringLiteral("hinzufuegenKnopf"))->click();
+    QCOMPARE(w->auswahl(), anblick().auswahl);
+    QCOMPARE(fenster->tabelle().plan[std::size_t(w->auswahl())].Beginn, 900);
+    // Delete: the next line is selected, and marked.
+    fenster->findChild<QPushButton*>(QStringLiteral("loeschenKnopf"))->click();
+    QCOMPARE(w->auswahl(), anblick().auswahl);
+}
+
+void TestSeitenbefehle::pfeiltasten_data()
+{
+    // vielfalt's boxes by day: Mo 0 1 2 3 (8:00, 9:00, 10:30, 15:00), Di 4 5
+    // (7:00, 18:00), Mi 7 8 (12:00, 19:00), Do 9 10 (10:00, 11:00 beside it),
+    // Fr 11 12 (14:00, 14:30 beside it).
+    QTest::addColumn<int>("von");
+    QTest::addColumn<QList<int>>("tasten");
+    QTest::addColumn<int>("nach");
+    QTest::newRow("down: the next in time") << 0 << QList<int>{Qt::Key_Down} << 1;
+    QTest::newRow("down twice") << 0 << QList<int>{Qt::Key_Down, Qt::Key_Down} << 2;
+    QTest::newRow("up at the day's first stays") << 0 << QList<int>{Qt::Key_Up} << 0;
+    QTest::newRow("down at the day's last stays") << 3 << QList<int>{Qt::Key_Down} << 3;
+    QTest::newRow("up from the column beside") << 10 << QList<int>{Qt::Key_Up} << 9;
+    QTest::newRow("right: the nearest in time, morning") << 2 << QList<int>{Qt::Key_Right} << 4;
+    QTest::newRow("right: the nearest in time, evening") << 3 << QList<int>{Qt::Key_Right} << 5;
+    QTest::newRow("left to Tuesday") << 7 << QList<int>{Qt::Key_Left} << 4;
+    QTest::newRow("right and back") << 5 << QList<int>{Qt::Key_Right, Qt::Key_Left} << 5;
+    QTest::newRow("left at Monday stays") << 1 << QList<int>{Qt::Key_Left} << 1;
+    QTest::newRow("right at Friday stays") << 12 << QList<int>{Qt::Key_Right} << 12;
+    QTest::newRow("End, then Home") << 5 << QList<int>{Qt::Key_End} << 12;
+    QTest::newRow("Home") << 9 << QList<int>{Qt::Key_Home} << 0;
+}
+
+void TestSeitenbefehle::pfeiltasten()
+{
+    QFETCH(int, von);
+    QFETCH(QList<int>, tasten);
+    QFETCH(int, nach);
+    Wochenansicht* w = wocheMit(seitenbeispiele::vielfalt());
+    QVERIFY(w);
+    // Made active, it has the keyboard's focus.
+    w->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(w->hasFocus(), ohneFrist);
+    fenster->eintragZeigen(von);
+    QCOMPARE(w->eintrag(w->fokus()), von);
+    for (const int taste : tasten)
+        QTest::keyClick(w, Qt::Key(taste));
+    QCOMPARE(w->eintrag(w->fokus()), nach);
+    // The list keeps its line until Return.
+    QCOMPARE(anblick().auswahl, von);
+    // What a screen reader asks: the box that has the focus.
+    QAccessibleInterface* kind = QAccessible::queryAccessibleInterface(w)->child(w->fokus());
+    QVERIFY(kind->state().focused);
+    QCOMPARE(QAccessible::queryAccessibleInterface(w)->focusChild(), kind);
+    // The focus frame: a dotted line round the inside of the box, above its
+    // text (inside the selection's mark where the box is selected too).
+    const QRect r = w->rahmen(w->fokus());
+    const int innen = w->eintrag(w->fokus()) == w->auswahl() ? 5 : 2;
+    const QRect oben(r.left() + innen, r.top() + innen, r.width() - 2 * innen, 1);
+    QVERIFY2(farbpixel(bild(), oben, Qt::black) >= oben.width() / 4,
+             qPrintable(QString::number(farbpixel(bild(), oben, Qt::black))));
+
+    QTest::keyClick(w, Qt::Key_Return);
+    QCOMPARE(anblick().auswahl, nach);
+    QCOMPARE(fenster->findChild<QLineEdit*>(QStringLiteral("vorlesungFeld"))->text(),
+             von1252(fenster->tabelle().plan[std::size_t(nach)].Vorlesung));
+    QVERIFY(kind->state().selected);
+}
+
+void TestSeitenbefehle::zugang()
+{
+    const auto mit = [](plantype e, const char* typ, wochenart woche) {
+        e.Typ = typ;
+        e.Woche = woche;
+        return e;
+    };
+    const plantabelle t = tabelleAus({
+        mit(eintrag("Fr", 720, "Zahlentheorie", 0, 45, "R 101"), "S", wochenart::jede),
+        mit(eintrag("Mo", 600, "Lineare Algebra", 0, 90, "HS 2"), "\xDC", wochenart::jede),
+        mit(eintrag("Mo", 495, "Analysis I", 0, 90, "Audimax"), "V", wochenart::jede),
+        mit(eintrag("Di", 840, "Programmierpraktikum", 0, 120, "PC-Pool"), "P", wochenart::A),
+        mit(eintrag("Do", 540, "Repetitorium", 0, 90, "R 1"), "T", wochenart::B),
+        mit(eintrag("Fr", 960, "Sprechstunde", 0, 60, ""), "Sprechst.", wochenart::jede),
+    });
+    Wochenansicht* w = wocheMit(t);
+    QVERIFY(w);
+    QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(liste);
+    QCOMPARE(liste->role(), QAccessible::List);
+    QCOMPARE(liste->text(QAccessible::Name), QStringLiteral("Wochenansicht – T"));
+    const auto namen = [&] {
+        QStringList n;
+        for (int i = 0; i < liste->childCount(); ++i)
+            n << liste->child(i)->text(QAccessible::Name);
+        return n;
+    };
+    QCOMPARE(namen(), (QStringList{
+                          "Montag, 8:15 bis 9:45, Analysis I, Vorlesung, Audimax",
+                          "Montag, 10:00 bis 11:30, Lineare Algebra, Übung, HS 2",
+                          "Dienstag, 14:00 bis 16:00, Programmierpraktikum, Praktikum, PC-Pool, A-Woche",
+                          "Donnerstag, 9:00 bis 10:30, Repetitorium, Tutorium, R 1, B-Woche",
+                          "Freitag, 12:00 bis 12:45, Zahlentheorie, Seminar, R 101",
+                          "Freitag, 16:00 bis 17:00, Sprechstunde, Sprechst.",
+                      }));
+    // Each child is a list item where its box shows, found there again.
+    for (int i = 0; i < liste->childCount(); ++i) {
+        QAccessibleInterface* kind = liste->child(i);
+        QCOMPARE(kind->role(), QAccessible::ListItem);
+        QCOMPARE(kind->parent(), liste);
+        QCOMPARE(liste->indexOfChild(kind), i);
+        QCOMPARE(kind->rect(), QRect(w->mapToGlobal(w->rahmen(i).topLeft()), w->rahmen(i).size()));
+        QCOMPARE(liste->childAt(kind->rect().center().x(), kind->rect().center().y()), kind);
+        QVERIFY(kind->state().selectable);
+    }
+    // The selected entry's box is selected; pressing a box selects its entry.
+    fenster->eintragZeigen(4);
+    QVERIFY(liste->child(4)->state().selected);
+    QVERIFY(!liste->child(0)->state().selected);
+    liste->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(anblick().auswahl, 1);
+
+    // After an Add the new box is among them, in its place.
+    fenster->findChild<QComboBox*>(QStringLiteral("tagFeld"))->setCurrentIndex(2);
+    fenster->findChild<QLineEdit*>(QStringLiteral("beginnFeld"))->setText(QStringLiteral("1015"));
+    fenster->findChild<QLineEdit*>(QStringLiteral("dauerFeld"))->setText(QStringLiteral("90"));
+    fenster->findChild<QLineEdit*>(QStringLiteral("vorlesungFeld"))->setText(QStringLiteral("Diffnum"));
+    fenster->findChild<QLineEdit*>(QStringLiteral("typFeld"))->setText(QStringLiteral("V"));
+    fenster->findChild<QLineEdit*>(QStringLiteral("hoersaalFeld"))->setText(QStringLiteral("Audimax"));
+    fenster->findChild<QPushButton*>(QStringLiteral("hinzufuegenKnopf"))->click();
+    QCOMPARE(liste->childCount(), 7);
+    QCOMPARE(liste->child(3)->text(QAccessible::Name), QStringLiteral("Mittwoch, 10:15 bis 11:45, Diffnum, Vorlesung, Audimax"));
+    QVERIFY(liste->child(3)->state().selected);
+    QCOMPARE(liste->child(4)->text(QAccessible::Name).left(10), QStringLiteral("Donnerstag"));
 }
 
 QTEST_MAIN(TestSeitenbefehle)

@@ -9,10 +9,12 @@ add_test(NAME test_fenster_wm COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/fenster_w
 set_tests_properties(test_fenster_wm PROPERTIES TIMEOUT 300
   ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/einstellungen/test_fenster_wm")
 
-# Needs xvfb-run, xdotool and python3 (scripts/install-deps); fails, rather
-# than skips, when they are missing.
+# Needs xvfb-run, xdotool, python3, dbus-run-session, the AT-SPI bus and
+# python3-pyatspi (scripts/install-deps); fails, rather than skips, when they
+# are missing. The timetable it opens goes into settings of its own.
 add_test(NAME smoke_xvfb COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/smoke_xvfb.sh $<TARGET_FILE:horalo> ${PROJECT_VERSION})
-set_tests_properties(smoke_xvfb PROPERTIES TIMEOUT 120)
+set_tests_properties(smoke_xvfb PROPERTIES TIMEOUT 120
+  ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/einstellungen/smoke_xvfb")
 
 # The week page's commands; the PDF checks need poppler-utils.
 find_package(Qt6 REQUIRED COMPONENTS PrintSupport)

@@ -1,5 +1,5 @@
-// The week page's commands: PDF export, printing, print preview and the week
-// window, all painting the one page of export/seite.h.
+// The week page's commands: PDF export, printing and print preview, all
+// painting the one page of export/seite.h; and the week window beside them.
 #include "fenster/Unit1.h"
 #include "ui_Unit1.h"
 
@@ -97,8 +97,10 @@ void TForm1::seitenansicht()
 
 void TForm1::wochenansichtAktualisieren()
 {
-    if (woche_ && woche_->isVisible())
+    if (woche_ && woche_->isVisible()) {
         woche_->zeigen(tabelle(), titelText());
+        woche_->auswahlSetzen(auswahl());
+    }
 }
 
 void TForm1::wochenansichtZeigen()
@@ -106,7 +108,10 @@ void TForm1::wochenansichtZeigen()
     if (!woche_) {
         woche_ = new Wochenansicht(this);
         connect(plan_, &Stundenplan::inhaltGeaendert, this, &TForm1::wochenansichtAktualisieren);
-        connect(woche_, &Wochenansicht::eintragDoppelklick, this, &TForm1::eintragZeigen);
+        connect(woche_, &Wochenansicht::eintragGewaehlt, this, &TForm1::eintragZeigen);
+        // The list's selection shows in the week, whoever made it.
+        connect(ui->eintragListe->selectionModel(), &QItemSelectionModel::selectionChanged, woche_,
+                [this] { woche_->auswahlSetzen(auswahl()); });
         // Beside the main window where the screen has room, never over the
         // fields and buttons below the list.
         QWidget* mitte = centralWidget();
@@ -115,6 +120,7 @@ void TForm1::wochenansichtZeigen()
         wochenfenster_platzieren(*woche_, *this, bedienung);
     }
     woche_->zeigen(tabelle(), titelText());
+    woche_->auswahlSetzen(auswahl());
     woche_->show();
     woche_->raise();
     woche_->activateWindow();

@@ -1,11 +1,20 @@
 #pragma once
-// The week window: the week page as the PDF and the printer get it, scaled to
-// the window, redrawn whenever the table or its title changes.
+// The week window: the week drawn for the screen as a calendar draws a week,
+// texts at the desktop's size over the whole hours the entries need, redrawn
+// whenever the table or its title changes. The printed page stays the
+// page's (seitenmaler); this window only shares its grid, headings and
+// colours.
 
-#include "export/seite.h"
-#include "seite/seitenmaler.h"
+#include "export/wochenraster.h"
+#include "model/plan.h"
 
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QStringList>
 #include <QWidget>
+
+#include <vector>
 
 namespace horalo {
 
@@ -15,28 +24,79 @@ class Wochenansicht : public QWidget {
 public:
     explicit Wochenansicht(QWidget* parent = nullptr);
 
-    // The window's size when it first opens: the page at about its own size.
+    // The window's size when it first opens.
     static QSize standardgroesse() { return {880, 640}; }
 
-    // Lays out the page of `t` and `titel` (created now) and repaints; the
-    // page keeps what it shows, not the table.
+    // Shows the week of `t` with `titel` (the creation note made now); the
+    // window keeps a copy, never the table itself.
     void zeigen(const plantabelle& t, const QString& titel);
+    // Marks the box of plan[eintrag], the entry selected in the list; -1 for none.
+    void auswahlSetzen(int eintrag);
+    int auswahl() const { return auswahl_; }
 
-    const seite& aktuelleSeite() const { return seite_; }
-    // Page points to the window's pixels, as the page is painted now.
-    QTransform abbildung() const;
+    // One box as it shows at the window's present size, in day and time order.
+    struct Kasten {
+        int eintrag = 0;
+        QRect rahmen;
+        QStringList zeilen;   // as drawn: the lecture's lines first, the last cut with "…"
+        int titelzeilen = 0;  // how many of them are the lecture's
+    };
+    std::vector<Kasten> kaesten() const;
+    int kastenzahl() const { return int(raster_.kaesten.size()); }
+    // Box k's frame in widget pixels, and its entry's index in the table.
+    QRect rahmen(int k) const;
+    int eintrag(int k) const;
+    // The box under `ort` in widget pixels (an index into kaesten()), or -1.
+    int kastenBei(QPoint ort) const;
+    // The box that has the keyboard focus within the window, or -1.
+    int fokus() const { return fokus_; }
+    // What a screen reader says of box k: "Montag, 8:15 bis 9:45, Analysis I,
+    // Vorlesung, Audimax".
+    QString ansage(int k) const;
+    // What a click on box k does: it takes the focus and its entry is chosen.
+    void kastenWaehlen(int k);
+    // The text of the boxes and the hour labels: the application's font, but
+    // never below the smallest readable size.
+    QFont schrift() const;
+    // The hours shown, from the first to the last hour line.
+    int vonStunde() const { return raster_.von_stunde; }
+    int bisStunde() const { return raster_.bis_stunde; }
+    // The hour area in widget pixels, and where the creation note stands.
+    QRect stundenflaeche() const;
+    QRect vermerkflaeche() const;
 
 signals:
-    // A double click on the box of plan[eintrag].
-    void eintragDoppelklick(int eintrag);
+    // The user chose plan[eintrag]: a click on its box, or Return on it.
+    void eintragGewaehlt(int eintrag);
 
 protected:
+    bool event(QEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
-    void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void focusInEvent(QFocusEvent* ereignis) override;
+    void focusOutEvent(QFocusEvent* ereignis) override;
 
 private:
-    seite seite_;
-    Seitenmaler maler_;
+    struct Anordnung {
+        QRect titel, kopf, stunden, vermerk;
+        int stundenspalte = 0;  // width of the hour labels' column
+    };
+    Anordnung anordnung() const;
+    QRect kastenrahmen(const Anordnung& a, const rasterkasten& k) const;
+    // The box of plan[eintrag] in kaesten() order, or -1.
+    int kastenVon(int eintrag) const;
+    void fokusSetzen(int k);
+    // The box the arrow key `taste` leads to from box `von`.
+    int nachbar(int von, int taste) const;
+    void zugangMelden(int k, int art) const;
+
+    plantabelle tabelle_;
+    QString titel_;
+    QString vermerk_;
+    wochenraster raster_;
+    int auswahl_ = -1;  // an entry of the table
+    int fokus_ = -1;    // a box
 };
 
 }  // namespace horalo
