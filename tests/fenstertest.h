@@ -220,6 +220,7 @@ struct Ausgang {
     bool dialog = false;
     bool genommen = false;
     QString dialogname;
+    QString titel;
     QString vorgewaehlt;
     QStringList filter;
     QString filteranzeige;  // the file type as the dialog shows it
@@ -288,6 +289,7 @@ inline Ausgang ausfuehren(horalo::TForm1& fenster, const char* befehl, const QSt
     Dialogfahrer<QFileDialog> dialog([&](QFileDialog* d) {
         a.dialog = true;
         a.dialogname = d->objectName();
+        a.titel = d->windowTitle();
         a.vorgewaehlt = d->selectedFiles().value(0);
         a.filter = d->nameFilters();
         a.filteranzeige = filteranzeige(d);

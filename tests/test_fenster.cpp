@@ -380,11 +380,20 @@ void TestFenster::menue()
     // The program's further commands follow them, in this order.
     const QStringList folge{"Als &PDF exportieren...", "&Drucken...", "Seitenansicht...",
                             "&Wochenansicht", "&Kalender exportieren (iCalendar)...",
-                            "Zuletzt geöffnet", "&Beenden"};
+                            "Kalender &importieren (iCalendar)...", "Zuletzt geöffnet", "&Beenden"};
     QStringList weitere = texte.mid(5);
     weitere.removeAll(QStringLiteral("-"));
     QVERIFY(weitere.contains(QStringLiteral("&Kalender exportieren (iCalendar)...")));
     QVERIFY(weitere.contains(QStringLiteral("&Wochenansicht")));
+    // The import right behind the export, with an access key of its own.
+    const qsizetype kalender = namen.indexOf(QStringLiteral("kalender1"));
+    QCOMPARE(namen.value(kalender + 1), QStringLiteral("kalenderimport"));
+    QCOMPARE(texte.value(kalender + 1), QStringLiteral("Kalender &importieren (iCalendar)..."));
+    for (const QString& text : texte) {
+        const qsizetype taste = text.indexOf(QLatin1Char('&'));
+        if (text != texte.value(kalender + 1) && taste >= 0)
+            QVERIFY2(text.at(taste + 1).toLower() != QLatin1Char('i'), qPrintable(text));
+    }
     qsizetype davor = -1;
     for (const QString& text : weitere) {
         const qsizetype stelle = folge.indexOf(text);

@@ -96,10 +96,15 @@ std::string kalenderzone(const QByteArray& id)
     return id.toStdString();
 }
 
+std::string lokale_kalenderzone()
+{
+    return kalenderzone(QTimeZone::systemTimeZoneId());
+}
+
 kalenderdatei kalender_export(const plantabelle& t, const QString& titel, QDate von, QDate bis)
 {
     const QByteArray system = QTimeZone::systemTimeZoneId();
-    const std::string zone = kalenderzone(system);
+    const std::string zone = lokale_kalenderzone();
     // libical turns the zone file's moments into dates through the C
     // library, which in a right/ zone shifts them by the leap seconds: for
     // the export the C library keeps the plain zone's time too.

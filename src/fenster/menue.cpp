@@ -43,6 +43,8 @@ void TForm1::menueEinrichten()
     aktion(QStringLiteral("&Wochenansicht"), QStringLiteral("wochenansicht"), &TForm1::wochenansichtZeigen);
     aktion(QStringLiteral("&Kalender exportieren (iCalendar)..."), QStringLiteral("kalender1"),
            &TForm1::kalenderExportieren);
+    aktion(QStringLiteral("Kalender &importieren (iCalendar)..."), QStringLiteral("kalenderimport"),
+           &TForm1::kalenderImportieren);
 
     menue_->addSeparator()->setObjectName(QStringLiteral("N2"));
     zuletzt_ = menue_->addMenu(QStringLiteral("Zuletzt geöffnet"));
