@@ -3,6 +3,8 @@
 // import in the window and on the command line, which write it themselves.
 
 #include <QByteArray>
+#include <QFile>
+#include <QString>
 
 namespace importbeispiel {
 
@@ -44,5 +46,14 @@ inline const QByteArray fixture = "BEGIN:VCALENDAR\r\n"
                            "DTEND:20270208T120000\r\n"
                            "END:VEVENT\r\n"
                            "END:VCALENDAR\r\n";
+
+// The calendar at the start of a sparse file one byte beyond the 64 MiB the
+// import reads.
+inline bool riesig_schreiben(const QString& name)
+{
+    QFile f(name);
+    return f.open(QIODevice::WriteOnly) && f.write(fixture) == fixture.size()
+           && f.resize(qint64{64} * 1024 * 1024 + 1);
+}
 
 }  // namespace importbeispiel

@@ -103,7 +103,20 @@ private:
     // menu item.
     QByteArray fensterExport(const QString& datei, const char* befehl, const QString& ziel);
     QString einstellungen() const { return pfad(QStringLiteral("einstellungen")); }
+    // Runs the program with `argumente`, $D in them the test's folder, and
+    // checks its status, its standard error and that it printed nothing else.
+    void ausfuehrenUndPruefen(QStringList& argumente, int status, const QString& fehler);
 };
+
+void TestBefehlszeile::ausfuehrenUndPruefen(QStringList& argumente, int status, const QString& fehler)
+{
+    for (QString& a : argumente)
+        a.replace("$D", verzeichnis->path());
+    const Lauf l = lauf(argumente);
+    QCOMPARE(l.status, status);
+    QCOMPARE(QString::fromUtf8(l.fehler), ersetzt(fehler, verzeichnis->path()));
+    QCOMPARE(l.aus, QByteArray());
+}
 
 void TestBefehlszeile::initTestCase()
 {
@@ -340,14 +353,9 @@ void TestBefehlszeile::umwandeln()
         QVERIFY(schreiben(pfad("mappe.ps/drin"), "im Ordner"));
     }
     const QMap<QString, QByteArray> vorher = bestand(verzeichnis->path());
-    for (QString& a : argumente)
-        a.replace("$D", verzeichnis->path());
-
-    const Lauf l = lauf(argumente);
-
-    QCOMPARE(l.status, status);
-    QCOMPARE(QString::fromUtf8(l.fehler), ersetzt(fehler, verzeichnis->path()));
-    QCOMPARE(l.aus, QByteArray());
+    ausfuehrenUndPruefen(argumente, status, fehler);
+    if (QTest::currentTestFailed())
+        return;
     const QString ziel = pfad(ausgabe);
     if (inhalt == "pdf") {
         // The same page: the same text in the same places (the clock aside),
@@ -445,21 +453,11 @@ void TestBefehlszeile::kalenderEinlesen()
     QVERIFY(QFile::copy(pfad("kurse.ics"), pfad("KURSE.Ics")));
     QVERIFY(QFile::copy(pfad("plan.ini"), pfad("plan.ics")));
     QVERIFY(QDir(verzeichnis->path()).mkdir("mappe.ics"));
-    {
-        QFile riesig(pfad("riesig.ics"));
-        QVERIFY(riesig.open(QIODevice::WriteOnly));
-        QVERIFY(riesig.write(importbeispiel::fixture) == importbeispiel::fixture.size());
-        QVERIFY(riesig.resize(qint64{64} * 1024 * 1024 + 1));
-    }
+    QVERIFY(importbeispiel::riesig_schreiben(pfad("riesig.ics")));
     const QMap<QString, QByteArray> vorher = bestand(verzeichnis->path());
-    for (QString& a : argumente)
-        a.replace("$D", verzeichnis->path());
-
-    const Lauf l = lauf(argumente);
-
-    QCOMPARE(l.status, status);
-    QCOMPARE(QString::fromUtf8(l.fehler), ersetzt(fehler, verzeichnis->path()));
-    QCOMPARE(l.aus, QByteArray());
+    ausfuehrenUndPruefen(argumente, status, fehler);
+    if (QTest::currentTestFailed())
+        return;
     const QByteArray datei = lesen(pfad(ausgabe));
     if (inhalt == "ini") {
         // A fresh window's title and the weekly lectures, the exercise in

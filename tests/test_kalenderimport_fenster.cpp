@@ -304,11 +304,8 @@ void TestKalenderimportFenster::keinKalender()
     if (inhalt == "<dir>") {
         QVERIFY(QDir(verzeichnis->path()).mkdir(name));
     } else if (inhalt == "<64 MiB + 1>") {
-        // A sparse file: a calendar at its start, holes after it.
-        QFile f(datei);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QVERIFY(f.write(fixture) == fixture.size());
-        QVERIFY(f.resize(kalender_hoechstgroesse + 1));
+        QCOMPARE(kalender_hoechstgroesse, qint64{64} * 1024 * 1024);
+        QVERIFY(importbeispiel::riesig_schreiben(datei));
     } else if (inhalt != "-") {
         QVERIFY(schreiben(datei, inhalt));
     }
