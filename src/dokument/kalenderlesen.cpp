@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <string_view>
 
@@ -23,6 +24,11 @@ QString zu_gross_meldung(const QString& name)
 }
 
 }  // namespace
+
+bool ist_kalenderdatei(const QString& name)
+{
+    return QFileInfo(name).suffix().compare(QLatin1String("ics"), Qt::CaseInsensitive) == 0;
+}
 
 kalendereinlesung kalender_einlesen(const QString& name)
 {

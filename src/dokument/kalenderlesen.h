@@ -26,6 +26,10 @@ struct kalendereinlesung {
     QString fehler;
 };
 
+// A name ending in .ics, in any case: a calendar to import, never a
+// timetable file to open.
+bool ist_kalenderdatei(const QString& name);
+
 // Reads `name` as Open reads a timetable file (a regular file only, in
 // pieces) and imports it; at most kalender_hoechstgroesse bytes.
 kalendereinlesung kalender_einlesen(const QString& name);

@@ -104,18 +104,12 @@ ausgabeart art_von(const QString& ausgabe)
     return ausgabeart::keine;
 }
 
-// An input ending in .ics, in any case, is a calendar to import.
-bool ist_kalender(const QString& datei)
-{
-    return QFileInfo(datei).suffix().compare(QLatin1String("ics"), Qt::CaseInsensitive) == 0;
-}
-
 // The timetable of DATEI in a document, as the window opens or imports it;
 // what the reading has to say goes to `aus`. False when there is nothing to
 // convert (said in `aus`).
 bool einlesen(Stundenplan& plan, const QString& datei, befehlsausgang& aus)
 {
-    if (ist_kalender(datei)) {
+    if (ist_kalenderdatei(datei)) {
         const kalendereinlesung gelesen = kalender_einlesen(datei);
         if (!gelesen.fehler.isEmpty()) {
             aus = {befehl_dateifehler, QString(), fehlerzeile(gelesen.fehler)};
