@@ -12,3 +12,5 @@ horalo_test(test_kalenderbefehl test_kalenderbefehl.cpp LIBS horalo_ui Qt6::Widg
 
 # The calendar import: fixtures in the forms the systems send, and the export read back.
 horalo_test(test_kalenderimport test_kalenderimport.cpp LIBS horalo_kalender)
+# The window's side of it: the menu item, the preview and what it adds.
+horalo_test(test_kalenderimport_fenster test_kalenderimport_fenster.cpp LIBS horalo_ui Qt6::Widgets)

@@ -8,6 +8,7 @@
 
 #include "fenstertest.h"
 #include "kalenderleser.h"
+#include "importbeispiel.h"
 #include "planhilfen.h"
 
 #include <horalo/version.h>
@@ -101,6 +102,8 @@ private slots:
 
     void umwandeln_data();
     void umwandeln();
+    void kalenderEinlesen_data();
+    void kalenderEinlesen();
     void hilfeUndVersion_data();
     void hilfeUndVersion();
     void schreibenScheitert();
@@ -122,7 +125,20 @@ private:
     // menu item.
     QByteArray fensterExport(const QString& datei, const char* befehl, const QString& ziel);
     QString einstellungen() const { return pfad(QStringLiteral("einstellungen")); }
+    // Runs the program with `argumente`, $D in them the test's folder, and
+    // checks its status, its standard error and that it printed nothing else.
+    void ausfuehrenUndPruefen(QStringList& argumente, int status, const QString& fehler);
 };
+
+void TestBefehlszeile::ausfuehrenUndPruefen(QStringList& argumente, int status, const QString& fehler)
+{
+    for (QString& a : argumente)
+        a.replace("$D", verzeichnis->path());
+    const Lauf l = lauf(argumente);
+    QCOMPARE(l.status, status);
+    QCOMPARE(QString::fromUtf8(l.fehler), ersetzt(fehler, verzeichnis->path()));
+    QCOMPARE(l.aus, QByteArray());
+}
 
 void TestBefehlszeile::initTestCase()
 {
@@ -156,6 +172,7 @@ void TestBefehlszeile::init()
     QVERIFY(QDir(verzeichnis->path()).mkdir("mappe"));
     QVERIFY(schreiben(pfad("alt.ps"), "alte Ausgabe"));
     QVERIFY(schreiben(pfad("alt.ics"), "alter Kalender"));
+    QVERIFY(schreiben(pfad("kurse.ics"), importbeispiel::fixture));
 }
 
 void TestBefehlszeile::cleanup()
@@ -257,6 +274,12 @@ void TestBefehlszeile::umwandeln_data()
         << "voll.ps" << "ps";
     QTest::newRow("PDF") << QStringList{"--export", "$D/neu.pdf", "$D/plan.ini"} << 0 << "" << "neu.pdf"
                          << "pdf";
+    QTest::newRow("timetable file, as Save writes it")
+        << QStringList{"--export", "$D/neu.ini", "$D/plan.ini"} << 0 << "" << "neu.ini" << "ini";
+    QTest::newRow("timetable file of the first 101")
+        << QStringList{"--export", "$D/NEU.INI", "$D/voll.ini"} << 0
+        << "horalo: Die Datei enthält mehr als 101 Einträge; nur die ersten 101 wurden geladen.\n"
+        << "NEU.INI" << "ini";
     QTest::newRow("calendar, the suggested period; the left-out entry named")
         << QStringList{"--export", "$D/alt.ics", "$D/plan.ini"} << 0
         << "horalo: 1 Eintrag wurde nicht exportiert:\n"
@@ -278,7 +301,7 @@ void TestBefehlszeile::umwandeln_data()
 
     QTest::newRow("unknown kind of output")
         << QStringList{"--export", "$D/alt.txt", "$D/plan.ini"} << 2
-        << aufruf("Die Endung von „$D/alt.txt“ nennt keine Ausgabeart (.ps, .pdf, .ics).") << "alt.txt" << "-";
+        << aufruf("Die Endung von „$D/alt.txt“ nennt keine Ausgabeart (.ps, .pdf, .ics, .ini).") << "alt.txt" << "-";
     QTest::newRow("no timetable file") << QStringList{"--export", "$D/alt.ps"} << 2
                                        << aufruf("Welche Stundenplandatei? DATEI fehlt.") << "alt.ps"
                                        << "alte Ausgabe";
@@ -428,9 +451,6 @@ void TestBefehlszeile::umwandeln()
         QVERIFY(schreiben(pfad("mappe.ps/drin"), "im Ordner"));
     }
     const QMap<QString, QByteArray> vorher = bestand(verzeichnis->path());
-    for (QString& a : argumente)
-        a.replace("$D", verzeichnis->path());
-
     if (inhalt == "bundesweit") {
         // What the dialog remembered: the command line leaves it alone.
         QVERIFY(QDir().mkpath(pfad("einstellungen/Horalo")));
@@ -438,11 +458,9 @@ void TestBefehlszeile::umwandeln()
                           "[kalender]\nbundesland=BY\nerster_vorlesungstag=2026-10-12\n"
                           "letzter_vorlesungstag=2027-02-05\nvorlesungsfrei=2026-11-02:2026-11-06\n"));
     }
-    const Lauf l = lauf(argumente);
-
-    QCOMPARE(l.status, status);
-    QCOMPARE(QString::fromUtf8(l.fehler), ersetzt(fehler, verzeichnis->path()));
-    QCOMPARE(l.aus, QByteArray());
+    ausfuehrenUndPruefen(argumente, status, fehler);
+    if (QTest::currentTestFailed())
+        return;
     const QString ziel = pfad(ausgabe);
     if (inhalt == "pdf") {
         // The same page: the same text in the same places (the clock aside),
@@ -454,6 +472,11 @@ void TestBefehlszeile::umwandeln()
         QVERIFY2(text.contains("Sommer") && text.contains("Analysis") && text.contains("<Uhr>"),
                  text.constData());
         QCOMPARE(text, pdfText(pfad("fenster.pdf")));
+    } else if (inhalt == "ini") {
+        // The window's Save of the same file writes the same bytes.
+        const QByteArray datei = lesen(ziel);
+        QVERIFY(datei.startsWith("[Titel]\r\n"));
+        QCOMPARE(datei, fensterExport(argumente.last(), "speichern1", pfad("fenster.ini")));
     } else if (inhalt == "ps" || inhalt == "ics") {
         // The window writes the same bytes, the clock's lines aside.
         const QByteArray datei = lesen(ziel);
@@ -516,6 +539,107 @@ void TestBefehlszeile::umwandeln()
     }
 }
 
+// A calendar as input: imported, never opened as a timetable file. Each row:
+// arguments, status, standard error, and the output: "ini" the timetable
+// below, "pdf"/"ps"/"ics" the page or calendar of it, else untouched.
+void TestBefehlszeile::kalenderEinlesen_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("fehler");
+    QTest::addColumn<QString>("ausgabe");
+    QTest::addColumn<QString>("inhalt");
+
+    const QString weggelassen = QStringLiteral(
+        "horalo: nicht übernommen: Klausur Analysis, Mo 08.02.2027 10:00: einzelner Termin\n");
+    QTest::newRow("to a timetable file") << QStringList{"--export", "$D/neu.ini", "$D/kurse.ics"} << 0
+                                         << weggelassen << "neu.ini" << "ini";
+    QTest::newRow("extension in capitals") << QStringList{"--export", "$D/neu.ini", "$D/KURSE.Ics"} << 0
+                                           << weggelassen << "neu.ini" << "ini";
+    QTest::newRow("to the page as PDF") << QStringList{"--export", "$D/neu.pdf", "$D/kurse.ics"} << 0
+                                        << weggelassen << "neu.pdf" << "pdf";
+    QTest::newRow("to PostScript") << QStringList{"--export", "$D/neu.ps", "$D/kurse.ics"} << 0 << weggelassen
+                                   << "neu.ps" << "ps";
+    QTest::newRow("to a calendar again")
+        << QStringList{"--export", "$D/neu.ics", "--von", "2026-10-12", "--bis", "2027-02-05", "$D/kurse.ics"}
+        << 0 << weggelassen << "neu.ics" << "ics";
+
+    QTest::newRow("no calendar") << QStringList{"--export", "$D/alt.ps", "$D/alt.ics"} << 1
+                                 << "horalo: Die Datei ist kein Kalender im iCalendar-Format.\n" << "alt.ps"
+                                 << "alte Ausgabe";
+    QTest::newRow("a timetable file named .ics")
+        << QStringList{"--export", "$D/alt.ps", "$D/plan.ics"} << 1
+        << "horalo: Die Datei ist kein Kalender im iCalendar-Format.\n" << "alt.ps" << "alte Ausgabe";
+    QTest::newRow("no such calendar") << QStringList{"--export", "$D/alt.ps", "$D/fehlt.ics"} << 1
+                                      << "horalo: $D/fehlt.ics kann nicht gelesen werden.\n" << "alt.ps"
+                                      << "alte Ausgabe";
+    QTest::newRow("a folder named .ics") << QStringList{"--export", "$D/alt.ps", "$D/mappe.ics"} << 1
+                                         << "horalo: $D/mappe.ics ist keine Kalenderdatei.\n" << "alt.ps"
+                                         << "alte Ausgabe";
+    QTest::newRow("beyond 64 MiB") << QStringList{"--export", "$D/alt.ps", "$D/riesig.ics"} << 1
+                                   << "horalo: $D/riesig.ics ist größer als 64 MiB und wird nicht eingelesen.\n"
+                                   << "alt.ps" << "alte Ausgabe";
+}
+
+void TestBefehlszeile::kalenderEinlesen()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(int, status);
+    QFETCH(QString, fehler);
+    QFETCH(QString, ausgabe);
+    QFETCH(QString, inhalt);
+
+    QVERIFY(QFile::copy(pfad("kurse.ics"), pfad("KURSE.Ics")));
+    QVERIFY(QFile::copy(pfad("plan.ini"), pfad("plan.ics")));
+    QVERIFY(QDir(verzeichnis->path()).mkdir("mappe.ics"));
+    QVERIFY(importbeispiel::riesig_schreiben(pfad("riesig.ics")));
+    const QMap<QString, QByteArray> vorher = bestand(verzeichnis->path());
+    ausfuehrenUndPruefen(argumente, status, fehler);
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray datei = lesen(pfad(ausgabe));
+    if (inhalt == "ini") {
+        // A fresh window's title and the weekly lectures, the exercise in
+        // A-weeks only, the seminar in its COLOR.
+        const geladener_plan p = plan_lesen(ansicht(datei));
+        QCOMPARE(p.titel, std::string("Pers\xF6nlicher Stundenplan"));
+        QStringList zeilen;
+        for (int i = 0; i < p.tabelle.anzahl; ++i) {
+            const plantype& e = p.tabelle.plan[static_cast<std::size_t>(i)];
+            zeilen << QStringLiteral("%1 %2 %3 %4|%5|%6|%7|%8")
+                          .arg(QString::fromStdString(e.Tag))
+                          .arg(e.Beginn)
+                          .arg(e.Dauer)
+                          .arg(QString::fromLatin1(e.Vorlesung.c_str()), QString::fromLatin1(e.Typ.c_str()),
+                               QString::fromStdString(e.Trennzeichen), QString::fromStdString(e.Hoersaal))
+                          .arg(e.Woche == wochenart::jede ? "jede" : e.Woche == wochenart::A ? "A" : "B");
+        }
+        QCOMPARE(zeilen, (QStringList{"Mo 615 90 Analysis I|V|/|HS A|jede",
+                                      "Mi 840 90 Lineare Algebra|Ü|/|HS 1|A",
+                                      "Do 495 90 Physik|S|/|R 2.01|jede"}));
+        QCOMPARE(p.tabelle.plan[2].Farbe, 0x8B0000);  // darkblue
+        QVERIFY(p.tabelle.plan[0].Farbe != 0 && p.tabelle.plan[0].Farbe != p.tabelle.plan[1].Farbe);
+    } else if (inhalt == "pdf") {
+        QVERIFY(datei.startsWith("%PDF-"));
+        const QByteArray text = pdfText(pfad(ausgabe));
+        for (const char* stueck : {"Persönlicher Stundenplan", "Analysis I", "Lineare Algebra", "Physik"})
+            QVERIFY2(text.contains(stueck), stueck);
+    } else if (inhalt == "ps") {
+        QVERIFY(datei.startsWith("%!PS-Adobe"));
+        for (const char* stueck : {"(Analysis I)", "(Lineare Algebra)", "(Physik)"})
+            QVERIFY2(datei.contains(stueck), stueck);
+    } else if (inhalt == "ics") {
+        // The three lectures, the seminar in its colour; no exam.
+        for (const char* stueck : {"SUMMARY:Analysis I", "SUMMARY:Lineare Algebra", "SUMMARY:Physik",
+                                   "COLOR:darkblue"})
+            QVERIFY2(datei.contains(stueck), stueck);
+        QVERIFY(!datei.contains("Klausur"));
+    } else {
+        QCOMPARE(bestand(verzeichnis->path()), vorher);
+        QCOMPARE(datei, inhalt.toUtf8());
+    }
+}
+
 void TestBefehlszeile::hilfeUndVersion_data()
 {
     QTest::addColumn<QStringList>("argumente");
@@ -524,7 +648,8 @@ void TestBefehlszeile::hilfeUndVersion_data()
     const QStringList hilfe{"Aufruf: ", " [Optionen] [DATEI]\n", "\nOptionen:\n",
                             "-h, --help, -?", "Zeigt Hilfe zu den Kommandozeilenoptionen an.",
                             "-v, --version", "Zeigt Versionsinformation an.", "--export <AUSGABE>",
-                            ".ps (PostScript, Querformat)", ".pdf (PDF)", ".ics", "(iCalendar)",
+                            ".ps (PostScript, Querformat)", ".pdf (PDF)", ".ics", "(iCalendar)", ".ini",
+                            "(Stundenplandatei)", "Kalender (.ics)",
                             "--von <JJJJ-MM-TT>", "--bis <JJJJ-MM-TT>", "--land <KÜRZEL>",
                             "BW, BY,", "SH oder TH", "--frei <VON:BIS>", "mehrmals möglich",
                             "\nArgumente:\n", "DATEI"};

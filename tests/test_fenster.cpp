@@ -399,14 +399,24 @@ void TestFenster::menue()
     QCOMPARE(namen.mid(5, 4), (QStringList{"pdf", "drucken", "seitenansicht", "wochenansicht"}));
     // The program's further commands follow them, in this order.
     const QStringList folge{"Als &PDF exportieren...", "&Drucken...", "Seiten&ansicht...",
-                            "&Wochenansicht", "&Kalender exportieren (iCalendar)...", "&Neu",
-                            "&Zuletzt geöffnet", "&Beenden"};
+                            "&Wochenansicht", "&Kalender exportieren (iCalendar)...",
+                            "Kalender &importieren (iCalendar)...", "&Neu", "&Zuletzt geöffnet",
+                            "&Beenden"};
     QStringList weitere = texte.mid(5);
     weitere.removeAll(QStringLiteral("-"));
     for (const QString& text : folge)
         QVERIFY2(weitere.contains(text), qPrintable(text));
     // New is the last command before the recent files.
     QCOMPARE(namen.at(namen.size() - 5), QStringLiteral("neu1"));
+    // The import right behind the export, with an access key of its own.
+    const qsizetype kalender = namen.indexOf(QStringLiteral("kalender1"));
+    QCOMPARE(namen.value(kalender + 1), QStringLiteral("kalenderimport"));
+    QCOMPARE(texte.value(kalender + 1), QStringLiteral("Kalender &importieren (iCalendar)..."));
+    for (const QString& text : texte) {
+        const qsizetype taste = text.indexOf(QLatin1Char('&'));
+        if (text != texte.value(kalender + 1) && taste >= 0)
+            QVERIFY2(text.at(taste + 1).toLower() != QLatin1Char('i'), qPrintable(text));
+    }
     qsizetype davor = -1;
     for (const QString& text : weitere) {
         const qsizetype stelle = folge.indexOf(text);

@@ -2,7 +2,7 @@
 // recurrence expanded, and the occurrences compared with dates and times that
 // Qt works out on its own (QDate, QTimeZone).
 #include "kalender/datum.h"
-#include "kalender/farbname.h"
+#include "kalender/farbnamen.h"
 #include "kalender/feiertage.h"
 #include "kalender/kalender.h"
 #include "kalender/vorlesungszeit.h"
@@ -252,6 +252,8 @@ private slots:
     void laender();
     void farbname_data();
     void farbname();
+    void farbeAusNamen_data();
+    void farbeAusNamen();
     void freieTage_data();
     void freieTage();
     void ohneGehaltenenTermin_data();
@@ -1076,6 +1078,42 @@ void TestKalender::farbname_data()
     QTest::newRow("orange-brown") << 0x1060C0 << "chocolate";
     QTest::newRow("top byte ignored") << int(0xFF0000FFu) << "red";
     QTest::newRow("negative") << -1 << "white";
+    QTest::newRow("rebeccapurple's value: CSS4's name is not written")
+        << 0x993366 << "darkslateblue";
+}
+
+// The import reads the names the export writes, their other spellings, and
+// CSS4's one addition.
+void TestKalender::farbeAusNamen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("farbe");  // 0x00BBGGRR, -1 for no colour
+    QTest::addColumn<bool>("css3");  // the export writes a name of the same colour
+
+    QTest::newRow("darkblue") << "darkblue" << 0x8B0000 << true;
+    QTest::newRow("any case") << "DarkBlue" << 0x8B0000 << true;
+    QTest::newRow("first name of the table") << "aliceblue" << 0xFFF8F0 << true;
+    QTest::newRow("last name of the table") << "yellowgreen" << 0x32CD9A << true;
+    QTest::newRow("grey as gray") << "grey" << 0x808080 << true;
+    QTest::newRow("cyan as aqua") << "cyan" << 0xFFFF00 << true;
+    QTest::newRow("magenta as fuchsia") << "Magenta" << 0xFF00FF << true;
+    QTest::newRow("CSS4's rebeccapurple, exported as a CSS3 name") << "rebeccapurple" << 0x993366 << false;
+    QTest::newRow("no name") << "" << -1 << false;
+    QTest::newRow("unknown") << "keinefarbe" << -1 << false;
+    QTest::newRow("hex is no name") << "#FF0000" << -1 << false;
+    QTest::newRow("blank around") << " red" << -1 << false;
+}
+
+void TestKalender::farbeAusNamen()
+{
+    QFETCH(QString, name);
+    QFETCH(int, farbe);
+    const std::optional<std::int32_t> gelesen = farbe_aus_css_namen(name.toStdString());
+    QFETCH(bool, css3);
+    QCOMPARE(gelesen.value_or(-1), farbe);
+    // What the export writes for that colour reads back as it.
+    if (gelesen)
+        QCOMPARE(farbe_aus_css_namen(css_farbname(*gelesen)) == gelesen, css3);
 }
 
 void TestKalender::farbname()

@@ -97,6 +97,11 @@ std::string kalenderzone(const QByteArray& id)
     return id.toStdString();
 }
 
+std::string lokale_kalenderzone()
+{
+    return kalenderzone(QTimeZone::systemTimeZoneId());
+}
+
 bool operator==(const freie_zeit& a, const freie_zeit& b)
 {
     return a.von == b.von && a.bis == b.bis;
@@ -110,7 +115,7 @@ kalenderdatei kalender_export(const plantabelle& t, const QString& titel, QDate 
     for (const freie_zeit& f : frei)
         tage.push_back({als_datum(f.von), als_datum(f.bis)});
     const QByteArray system = QTimeZone::systemTimeZoneId();
-    const std::string zone = kalenderzone(system);
+    const std::string zone = lokale_kalenderzone();
     // libical turns the zone file's moments into dates through the C
     // library, which in a right/ zone shifts them by the leap seconds: for
     // the export the C library keeps the plain zone's time too.

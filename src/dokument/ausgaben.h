@@ -38,6 +38,11 @@ kalenderdatei kalender_export(const plantabelle& t, const QString& titel, QDate 
 // name, which calendars know and libical reads right.
 std::string kalenderzone(const QByteArray& id);
 
+// The system's zone as a calendar names it: kalenderzone of
+// QTimeZone::systemTimeZoneId(). The export writes its times in it, the
+// import reads every time into it.
+std::string lokale_kalenderzone();
+
 // What the user is told after a calendar export: how many and which entries
 // have no event, and why; and when the zone is unknown, how the times are
 // meant. Empty when there is nothing to say.

@@ -44,7 +44,8 @@ bool unbenennbar(const QString& name)
 }
 #endif
 
-// What is there under `name` before it is read: gelesen for a regular file.
+}  // namespace
+
 ladestand vorfinden(const QString& name)
 {
 #ifdef Q_OS_UNIX
@@ -62,8 +63,6 @@ ladestand vorfinden(const QString& name)
     return info.isFile() ? ladestand::gelesen : ladestand::keine_datei;
 #endif
 }
-
-}  // namespace
 
 ladeergebnis plan_laden(const QString& name)
 {

@@ -37,6 +37,12 @@ struct ladeergebnis {
 // unlesbar), naming it; the command line and the window say the same.
 QString lesefehler_meldung(ladestand stand, const QString& name);
 
+// What is there under `name` before it is read: gelesen for a regular file,
+// fehlt, keine_datei, or unlesbar (a folder on the way that may not be
+// searched, a name no QString can hold). The reading of every outside file
+// starts here.
+ladestand vorfinden(const QString& name);
+
 // Reads the file piece by piece, so its size costs time but not memory. Only
 // a regular file is read.
 ladeergebnis plan_laden(const QString& name);

@@ -4,6 +4,11 @@
 
 namespace horalo {
 
+QString voll_meldung()
+{
+    return QStringLiteral("Der Stundenplan ist voll: er fasst höchstens %1 Einträge.").arg(plangroesse);
+}
+
 Stundenplan::Stundenplan(QObject* parent) : QObject(parent) {}
 
 const plantype* Stundenplan::eintrag(int i) const

@@ -14,6 +14,10 @@
 
 namespace horalo {
 
+// What the user is told when an entry finds no room: the table holds
+// plangroesse entries.
+QString voll_meldung();
+
 class Stundenplan : public QObject {
     Q_OBJECT
 

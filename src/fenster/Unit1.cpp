@@ -365,9 +365,7 @@ void TForm1::hinzufuegen()
         i = plan_->hinzufuegen(eingabe());
     }
     if (!i) {
-        QMessageBox::critical(this, QStringLiteral("Horalo"),
-                              QStringLiteral("Der Stundenplan ist voll: er fasst höchstens %1 Einträge.")
-                                  .arg(plangroesse));
+        QMessageBox::critical(this, QStringLiteral("Horalo"), voll_meldung());
         return;
     }
     zeigenNachBefehl(*i);

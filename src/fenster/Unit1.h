@@ -11,6 +11,7 @@
 //   exportbefehl.cpp   the PostScript export, and the choice and safe writing
 //                      of every export's target file
 //   kalenderbefehl.cpp the calendar export
+//   kalenderimportbefehl.cpp the calendar import and its preview
 //   seitenbefehle.cpp  the week page: PDF export, printing, print preview and
 //                      the week window
 //   rueckfragen.cpp    the unsaved-changes and replace questions, closing
@@ -70,6 +71,9 @@ public:
     bool oeffnen(const QString& name, bool nurDateien = false);
     // A file given on the command line: oeffnen with `nurDateien`.
     void startdateiOeffnen(const QString& name);
+    // Reads the iCalendar file `name` and shows its preview; what the user
+    // keeps checked is added to the timetable, as far as it has room.
+    void kalenderdateiImportieren(const QString& name);
     // The file opened or saved last (Save onto it does not ask), empty at start.
     const QString& aktuelleDatei() const { return plan_->datei(); }
 
@@ -92,6 +96,8 @@ public slots:
     void seitenansicht();
     void wochenansichtZeigen();
     void kalenderExportieren();
+    // Asks for an iCalendar file and imports it through its preview.
+    void kalenderImportieren();
     // Starts an empty timetable, behind the unsaved-changes question.
     void neuBefehl();
     // Closes the window, behind the unsaved-changes question.

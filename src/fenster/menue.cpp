@@ -46,6 +46,8 @@ void TForm1::menueEinrichten()
     aktion(QStringLiteral("&Wochenansicht"), QStringLiteral("wochenansicht"), &TForm1::wochenansichtZeigen);
     aktion(QStringLiteral("&Kalender exportieren (iCalendar)..."), QStringLiteral("kalender1"),
            &TForm1::kalenderExportieren);
+    aktion(QStringLiteral("Kalender &importieren (iCalendar)..."), QStringLiteral("kalenderimport"),
+           &TForm1::kalenderImportieren);
     aktion(QStringLiteral("&Neu"), QStringLiteral("neu1"), &TForm1::neuBefehl,
            QKeySequence(Qt::CTRL | Qt::Key_N));
 

@@ -1,6 +1,6 @@
 #include "kalender/kalender.h"
 
-#include "kalender/farbname.h"
+#include "kalender/farbnamen.h"
 #include "model/zeile.h"
 #include "storage/utf8.h"
 

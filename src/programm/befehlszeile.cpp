@@ -3,10 +3,12 @@
 
 #include "dokument/ausgaben.h"
 #include "dokument/dateien.h"
+#include "dokument/kalenderlesen.h"
 #include "dokument/kodierung.h"
 #include "dokument/planladen.h"
 #include "programm/sprache.h"
 #include "seite/seitenmaler.h"
+#include "storage/plandatei.h"
 
 #include <horalo/version.h>
 
@@ -56,8 +58,8 @@ struct optionen {
     QCommandLineOption export_{
         QStringLiteral("export"),
         QStringLiteral("Schreibt DATEI ohne Fenster nach AUSGABE. Die Endung von AUSGABE "
-                       "bestimmt die Art: .ps (PostScript, Querformat), .pdf (PDF) oder .ics "
-                       "(iCalendar)."),
+                       "bestimmt die Art: .ps (PostScript, Querformat), .pdf (PDF), .ics "
+                       "(iCalendar) oder .ini (Stundenplandatei)."),
         QStringLiteral("AUSGABE")};
     QCommandLineOption von{QStringLiteral("von"),
                            QStringLiteral("Erster Vorlesungstag für .ics (sonst der Vorschlag "
@@ -91,7 +93,8 @@ void einrichten(QCommandLineParser& parser, const optionen& o)
     parser.addOption(o.land);
     parser.addOption(o.frei);
     parser.addPositionalArgument(QStringLiteral("DATEI"),
-                                 QStringLiteral("Eine Stundenplandatei (.ini)."),
+                                 QStringLiteral("Eine Stundenplandatei (.ini); mit --export auch "
+                                                "ein Kalender (.ics), der eingelesen wird."),
                                  QStringLiteral("[DATEI]"));
 }
 
@@ -106,7 +109,7 @@ befehlsausgang aufruffehler(const QString& text)
             fehlerzeile(text) + QStringLiteral("„horalo --help“ zeigt die Optionen.\n")};
 }
 
-enum class ausgabeart { keine, postscript, pdf, kalender };
+enum class ausgabeart { keine, postscript, pdf, kalender, stundenplan };
 
 ausgabeart art_von(const QString& ausgabe)
 {
@@ -117,7 +120,49 @@ ausgabeart art_von(const QString& ausgabe)
         return ausgabeart::pdf;
     if (endung == QLatin1String("ics"))
         return ausgabeart::kalender;
+    if (endung == QLatin1String("ini"))
+        return ausgabeart::stundenplan;
     return ausgabeart::keine;
+}
+
+// The timetable of DATEI in a document, as the window opens or imports it;
+// what the reading has to say goes to `aus`. False when there is nothing to
+// convert (said in `aus`).
+bool einlesen(Stundenplan& plan, const QString& datei, befehlsausgang& aus)
+{
+    if (ist_kalenderdatei(datei)) {
+        const kalendereinlesung gelesen = kalender_einlesen(datei);
+        if (!gelesen.fehler.isEmpty()) {
+            aus = {befehl_dateifehler, QString(), fehlerzeile(gelesen.fehler)};
+            return false;
+        }
+        // A fresh window's title; the new table holds what the core found,
+        // never more than fits.
+        plan.laden(QStringLiteral("Persönlicher Stundenplan"), plantabelle{}, QString());
+        std::vector<plantype> neu;
+        for (const importeintrag& e : gelesen.ergebnis.eintraege)
+            neu.push_back(e.eintrag);
+        hinzufuegen_was_passt(plan, neu);
+        for (const ausgelassenes& a : gelesen.ergebnis.ausgelassen)
+            aus.fehler += fehlerzeile(QStringLiteral("nicht übernommen: ") + ausgelassen_text(a));
+        if (const QString hinweis = zeitzonen_hinweis(gelesen.ergebnis); !hinweis.isEmpty())
+            aus.fehler += fehlerzeile(hinweis);
+        return true;
+    }
+    // The window's Open reads a missing file as an empty timetable; a
+    // conversion of nothing would hide a mistyped name.
+    const ladeergebnis gelesen = plan_laden(datei);
+    if (gelesen.stand != ladestand::gelesen) {
+        aus = {befehl_dateifehler, QString(), fehlerzeile(lesefehler_meldung(gelesen.stand, datei))};
+        return false;
+    }
+    const geladener_plan& geladen = gelesen.plan;
+    if (geladen.mehr_als_101)
+        aus.fehler += fehlerzeile(zu_viele_eintraege_meldung());
+    // The same document the window opens, its title gone through the title
+    // field's text as there.
+    plan.laden(von1252(geladen.titel), geladen.tabelle, datei);
+    return true;
 }
 
 // A date as JJJJ-MM-TT, exactly: no other form, no day that does not exist.
@@ -341,7 +386,7 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
     const QString& datei = dateien.first();
     const ausgabeart art = art_von(ausgabe);
     if (art == ausgabeart::keine) {
-        return aufruffehler(QStringLiteral("Die Endung von „%1“ nennt keine Ausgabeart (.ps, .pdf, .ics).")
+        return aufruffehler(QStringLiteral("Die Endung von „%1“ nennt keine Ausgabeart (.ps, .pdf, .ics, .ini).")
                                 .arg(datei_text(ausgabe)));
     }
     vorlesungstage tage;
@@ -379,19 +424,10 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
     if (dieselbe_datei(datei, ausgabe))
         return aufruffehler(zugleich_meldung(datei));
 
-    // The window's Open reads a missing file as an empty timetable; a
-    // conversion of nothing would hide a mistyped name.
-    ladeergebnis gelesen = plan_laden(datei);
-    if (gelesen.stand != ladestand::gelesen)
-        return {befehl_dateifehler, QString(), fehlerzeile(lesefehler_meldung(gelesen.stand, datei))};
     befehlsausgang aus;
-    const geladener_plan& geladen = gelesen.plan;
-    if (geladen.mehr_als_101)
-        aus.fehler += fehlerzeile(zu_viele_eintraege_meldung());
-    // The same document the window opens, its title gone through the title
-    // field's text as there.
     Stundenplan plan;
-    plan.laden(von1252(geladen.titel), geladen.tabelle, datei);
+    if (!einlesen(plan, datei, aus))
+        return aus;
     std::string bytes;
     QString bericht;
     switch (art) {
@@ -410,6 +446,10 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
         bericht = kalender_bericht(plan.tabelle(), kalender);
         break;
     }
+    case ausgabeart::stundenplan:
+        // What Save writes.
+        bytes = plan_schreiben(nach1252(plan.titel()), plan.tabelle());
+        break;
     case ausgabeart::keine:
         break;
     }

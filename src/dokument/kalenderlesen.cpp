@@ -1,0 +1,118 @@
+#include "dokument/kalenderlesen.h"
+
+#include "dokument/ausgaben.h"
+#include "dokument/kodierung.h"
+#include "dokument/planladen.h"
+#include "dokument/stundenplan.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <string_view>
+
+namespace horalo {
+
+namespace {
+
+QString zu_gross_meldung(const QString& name)
+{
+    return QStringLiteral("%1 ist größer als %2 MiB und wird nicht eingelesen.")
+        .arg(QDir::toNativeSeparators(name))
+        .arg(kalender_hoechstgroesse / (1024 * 1024));
+}
+
+}  // namespace
+
+bool ist_kalenderdatei(const QString& name)
+{
+    return QFileInfo(name).suffix().compare(QLatin1String("ics"), Qt::CaseInsensitive) == 0;
+}
+
+kalendereinlesung kalender_einlesen(const QString& name)
+{
+    kalendereinlesung aus;
+    switch (vorfinden(name)) {
+    case ladestand::gelesen:
+        break;
+    case ladestand::keine_datei:
+        aus.fehler = QStringLiteral("%1 ist keine Kalenderdatei.").arg(QDir::toNativeSeparators(name));
+        return aus;
+    case ladestand::fehlt:
+    case ladestand::unlesbar:
+    case ladestand::abgebrochen:
+        aus.fehler = lesefehler_meldung(ladestand::unlesbar, name);
+        return aus;
+    }
+    QFile datei(name);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        aus.fehler = lesefehler_meldung(ladestand::unlesbar, name);
+        return aus;
+    }
+    if (datei.size() > kalender_hoechstgroesse) {
+        aus.fehler = zu_gross_meldung(name);
+        return aus;
+    }
+    // In pieces and never beyond the bound: a file may grow while it is read,
+    // and some report no size at all.
+    QByteArray bytes;
+    QByteArray stueck(64 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = datei.read(stueck.data(), stueck.size());
+        if (n < 0) {
+            aus.fehler = lesefehler_meldung(ladestand::unlesbar, name);
+            return aus;
+        }
+        if (n == 0)
+            break;
+        if (bytes.size() + n > kalender_hoechstgroesse) {
+            aus.fehler = zu_gross_meldung(name);
+            return aus;
+        }
+        bytes.append(stueck.constData(), n);
+    }
+    aus.ergebnis = kalender_importieren(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), lokale_kalenderzone());
+    if (!aus.ergebnis.fehler.empty())
+        aus.fehler = von1252(aus.ergebnis.fehler);
+    return aus;
+}
+
+QString ausgelassen_text(const ausgelassenes& a)
+{
+    return QStringLiteral("%1: %2").arg(von1252(a.was), von1252(a.text));
+}
+
+QString wochenart_text(wochenart woche)
+{
+    switch (woche) {
+    case wochenart::A:
+        return QStringLiteral("A-Woche");
+    case wochenart::B:
+        return QStringLiteral("B-Woche");
+    case wochenart::jede:
+        break;
+    }
+    return QStringLiteral("jede Woche");
+}
+
+QString zeitzonen_hinweis(const importergebnis& r)
+{
+    if (r.zeitzone_bekannt)
+        return {};
+    return QStringLiteral("Die Zeitzone des Systems ist unbekannt: die Zeiten sind in UTC eingelesen.");
+}
+
+std::size_t hinzufuegen_was_passt(Stundenplan& plan, const std::vector<plantype>& neu)
+{
+    std::size_t n = 0;
+    for (const plantype& e : neu) {
+        if (!plan.hinzufuegen(e))
+            break;
+        ++n;
+    }
+    return n;
+}
+
+}  // namespace horalo

@@ -1,0 +1,50 @@
+#pragma once
+// An iCalendar file from the disk read as weekly entries in the system's
+// time zone: the window's import and the command line read it the same way,
+// and say the same about what it leaves out.
+
+#include "kalender/kalenderimport.h"
+#include "model/plan.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <vector>
+
+namespace horalo {
+
+class Stundenplan;
+
+// A file beyond this is no timetable feed (100,000 events are 29 MB), and is
+// not read into memory.
+inline constexpr qint64 kalender_hoechstgroesse = qint64{64} * 1024 * 1024;
+
+struct kalendereinlesung {
+    importergebnis ergebnis;
+    // German, with a full stop: the file was not read (missing, no regular
+    // file, a read error, too large) or is no calendar. Empty otherwise.
+    QString fehler;
+};
+
+// A name ending in .ics, in any case: a calendar to import, never a
+// timetable file to open.
+bool ist_kalenderdatei(const QString& name);
+
+// Reads `name` as Open reads a timetable file (a regular file only, in
+// pieces) and imports it; at most kalender_hoechstgroesse bytes.
+kalendereinlesung kalender_einlesen(const QString& name);
+
+// "Klausur Analysis, Mo 08.02.2027 10:00: einzelner Termin".
+QString ausgelassen_text(const ausgelassenes& a);
+
+// "jede Woche", "A-Woche", "B-Woche".
+QString wochenart_text(wochenart woche);
+
+// What the user is told when the system's zone is unknown to libical and the
+// times were read in UTC; empty when it is known.
+QString zeitzonen_hinweis(const importergebnis& r);
+
+// Adds `neu` in its order as long as the table has room: how many it took.
+std::size_t hinzufuegen_was_passt(Stundenplan& plan, const std::vector<plantype>& neu);
+
+}  // namespace horalo

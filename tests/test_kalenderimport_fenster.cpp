@@ -1,0 +1,325 @@
+// The calendar import in the window: its menu item and open dialog, the
+// preview with its check boxes, what Importieren and Abbrechen leave in the
+// timetable, the full table, and files that are no calendar.
+#include "dokument/kalenderlesen.h"
+#include "dokument/stundenplan.h"
+#include "fenster/Unit1.h"
+
+#include "fenstertest.h"
+#include "importbeispiel.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include <functional>
+
+using namespace horalo;
+using namespace fenstertest;
+using importbeispiel::fixture;
+
+namespace {
+
+const QStringList vorschauZeilen{
+    "Mo 10:15-11:45 (90 min)  Analysis I V / HS A | 12 Termine | jede Woche",
+    "Mi 14:00-15:30 (90 min)  Lineare Algebra Ü A / HS 1 | 6 Termine | A-Woche",
+    "Do 08:15-09:45 (90 min)  Physik  S / R 2.01 | 3 Termine | jede Woche",
+};
+const QString klausur = QStringLiteral("Klausur Analysis, Mo 08.02.2027 10:00: einzelner Termin");
+
+// What the preview showed.
+struct Vorschau {
+    bool gesehen = false;
+    QString titel;
+    QStringList zeilen;  // "text | Termine | Woche"
+    QList<bool> angekreuzt;
+    QStringList weggelassen;
+    bool importierenFrei = false;
+    QString listenname;
+};
+
+QTreeWidget* liste(QDialog* d)
+{
+    return d->findChild<QTreeWidget*>(QStringLiteral("importListe"));
+}
+
+Vorschau ablesen(QDialog* d)
+{
+    Vorschau v;
+    v.gesehen = true;
+    v.titel = d->windowTitle();
+    if (QTreeWidget* l = liste(d)) {
+        v.listenname = l->accessibleName();
+        for (int i = 0; i < l->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* z = l->topLevelItem(i);
+            v.zeilen << QStringLiteral("%1 | %2 | %3").arg(z->text(0), z->text(1), z->text(2));
+            v.angekreuzt << (z->checkState(0) == Qt::Checked);
+        }
+    }
+    if (auto* weg = d->findChild<QListWidget*>(QStringLiteral("weggelassenListe")))
+        for (int i = 0; i < weg->count(); ++i)
+            v.weggelassen << weg->item(i)->text();
+    if (auto* knopf = d->findChild<QPushButton*>(QStringLiteral("importierenKnopf")))
+        v.importierenFrei = knopf->isEnabled();
+    return v;
+}
+
+void klicken(QDialog* d, const char* knopf)
+{
+    auto* k = d->findChild<QPushButton*>(QString::fromLatin1(knopf));
+    if (!k) {
+        qWarning("no button %s", knopf);
+        d->reject();
+        return;
+    }
+    k->click();
+}
+
+// Every message box while it lives: read and closed, however many come, so
+// a second one cannot block the test.
+class Meldungen {
+public:
+    Meldungen()
+    {
+        QObject::connect(&takt_, &QTimer::timeout, [this] {
+            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!b || !b->isVisible())
+                return;
+            texte << b->text();
+            symbole << b->icon();
+            b->accept();
+        });
+        takt_.start(5);
+    }
+    QStringList texte;
+    QList<int> symbole;
+
+private:
+    QTimer takt_;
+};
+
+}  // namespace
+
+class TestKalenderimportFenster : public Fenstertest {
+    Q_OBJECT
+
+private slots:
+    void init() { fensterAuf(); }
+    void cleanup() { fensterZu(); }
+
+    void vorschauUndAbbrechen();
+    void angekreuzteImportieren();
+    void volleTabelle_data();
+    void volleTabelle();
+    void keinKalender_data();
+    void keinKalender();
+
+private:
+    // Runs the menu item on `datei`, with `tun` on the preview once it has
+    // been read; the preview as it showed, and every message.
+    Vorschau importieren(const QString& datei, const std::function<void(QDialog*)>& tun,
+                         Meldungen& meldungen, Ausgang* dialog = nullptr);
+    QString kalender()
+    {
+        const QString name = pfad(QStringLiteral("kurse.ics"));
+        if (!schreiben(name, fixture))
+            qFatal("cannot write the fixture");
+        return name;
+    }
+    void fuellen(int n)
+    {
+        plantabelle t;
+        for (int i = 0; i < n; ++i)
+            einfuegen(t, eintrag("Fr", 480 + i, qPrintable(QString::number(i))));
+        fenster->stundenplan().laden(QStringLiteral("Plan"), t, QString());
+        QCOMPARE(fenster->tabelle().anzahl, n);
+    }
+};
+
+Vorschau TestKalenderimportFenster::importieren(const QString& datei,
+                                                const std::function<void(QDialog*)>& tun,
+                                                Meldungen& meldungen, Ausgang* dialog)
+{
+    Vorschau v;
+    Dialogfahrer<QDialog> vorschau(
+        [&](QDialog* d) {
+            v = ablesen(d);
+            tun(d);
+        },
+        QStringLiteral("importDialog"));
+    // The driver reads the first message box unless `meldungen` is quicker.
+    // A folder is taken as chosen, where the dialog would open it.
+    const Ausgang a = ausfuehren("kalenderimport", datei, QFileInfo(datei).isDir());
+    if (a.gezeigt) {
+        meldungen.texte.prepend(a.text);
+        meldungen.symbole.prepend(a.symbol);
+    }
+    if (dialog)
+        *dialog = a;
+    return v;
+}
+
+void TestKalenderimportFenster::vorschauUndAbbrechen()
+{
+    const QString datei = kalender();
+    const Anblick vorher = anblick();
+    Meldungen meldungen;
+    Ausgang dialog;
+    const Vorschau v = importieren(datei, [](QDialog* d) { klicken(d, "abbrechenKnopf"); }, meldungen, &dialog);
+
+    // Open's dialog, for calendars and under its own title, which Open gets back.
+    QCOMPARE(dialog.dialogname, QStringLiteral("OpenDialog1"));
+    QCOMPARE(dialog.filter, QStringList{"iCalendar (*.ics)"});
+    QCOMPARE(dialog.titel, QStringLiteral("Kalender importieren"));
+    QVERIFY(fenster->findChild<QFileDialog*>(QStringLiteral("OpenDialog1"))->windowTitle()
+            != QStringLiteral("Kalender importieren"));
+
+    QVERIFY(v.gesehen);
+    QCOMPARE(v.titel, QStringLiteral("Kalender importieren"));
+    QCOMPARE(v.zeilen, vorschauZeilen);
+    QCOMPARE(v.angekreuzt, (QList<bool>{true, true, true}));
+    QCOMPARE(v.weggelassen, QStringList{klausur});
+    QVERIFY(v.importierenFrei);
+    QCOMPARE(v.listenname, QStringLiteral("Gefundene Vorlesungen"));
+
+    // Abbrechen changes nothing, and nothing is unsaved.
+    QCOMPARE(meldungen.texte, QStringList());
+    QCOMPARE(anblick(), vorher);
+    QVERIFY(!fenster->stundenplan().ungespeichert());
+    QCOMPARE(fenster->aktuelleDatei(), QString());
+}
+
+void TestKalenderimportFenster::angekreuzteImportieren()
+{
+    const QString datei = kalender();
+    fenster->stundenplan().laden(QStringLiteral("Mein Plan"),
+                                 tabelleAus({eintrag("Di", 600, "Chemie")}), pfad("plan.ini"));
+    Meldungen meldungen;
+    bool nichtsFrei = true;
+    const Vorschau v = importieren(
+        datei,
+        [&](QDialog* d) {
+            QTreeWidget* l = liste(d);
+            // With nothing checked there is nothing to import.
+            for (int i = 0; i < l->topLevelItemCount(); ++i)
+                l->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+            nichtsFrei = d->findChild<QPushButton*>(QStringLiteral("importierenKnopf"))->isEnabled();
+            l->topLevelItem(0)->setCheckState(0, Qt::Checked);
+            l->topLevelItem(2)->setCheckState(0, Qt::Checked);
+            klicken(d, "importierenKnopf");
+        },
+        meldungen);
+    QVERIFY(v.gesehen);
+    QVERIFY(!nichtsFrei);
+    QCOMPARE(meldungen.texte, QStringList());
+
+    // The checked two beside what was there, sorted in; the table is unsaved,
+    // the file and the title stay.
+    QCOMPARE(anblick().zeilen, (QStringList{"Mo 10:15-11:45 (90 min)  Analysis I V / HS A",
+                                            "Di 10:00-11:30 (90 min)  Chemie  V / HS 1",
+                                            "Do 08:15-09:45 (90 min)  Physik  S / R 2.01"}));
+    const plantabelle& t = fenster->tabelle();
+    QCOMPARE(t.anzahl, 3);
+    const plantype& analysis = t.plan[0];
+    QCOMPARE(analysis.Beginn, 615);
+    QCOMPARE(analysis.Dauer, 90);
+    QCOMPARE(analysis.Typ, std::string("V"));
+    QCOMPARE(analysis.Trennzeichen, std::string("/"));
+    QCOMPARE(analysis.Woche, wochenart::jede);
+    QVERIFY(analysis.Farbe != 0);
+    QCOMPARE(t.plan[2].Farbe, 0x8B0000);  // COLOR:darkblue
+    QVERIFY(fenster->stundenplan().ungespeichert());
+    QCOMPARE(fenster->aktuelleDatei(), pfad("plan.ini"));
+    QCOMPARE(fenster->titelText(), QStringLiteral("Mein Plan"));
+
+    // The exercise, every other week, comes with its mark.
+    const Vorschau zweite = importieren(
+        datei,
+        [](QDialog* d) {
+            QTreeWidget* l = liste(d);
+            l->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+            l->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
+            klicken(d, "importierenKnopf");
+        },
+        meldungen);
+    QVERIFY(zweite.gesehen);
+    QCOMPARE(fenster->tabelle().anzahl, 4);
+    QCOMPARE(fenster->tabelle().plan[2].Woche, wochenart::A);
+    QCOMPARE(anblick().zeilen.at(2), QStringLiteral("Mi 14:00-15:30 (90 min)  Lineare Algebra Ü A / HS 1"));
+}
+
+void TestKalenderimportFenster::volleTabelle_data()
+{
+    QTest::addColumn<int>("vorher");
+    QTest::addColumn<int>("genommen");
+
+    QTest::newRow("room for two of three") << 99 << 2;
+    QTest::newRow("room for one") << 100 << 1;
+    QTest::newRow("already full") << 101 << 0;
+}
+
+void TestKalenderimportFenster::volleTabelle()
+{
+    QFETCH(int, vorher);
+    QFETCH(int, genommen);
+    const QString datei = kalender();
+    fuellen(vorher);
+    Meldungen meldungen;
+    const Vorschau v = importieren(datei, [](QDialog* d) { klicken(d, "importierenKnopf"); }, meldungen);
+    QVERIFY(v.gesehen);
+
+    // What fits, in the preview's order; the rest said once.
+    QCOMPARE(meldungen.texte, QStringList{"Der Stundenplan ist voll: er fasst höchstens 101 Einträge."});
+    QCOMPARE(meldungen.symbole, QList<int>{QMessageBox::Critical});
+    const plantabelle& t = fenster->tabelle();
+    QCOMPARE(t.anzahl, plangroesse);
+    QStringList neu;
+    for (int i = 0; i < t.anzahl; ++i)
+        if (t.plan[static_cast<std::size_t>(i)].Tag != "Fr")
+            neu << QString::fromStdString(t.plan[static_cast<std::size_t>(i)].Vorlesung);
+    QCOMPARE(neu, (QStringList{"Analysis I", "Lineare Algebra"}).mid(0, genommen));
+    QCOMPARE(fenster->stundenplan().ungespeichert(), genommen > 0);
+}
+
+void TestKalenderimportFenster::keinKalender_data()
+{
+    QTest::addColumn<QString>("name");     // in the test's folder
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QString>("meldung");  // $D is the folder
+
+    QTest::newRow("a timetable file") << "plan.ics" << QByteArray("[Titel]\r\nTitel=Plan\r\n")
+                                      << "Die Datei ist kein Kalender im iCalendar-Format.";
+    QTest::newRow("empty") << "leer.ics" << QByteArray() << "Die Datei ist kein Kalender im iCalendar-Format.";
+    QTest::newRow("missing") << "fehlt.ics" << QByteArray("-") << "$D/fehlt.ics kann nicht gelesen werden.";
+    QTest::newRow("a folder") << "mappe.ics" << QByteArray("<dir>") << "$D/mappe.ics ist keine Kalenderdatei.";
+    QTest::newRow("beyond 64 MiB") << "riesig.ics" << QByteArray("<64 MiB + 1>")
+                                   << "$D/riesig.ics ist größer als 64 MiB und wird nicht eingelesen.";
+}
+
+void TestKalenderimportFenster::keinKalender()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, meldung);
+    const QString datei = pfad(name);
+    if (inhalt == "<dir>") {
+        QVERIFY(QDir(verzeichnis->path()).mkdir(name));
+    } else if (inhalt == "<64 MiB + 1>") {
+        QCOMPARE(kalender_hoechstgroesse, qint64{64} * 1024 * 1024);
+        QVERIFY(importbeispiel::riesig_schreiben(datei));
+    } else if (inhalt != "-") {
+        QVERIFY(schreiben(datei, inhalt));
+    }
+    fenster->stundenplan().laden(QStringLiteral("Plan"), tabelleAus({eintrag("Di", 600, "Chemie")}), QString());
+    const Anblick vorher = anblick();
+    Meldungen meldungen;
+    const Vorschau v = importieren(datei, [](QDialog* d) { klicken(d, "importierenKnopf"); }, meldungen);
+
+    QVERIFY(!v.gesehen);
+    QCOMPARE(meldungen.texte, QStringList{QString(meldung).replace("$D", QDir::toNativeSeparators(verzeichnis->path()))});
+    QCOMPARE(meldungen.symbole, QList<int>{QMessageBox::Critical});
+    QCOMPARE(anblick(), vorher);
+    QVERIFY(!fenster->stundenplan().ungespeichert());
+}
+
+QTEST_MAIN(TestKalenderimportFenster)
+#include "test_kalenderimport_fenster.moc"
