@@ -67,7 +67,6 @@ private slots:
     void volleTabelleBleibtUnveraendert();
     void loeschenVerschiebt();
     void loeschenAusserhalbAendertNichts();
-    void zuruecksetzenLeert();
     void zweistelligUndAuffuellen();
     void zeileText_data();
     void zeileText();
@@ -340,16 +339,6 @@ void TestModel::loeschenAusserhalbAendertNichts()
     QCOMPARE(vorlesungen(t), QStringList{"A"});
 }
 
-void TestModel::zuruecksetzenLeert()
-{
-    plantabelle t;
-    hinzu(t, "Mo", "800", "A");
-    hinzu(t, "Di", "800", "B");
-    zuruecksetzen(t);
-    QCOMPARE(t.anzahl, 0);
-    QCOMPARE(hinzu(t, "Fr", "800", "C"), 0);
-    QCOMPARE(vorlesungen(t), QStringList{"C"});
-}
 
 void TestModel::zweistelligUndAuffuellen()
 {

@@ -87,9 +87,4 @@ void loeschen(plantabelle& t, int i)
     t.plan[t.anzahl] = plantype{};
 }
 
-void zuruecksetzen(plantabelle& t)
-{
-    t.anzahl = 0;
-}
-
 }  // namespace horalo

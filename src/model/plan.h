@@ -70,7 +70,4 @@ int einsortierstelle(const plantabelle& t, const plantype& eintrag);
 // Removes plan[i]; an index outside 0 .. anzahl - 1 changes nothing.
 void loeschen(plantabelle& t, int i);
 
-// Empties the table before a file is loaded.
-void zuruecksetzen(plantabelle& t);
-
 }  // namespace horalo
