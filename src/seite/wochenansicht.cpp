@@ -125,6 +125,7 @@ void Wochenansicht::zeigen(const plantabelle& t, const QString& titel)
     titel_ = titel;
     vermerk_ = von1252(erstellvermerk(zeitstempel()));
     raster_ = wochenraster_beschreiben(t);
+    kaestenGueltig_ = false;
     if (auswahl_ >= t.anzahl)
         auswahl_ = -1;
     const int gewaehlt = kastenVon(auswahl_);
@@ -222,7 +223,19 @@ QRect Wochenansicht::rahmen(int k) const
     return kastenrahmen(anordnung(), raster_.kaesten[std::size_t(k)]);
 }
 
-std::vector<Wochenansicht::Kasten> Wochenansicht::kaesten() const
+const std::vector<Wochenansicht::Kasten>& Wochenansicht::kaesten() const
+{
+    const QFont f = schrift();
+    if (!kaestenGueltig_ || kaestenGroesse_ != size() || kaestenSchrift_ != f) {
+        kaesten_ = kaestenSetzen();
+        kaestenGroesse_ = size();
+        kaestenSchrift_ = f;
+        kaestenGueltig_ = true;
+    }
+    return kaesten_;
+}
+
+std::vector<Wochenansicht::Kasten> Wochenansicht::kaestenSetzen() const
 {
     const Anordnung a = anordnung();
     const QFont f = schrift(), titelschrift = fett(f);
@@ -453,7 +466,7 @@ void Wochenansicht::paintEvent(QPaintEvent*)
                        Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1:00").arg(h));
     }
 
-    const std::vector<Kasten> liste = kaesten();
+    const std::vector<Kasten>& liste = kaesten();
     const QFont titelzeile = fett(f);
     const int zeilenhoehe = std::max(fm.lineSpacing(), QFontMetrics(titelzeile).lineSpacing());
     for (const Kasten& k : liste) {

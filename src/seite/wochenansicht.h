@@ -41,7 +41,9 @@ public:
         QStringList zeilen;   // as drawn: the lecture's lines first, the last cut with "…"
         int titelzeilen = 0;  // how many of them are the lecture's
     };
-    std::vector<Kasten> kaesten() const;
+    // Laid out once for a table, a size and a font: painting, a click and the
+    // screen reader ask for them again and again.
+    const std::vector<Kasten>& kaesten() const;
     int kastenzahl() const { return int(raster_.kaesten.size()); }
     // Box k's frame in widget pixels, and its entry's index in the table.
     QRect rahmen(int k) const;
@@ -97,6 +99,12 @@ private:
     wochenraster raster_;
     int auswahl_ = -1;  // an entry of the table
     int fokus_ = -1;    // a box
+
+    std::vector<Kasten> kaestenSetzen() const;
+    mutable std::vector<Kasten> kaesten_;
+    mutable QSize kaestenGroesse_;
+    mutable QFont kaestenSchrift_;
+    mutable bool kaestenGueltig_ = false;
 };
 
 }  // namespace horalo
