@@ -22,10 +22,12 @@
 #include <QListView>
 #include <QMap>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QObject>
 #include <QPalette>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <QtTest>
 
 #include <algorithm>
@@ -34,6 +36,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -490,6 +493,36 @@ protected:
     std::unique_ptr<horalo::TForm1> fenster;
     std::unique_ptr<QTemporaryDir> verzeichnis;
 };
+
+// Drops `adressen` onto `ziel` as a file manager does, offering `aktionen`
+// (Shift asks for a move); how it was taken, nothing if not.
+inline std::optional<Qt::DropAction> ablegen(QWidget* ziel, const QList<QUrl>& adressen,
+                                             Qt::DropActions aktionen = Qt::CopyAction,
+                                             Qt::KeyboardModifiers tasten = Qt::NoModifier)
+{
+    QMimeData mime;
+    mime.setUrls(adressen);
+    // File managers offer the names as text too, which a field would take.
+    QStringList namen;
+    for (const QUrl& u : adressen)
+        namen << u.toString();
+    mime.setText(namen.join('\n'));
+    const QPoint mitte = ziel->rect().center();
+    QDragEnterEvent hinein(mitte, aktionen, &mime, Qt::LeftButton, tasten);
+    QCoreApplication::sendEvent(ziel, &hinein);
+    if (!hinein.isAccepted())
+        return std::nullopt;
+    if (hinein.dropAction() != Qt::CopyAction)
+        qWarning("drag taken as action %d", int(hinein.dropAction()));
+    QDropEvent ab(QPointF(mitte), aktionen, &mime, Qt::LeftButton, tasten);
+    QCoreApplication::sendEvent(ziel, &ab);
+    // The window opens a dropped file once the drop has ended, in the next
+    // round of events; that round runs here, the question and Open included.
+    QCoreApplication::processEvents();
+    if (!ab.isAccepted())
+        return std::nullopt;
+    return ab.dropAction();
+}
 
 }  // namespace fenstertest
 

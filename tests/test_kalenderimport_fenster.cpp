@@ -112,6 +112,8 @@ private slots:
     void volleTabelle();
     void keinKalender_data();
     void keinKalender();
+    void vonAussen_data();
+    void vonAussen();
 
 private:
     // Runs the menu item on `datei`, with `tun` on the preview once it has
@@ -319,6 +321,55 @@ void TestKalenderimportFenster::keinKalender()
     QCOMPARE(meldungen.symbole, QList<int>{QMessageBox::Critical});
     QCOMPARE(anblick(), vorher);
     QVERIFY(!fenster->stundenplan().ungespeichert());
+}
+
+// A calendar given at start or dropped onto the window is imported through
+// the preview, so that Save cannot put a timetable in its place; a timetable
+// file keeps opening, whatever its name ends in.
+void TestKalenderimportFenster::vonAussen_data()
+{
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<bool>("kalender");
+
+    for (const char* weg : {"start file", "dropped"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1: a calendar").arg(weg))) << QString(weg) << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1: a timetable named .ics").arg(weg))) << QString(weg) << false;
+    }
+}
+
+void TestKalenderimportFenster::vonAussen()
+{
+    QFETCH(QString, weg);
+    QFETCH(bool, kalender);
+
+    const QString datei = pfad(QStringLiteral("kurse.ics"));
+    QVERIFY(schreiben(datei, kalender ? fixture : QByteArray("[Titel]\r\nCaption=Als Datei\r\n")));
+    fenster->stundenplan().laden(QStringLiteral("Mein Plan"), tabelleAus({eintrag("Di", 600, "Chemie")}),
+                                 pfad("plan.ini"));
+    Vorschau v;
+    Dialogfahrer<QDialog> vorschau(
+        [&](QDialog* d) {
+            v = ablesen(d);
+            klicken(d, "importierenKnopf");
+        },
+        QStringLiteral("importDialog"));
+    if (weg == "start file")
+        fenster->startdateiOeffnen(datei);
+    else
+        QVERIFY(ablegen(fenster.get(), {QUrl::fromLocalFile(datei)}));
+
+    QCOMPARE(v.gesehen, kalender);
+    if (kalender) {
+        // Added to the timetable, which stays the one it was.
+        QCOMPARE(v.zeilen, vorschauZeilen);
+        QCOMPARE(fenster->tabelle().anzahl, 1 + int(vorschauZeilen.size()));
+        QCOMPARE(fenster->aktuelleDatei(), pfad("plan.ini"));
+        QCOMPARE(fenster->titelText(), QStringLiteral("Mein Plan"));
+        QVERIFY(fenster->stundenplan().ungespeichert());
+    } else {
+        QCOMPARE(fenster->aktuelleDatei(), datei);
+        QCOMPARE(fenster->titelText(), QStringLiteral("Als Datei"));
+    }
 }
 
 QTEST_MAIN(TestKalenderimportFenster)

@@ -118,11 +118,6 @@ private:
     void hinzu(const char* vorlesung);
     // Shows the recent-files submenu as the user opens it; its file entries.
     QList<QAction*> zuletztZeigen();
-    // Drops `adressen` onto `ziel` as a file manager does, offering
-    // `aktionen` (Shift asks for a move); how it was taken, nothing if not.
-    std::optional<Qt::DropAction> ablegen(QWidget* ziel, const QList<QUrl>& adressen,
-                                          Qt::DropActions aktionen = Qt::CopyAction,
-                                          Qt::KeyboardModifiers tasten = Qt::NoModifier);
     QString titelleiste() const { return fenster->windowHandle()->title(); }
 };
 
@@ -168,32 +163,6 @@ QList<QAction*> TestRueckfragen::zuletztZeigen()
     return dateien;
 }
 
-std::optional<Qt::DropAction> TestRueckfragen::ablegen(QWidget* ziel, const QList<QUrl>& adressen,
-                                                       Qt::DropActions aktionen, Qt::KeyboardModifiers tasten)
-{
-    QMimeData mime;
-    mime.setUrls(adressen);
-    // File managers offer the names as text too, which a field would take.
-    QStringList namen;
-    for (const QUrl& u : adressen)
-        namen << u.toString();
-    mime.setText(namen.join('\n'));
-    const QPoint mitte = ziel->rect().center();
-    QDragEnterEvent hinein(mitte, aktionen, &mime, Qt::LeftButton, tasten);
-    QCoreApplication::sendEvent(ziel, &hinein);
-    if (!hinein.isAccepted())
-        return std::nullopt;
-    if (hinein.dropAction() != Qt::CopyAction)
-        qWarning("drag taken as action %d", int(hinein.dropAction()));
-    QDropEvent ab(QPointF(mitte), aktionen, &mime, Qt::LeftButton, tasten);
-    QCoreApplication::sendEvent(ziel, &ab);
-    // The window opens a dropped file once the drop has ended, in the next
-    // round of events; that round runs here, the question and Open included.
-    QCoreApplication::processEvents();
-    if (!ab.isAccepted())
-        return std::nullopt;
-    return ab.dropAction();
-}
 
 // Start: saved (a fresh window, or one just opened or saved) or changed (an
 // entry added), then the command; the mark after it.
@@ -485,7 +454,7 @@ void TestRueckfragen::oeffnenFragt()
         // The question comes first; cancelled, no dialog follows.
         QCOMPARE(oeffnen.gesehen(), geoeffnet);
     } else if (weg == "drop") {
-        QVERIFY(ablegen(fenster->centralWidget(), {QUrl::fromLocalFile(neu)}));
+        QVERIFY(fenstertest::ablegen(fenster->centralWidget(), {QUrl::fromLocalFile(neu)}));
     } else if (weg == "recent") {
         const QList<QAction*> dateien = zuletztZeigen();
         QCOMPARE(dateien.size(), 1);
@@ -694,7 +663,7 @@ void TestRueckfragen::oeffnenUnlesbar()
         if (weg == "menu") {
             QVERIFY(ausfuehren("laden1", name).genommen);
         } else if (weg == "drop") {
-            QVERIFY(ablegen(fenster->centralWidget(), {QUrl::fromLocalFile(name)}));
+            QVERIFY(fenstertest::ablegen(fenster->centralWidget(), {QUrl::fromLocalFile(name)}));
         } else if (weg == "recent") {
             zuletzt.first()->trigger();
         } else {
@@ -1030,7 +999,7 @@ void TestRueckfragen::ablegen()
     const QString feldVorher = feld->text();
 
     // Shift: the user asks for a move.
-    const std::optional<Qt::DropAction> angenommen = ablegen(wohin, adressen, aktionen, Qt::ShiftModifier);
+    const std::optional<Qt::DropAction> angenommen = fenstertest::ablegen(wohin, adressen, aktionen, Qt::ShiftModifier);
     // A field that refuses the file may still take the text: that is its own business.
     if (genommen || ziel != "field")
         QCOMPARE(angenommen.has_value(), genommen);

@@ -30,6 +30,19 @@ bool ist_kalenderdatei(const QString& name)
     return QFileInfo(name).suffix().compare(QLatin1String("ics"), Qt::CaseInsensitive) == 0;
 }
 
+bool beginnt_als_kalender(const QString& name)
+{
+    if (vorfinden(name) != ladestand::gelesen)
+        return false;
+    QFile datei(name);
+    if (!datei.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray anfang = datei.read(4096);
+    if (anfang.startsWith("\xEF\xBB\xBF"))
+        anfang.remove(0, 3);
+    return anfang.trimmed().left(15).toUpper() == "BEGIN:VCALENDAR";
+}
+
 kalendereinlesung kalender_einlesen(const QString& name)
 {
     kalendereinlesung aus;

@@ -30,6 +30,12 @@ struct kalendereinlesung {
 // timetable file to open.
 bool ist_kalenderdatei(const QString& name);
 
+// A regular file that begins as an iCalendar file does ("BEGIN:VCALENDAR",
+// after a byte-order mark and blank lines): a file given to the window or
+// dropped onto it that is one is imported, so that Save cannot later put a
+// timetable in its place. A timetable file keeps opening, whatever its name.
+bool beginnt_als_kalender(const QString& name);
+
 // Reads `name` as Open reads a timetable file (a regular file only, in
 // pieces) and imports it; at most kalender_hoechstgroesse bytes.
 kalendereinlesung kalender_einlesen(const QString& name);

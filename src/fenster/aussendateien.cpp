@@ -2,6 +2,7 @@
 // recently opened ones, or given on the command line. Each opens as Open does.
 #include "fenster/Unit1.h"
 
+#include "dokument/kalenderlesen.h"
 #include "dokument/zuletzt.h"
 
 #include <QAction>
@@ -55,7 +56,12 @@ void TForm1::dropEvent(QDropEvent* ereignis)
         return;
     // The question is not asked inside the drop: the file manager waits for
     // the drop to end.
-    QTimer::singleShot(0, this, [this, name] { oeffnen(name); });
+    QTimer::singleShot(0, this, [this, name] {
+        if (beginnt_als_kalender(name))
+            kalenderdateiImportieren(name);
+        else
+            oeffnen(name);
+    });
 }
 
 bool TForm1::eventFilter(QObject* ziel, QEvent* ereignis)
@@ -100,7 +106,10 @@ void TForm1::zuletztFuellen()
 
 void TForm1::startdateiOeffnen(const QString& name)
 {
-    oeffnen(name, true);
+    if (beginnt_als_kalender(name))
+        kalenderdateiImportieren(name);
+    else
+        oeffnen(name, true);
 }
 
 }  // namespace horalo
