@@ -97,19 +97,6 @@ QString ausgelassen_text(const ausgelassenes& a)
     return QStringLiteral("%1: %2").arg(von1252(a.was), von1252(a.text));
 }
 
-QString wochenart_text(wochenart woche)
-{
-    switch (woche) {
-    case wochenart::A:
-        return QStringLiteral("A-Woche");
-    case wochenart::B:
-        return QStringLiteral("B-Woche");
-    case wochenart::jede:
-        break;
-    }
-    return QStringLiteral("jede Woche");
-}
-
 QString zeitzonen_hinweis(const importergebnis& r)
 {
     if (r.zeitzone_bekannt)

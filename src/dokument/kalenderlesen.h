@@ -43,9 +43,6 @@ kalendereinlesung kalender_einlesen(const QString& name);
 // "Klausur Analysis, Mo 08.02.2027 10:00: einzelner Termin".
 QString ausgelassen_text(const ausgelassenes& a);
 
-// "jede Woche", "A-Woche", "B-Woche".
-QString wochenart_text(wochenart woche);
-
 // What the user is told when the system's zone is unknown to libical and the
 // times were read in UTC; empty when it is known.
 QString zeitzonen_hinweis(const importergebnis& r);

@@ -17,7 +17,6 @@ constexpr double beschriftungsgroesse = 10;
 constexpr double vermerkgroesse = 8;
 constexpr double grau_viertel = 0.75;
 
-const char* const tagnamen[] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag"};
 
 // The prolog's user space while it draws: y upwards, origin moved by the
 // set-up and by strokeraster. Everything is handed out in page coordinates.
@@ -72,7 +71,7 @@ seite seite_beschreiben(const plantabelle& t, std::string_view titel, std::strin
     };
     for (int d = 0; d < 5; ++d) {
         linie(d * tagwidth, 0, d * tagwidth, height, 0);
-        s.beschriftungen.push_back(gesetzt(r, tagnamen[d], beschriftungsgroesse,
+        s.beschriftungen.push_back(gesetzt(r, std::string(tagesname(d)), beschriftungsgroesse,
                                            (d + 0.5) * tagwidth, height, -0.5, -0.7));
     }
     linie(width, 0, width, height, 0);

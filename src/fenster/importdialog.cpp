@@ -58,7 +58,7 @@ Importdialog::Importdialog(const importergebnis& ergebnis, const QFont& listensc
         auto* zeile_ = new QTreeWidgetItem(liste_);
         zeile_->setText(0, von1252(zeile(e.eintrag)));
         zeile_->setText(1, termine_text(e.termine));
-        zeile_->setText(2, wochenart_text(e.eintrag.Woche));
+        zeile_->setText(2, QString::fromLatin1(wochenart_text(e.eintrag.Woche)));
         zeile_->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         zeile_->setFont(0, listenschrift);
         // In the colour the list will show it in.

@@ -8,6 +8,7 @@ namespace horalo {
 
 namespace {
 constexpr std::string_view tage[] = {"Mo", "Di", "Mi", "Do", "Fr"};
+constexpr std::string_view tagesnamen[] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag"};
 }
 
 int tagindex(std::string_view tag)
@@ -21,6 +22,11 @@ int tagindex(std::string_view tag)
 std::string_view tagname(std::string_view tag)
 {
     return tage[tagindex(tag)];
+}
+
+std::string_view tagesname(int tag)
+{
+    return tagesnamen[tag >= 0 && tag < 5 ? tag : 0];
 }
 
 // C++ integer division already truncates toward zero with the remainder

@@ -41,6 +41,10 @@ int tagindex(std::string_view tag);
 // days reads as "Mo", the day under which it sorts.
 std::string_view tagname(std::string_view tag);
 
+// The day's full name, "Montag" .. "Freitag", for a day number 0 .. 4 (as
+// tagindex gives it); headings and what a screen reader says use it.
+std::string_view tagesname(int tag);
+
 // Quotients truncate toward zero and remainders take the dividend's sign, so
 // the two are inverse for every value. 64 bits, because minutes near the end
 // of the 32-bit range give hhmm numbers beyond it.

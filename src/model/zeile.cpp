@@ -17,6 +17,19 @@ std::string auffuellen(std::string text, std::size_t breite)
     return text;
 }
 
+std::string_view wochenart_text(wochenart woche)
+{
+    switch (woche) {
+    case wochenart::A:
+        return "A-Woche";
+    case wochenart::B:
+        return "B-Woche";
+    case wochenart::jede:
+        break;
+    }
+    return "jede Woche";
+}
+
 std::string typ_mit_woche(const plantype& e)
 {
     switch (e.Woche) {

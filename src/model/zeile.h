@@ -20,6 +20,10 @@ std::string auffuellen(std::string text, std::size_t breite);
 // show their kind alone, as they always did.
 std::string typ_mit_woche(const plantype& eintrag);
 
+// "jede Woche", "A-Woche", "B-Woche", as the week choice, the import's
+// preview and the screen reader name it.
+std::string_view wochenart_text(wochenart woche);
+
 // "Mo 08:15-09:45 (90 min)  Diffnum V / Audimax"; hours are not wrapped at
 // midnight. Windows-1252 bytes, like the entry's texts.
 std::string zeile(const plantype& eintrag);

@@ -24,7 +24,6 @@ namespace horalo {
 
 namespace {
 
-const char* const tagnamen[] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag"};
 
 // The page's grey of the quarter hours.
 const QColor viertelgrau = QColor::fromRgbF(0.75f, 0.75f, 0.75f);
@@ -437,7 +436,7 @@ void Wochenansicht::paintEvent(QPaintEvent*)
     p.setFont(f);
     for (int tag = 0; tag < 5; ++tag) {
         const QRect kopf(spalte(tag), a.kopf.top(), spalte(tag + 1) - spalte(tag), a.kopf.height());
-        const QString name = QString::fromLatin1(tagnamen[tag]);
+        const QString name = QString::fromLatin1(tagesname(tag));
         // "Mo" where "Montag" does not fit.
         p.drawText(kopf, Qt::AlignCenter,
                    fm.horizontalAdvance(name) <= kopf.width() ? name : name.left(2));

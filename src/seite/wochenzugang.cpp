@@ -16,8 +16,6 @@ namespace horalo {
 
 namespace {
 
-const char* const tagnamen[] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag"};
-
 QString uhrzeit(std::int64_t minuten)
 {
     const std::int64_t h = minuten / 60, m = std::abs(minuten % 60);
@@ -152,16 +150,14 @@ QAccessibleInterface* fabrik(const QString&, QObject* objekt)
 QString eintrag_ansage(const plantype& e)
 {
     const std::int64_t beginn = e.Beginn, ende = std::int64_t{e.Beginn} + e.Dauer;
-    QStringList teile{QString::fromLatin1(tagnamen[tagindex(e.Tag)]),
+    QStringList teile{QString::fromLatin1(tagesname(tagindex(e.Tag))),
                       uhrzeit(std::min(beginn, ende)) + QStringLiteral(" bis ") + uhrzeit(std::max(beginn, ende))};
     for (const QString& teil : {von1252(e.Vorlesung).simplified(), art_ausgeschrieben(von1252(e.Typ).simplified()),
                                 von1252(e.Hoersaal).simplified()})
         if (!teil.isEmpty())
             teile << teil;
-    if (e.Woche == wochenart::A)
-        teile << QStringLiteral("A-Woche");
-    else if (e.Woche == wochenart::B)
-        teile << QStringLiteral("B-Woche");
+    if (e.Woche != wochenart::jede)
+        teile << QString::fromLatin1(wochenart_text(e.Woche));
     return teile.join(QStringLiteral(", "));
 }
 
