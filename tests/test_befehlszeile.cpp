@@ -109,6 +109,8 @@ private slots:
     void schreibenScheitert();
     void zeitzone_data();
     void zeitzone();
+    void importZeitzone_data();
+    void importZeitzone();
     void zugriff_data();
     void zugriff();
     void fensterArgumente_data();
@@ -736,6 +738,30 @@ void TestBefehlszeile::zeitzone()
     QVERIFY(datei.contains("UNTIL=" + bis));
     // The very file of the plain name, its zone's rules included.
     QCOMPARE(ohneUhrzeit(datei), ohneUhrzeit(lesen(pfad("schlicht.ics"))));
+}
+
+// The import reads times into the plain zone too: under right/ the C
+// library would shift libical's dates by the leap seconds, a minute early.
+void TestBefehlszeile::importZeitzone_data()
+{
+    QTest::addColumn<QByteArray>("tz");
+
+    QTest::newRow("right/, leap seconds counted") << QByteArray("right/Europe/Berlin");
+    QTest::newRow("posix/") << QByteArray("posix/Europe/Berlin");
+}
+
+void TestBefehlszeile::importZeitzone()
+{
+    QFETCH(QByteArray, tz);
+
+    QVERIFY(schreiben(pfad("kurse.ics"), importbeispiel::fixture));
+    const Lauf schlicht = lauf({"--export", pfad("schlicht.ini"), pfad("kurse.ics")}, kind::frei, "Europe/Berlin");
+    QCOMPARE(schlicht.status, 0);
+    const Lauf l = lauf({"--export", pfad("zone.ini"), pfad("kurse.ics")}, kind::frei, tz);
+    QCOMPARE(l.status, 0);
+    // Analysis I on Mondays at 10:15.
+    QVERIFY(lesen(pfad("schlicht.ini")).contains("\r\nBeginn=615\r\n"));
+    QCOMPARE(lesen(pfad("zone.ini")), lesen(pfad("schlicht.ini")));
 }
 
 // What the user may not read or write, and links into nowhere, as the user

@@ -51,32 +51,6 @@ QString grundtext(weglassgrund grund, const plantype& e)
     return {};
 }
 
-// The C library's zone (TZ) set for as long as the object lives.
-class c_zeitzone {
-public:
-    explicit c_zeitzone(const std::string& zone)
-        : hatte_(qEnvironmentVariableIsSet("TZ")), alt_(qgetenv("TZ"))
-    {
-        setzen(true, QByteArray::fromStdString(zone));
-    }
-    ~c_zeitzone() { setzen(hatte_, alt_); }
-    c_zeitzone(const c_zeitzone&) = delete;
-    c_zeitzone& operator=(const c_zeitzone&) = delete;
-
-private:
-    static void setzen(bool gesetzt, const QByteArray& wert)
-    {
-        if (gesetzt)
-            qputenv("TZ", wert);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-    bool hatte_;
-    QByteArray alt_;
-};
-
 }  // namespace
 
 std::string postscript_export(const plantabelle& t, const QString& titel, bool querformat)
@@ -97,9 +71,28 @@ std::string kalenderzone(const QByteArray& id)
     return id.toStdString();
 }
 
-std::string lokale_kalenderzone()
+kalenderzeitzone::kalenderzeitzone()
 {
-    return kalenderzone(QTimeZone::systemTimeZoneId());
+    const QByteArray system = QTimeZone::systemTimeZoneId();
+    name_ = kalenderzone(system);
+    if (name_ == system.toStdString())
+        return;
+    umgestellt_ = true;
+    hatte_ = qEnvironmentVariableIsSet("TZ");
+    alt_ = qgetenv("TZ");
+    qputenv("TZ", QByteArray::fromStdString(name_));
+    tzset();
+}
+
+kalenderzeitzone::~kalenderzeitzone()
+{
+    if (!umgestellt_)
+        return;
+    if (hatte_)
+        qputenv("TZ", alt_);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
 
 bool operator==(const freie_zeit& a, const freie_zeit& b)
@@ -114,15 +107,8 @@ kalenderdatei kalender_export(const plantabelle& t, const QString& titel, QDate 
     tage.reserve(frei.size());
     for (const freie_zeit& f : frei)
         tage.push_back({als_datum(f.von), als_datum(f.bis)});
-    const QByteArray system = QTimeZone::systemTimeZoneId();
-    const std::string zone = lokale_kalenderzone();
-    // libical turns the zone file's moments into dates through the C
-    // library, which in a right/ zone shifts them by the leap seconds: for
-    // the export the C library keeps the plain zone's time too.
-    std::optional<c_zeitzone> eben;
-    if (zone != system.toStdString())
-        eben.emplace(zone);
-    return kalender_dokument(t, nach1252(titel), als_datum(von), als_datum(bis), zone,
+    const kalenderzeitzone zone;
+    return kalender_dokument(t, nach1252(titel), als_datum(von), als_datum(bis), zone.name(),
                              QDateTime::currentSecsSinceEpoch(), land, tage);
 }
 

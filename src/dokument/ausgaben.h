@@ -5,6 +5,7 @@
 #include "kalender/kalender.h"
 #include "model/plan.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 
@@ -38,10 +39,27 @@ kalenderdatei kalender_export(const plantabelle& t, const QString& titel, QDate 
 // name, which calendars know and libical reads right.
 std::string kalenderzone(const QByteArray& id);
 
-// The system's zone as a calendar names it: kalenderzone of
-// QTimeZone::systemTimeZoneId(). The export writes its times in it, the
-// import reads every time into it.
-std::string lokale_kalenderzone();
+// The system's zone as a calendar names it (kalenderzone of
+// QTimeZone::systemTimeZoneId()): the export writes its times in it, the
+// import reads every time into it. While the object lives the C library
+// keeps that zone's time too: libical turns the zone file's moments into
+// dates through it, and in a right/ zone it would shift them by the leap
+// seconds.
+class kalenderzeitzone {
+public:
+    kalenderzeitzone();
+    ~kalenderzeitzone();
+    kalenderzeitzone(const kalenderzeitzone&) = delete;
+    kalenderzeitzone& operator=(const kalenderzeitzone&) = delete;
+
+    const std::string& name() const { return name_; }
+
+private:
+    std::string name_;
+    bool umgestellt_ = false;
+    bool hatte_ = false;
+    QByteArray alt_;
+};
 
 // What the user is told after a calendar export: how many and which entries
 // have no event, and why; and when the zone is unknown, how the times are

@@ -85,8 +85,9 @@ kalendereinlesung kalender_einlesen(const QString& name)
         }
         bytes.append(stueck.constData(), n);
     }
+    const kalenderzeitzone zone;
     aus.ergebnis = kalender_importieren(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), lokale_kalenderzone());
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), zone.name());
     if (!aus.ergebnis.fehler.empty())
         aus.fehler = von1252(aus.ergebnis.fehler);
     return aus;
