@@ -309,10 +309,8 @@ void TForm1::neuBefehl()
 
 void TForm1::eintragZeigen(int i)
 {
-    if (i < 0 || i >= listenmodell_->rowCount())
-        return;
-    auswaehlen(i);
-    auswahlZeigen();
+    if (i >= 0 && i < listenmodell_->rowCount())
+        zeigenNachBefehl(i);
 }
 
 int TForm1::auswahl() const

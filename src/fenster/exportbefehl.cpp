@@ -56,10 +56,6 @@ void TForm1::postscriptExportieren(bool querformat)
     exportSchreiben(*name, postscript_export(tabelle(), titelText(), querformat));
 }
 
-}  // namespace horalo
-
-namespace horalo {
-
 void TForm1::hochformatExportieren()
 {
     postscriptExportieren(false);
