@@ -130,7 +130,24 @@ private:
     // Runs the program with `argumente`, $D in them the test's folder, and
     // checks its status, its standard error and that it printed nothing else.
     void ausfuehrenUndPruefen(QStringList& argumente, int status, const QString& fehler);
+    // The program where the user nobody can start it: the build may lie in a
+    // folder only its owner may enter (a clone in a mktemp folder does).
+    QString programmFuerNiemand();
+    std::unique_ptr<QTemporaryDir> niemandsOrdner_;
 };
+
+QString TestBefehlszeile::programmFuerNiemand()
+{
+    if (!niemandsOrdner_) {
+        niemandsOrdner_ = std::make_unique<QTemporaryDir>();
+        const QString kopie = niemandsOrdner_->filePath(QStringLiteral("horalo"));
+        if (!niemandsOrdner_->isValid() || !QFile::copy(QStringLiteral(HORALO_PROGRAMM), kopie))
+            qWarning("cannot copy the program for the user nobody");
+        ::chmod(QFile::encodeName(niemandsOrdner_->path()).constData(), 0755);
+        ::chmod(QFile::encodeName(kopie).constData(), 0755);
+    }
+    return niemandsOrdner_->filePath(QStringLiteral("horalo"));
+}
 
 void TestBefehlszeile::ausfuehrenUndPruefen(QStringList& argumente, int status, const QString& fehler)
 {
@@ -209,7 +226,7 @@ Lauf TestBefehlszeile::lauf(const QStringList& argumente, kind wie, const QByteA
 #else
     Q_UNUSED(wie);
 #endif
-    p.start(QStringLiteral(HORALO_PROGRAMM), argumente);
+    p.start(wie == kind::alsNiemand ? programmFuerNiemand() : QStringLiteral(HORALO_PROGRAMM), argumente);
     Lauf l;
     if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit) {
         qWarning("horalo did not end normally: %s", p.readAllStandardError().constData());
