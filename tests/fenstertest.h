@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -67,6 +68,19 @@ inline bool istFrage(const QObject* dialog)
            || dialog->objectName() == veraendertFrage;
 }
 
+// The drivers alive now, oldest first, each with whether it would take a
+// dialog: when two would take the same one, the oldest does, so a test's own
+// driver always wins over the ones a helper it calls sets up later.
+struct Fahrerliste {
+    std::map<quint64, std::function<bool(QWidget*)>> nimmt;
+    quint64 zuletzt = 0;
+};
+inline Fahrerliste& fahrerliste()
+{
+    static Fahrerliste liste;
+    return liste;
+}
+
 // Runs `tun` on the next visible modal dialog of type T as soon as it is
 // shown, so a command that blocks in exec() can be driven from inside. With
 // `name` only the dialog of that object name; without it any dialog but the
@@ -75,25 +89,43 @@ template <class T>
 class Dialogfahrer {
 public:
     explicit Dialogfahrer(std::function<void(T*)> tun, QString name = QString())
-        : tun_(std::move(tun)), name_(std::move(name))
+        : tun_(std::move(tun)), name_(std::move(name)), nummer_(++fahrerliste().zuletzt)
     {
+        fahrerliste().nimmt[nummer_] = [this](QWidget* w) { return nimmt(w) != nullptr; };
         QObject::connect(&takt_, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
+            T* dialog = nimmt(QApplication::activeModalWidget());
+            if (!dialog)
                 return;
-            if (name_.isEmpty() ? istFrage(dialog) : dialog->objectName() != name_)
-                return;
+            for (const auto& [nummer, nimmtAuch] : fahrerliste().nimmt)
+                if (nummer < nummer_ && nimmtAuch(dialog))
+                    return;
             takt_.stop();
+            fahrerliste().nimmt.erase(nummer_);
             gesehen_ = true;
             tun_(dialog);
         });
         takt_.start(5);
     }
+    ~Dialogfahrer() { fahrerliste().nimmt.erase(nummer_); }
+    Dialogfahrer(const Dialogfahrer&) = delete;
+    Dialogfahrer& operator=(const Dialogfahrer&) = delete;
+
     bool gesehen() const { return gesehen_; }
 
 private:
+    T* nimmt(QWidget* w) const
+    {
+        auto* dialog = qobject_cast<T*>(w);
+        if (!dialog || !dialog->isVisible())
+            return nullptr;
+        if (name_.isEmpty() ? istFrage(dialog) : dialog->objectName() != name_)
+            return nullptr;
+        return dialog;
+    }
+
     std::function<void(T*)> tun_;
     QString name_;
+    quint64 nummer_;
     QTimer takt_;
     bool gesehen_ = false;
 };

@@ -658,10 +658,18 @@ void TestRueckfragen::oeffnenUnlesbar()
         symbol = b->icon();
         b->accept();
     });
+    bool gesehen = false;
     {
         const AlsNiemand niemand(verzeichnis->path());
         if (weg == "menu") {
-            QVERIFY(ausfuehren("laden1", name).genommen);
+            // The command's own driver answers the message it shows.
+            const Ausgang a = ausfuehren("laden1", name);
+            QVERIFY(a.genommen);
+            if (a.gezeigt) {
+                gesehen = true;
+                text = a.text;
+                symbol = a.symbol;
+            }
         } else if (weg == "drop") {
             QVERIFY(fenstertest::ablegen(fenster->centralWidget(), {QUrl::fromLocalFile(name)}));
         } else if (weg == "recent") {
@@ -669,8 +677,9 @@ void TestRueckfragen::oeffnenUnlesbar()
         } else {
             fenster->startdateiOeffnen(name);
         }
-        QTRY_VERIFY(box.gesehen());
     }
+    // The message is modal inside each command: answered by now.
+    QVERIFY(gesehen || box.gesehen());
 
     QCOMPARE(text, QStringLiteral("%1 kann nicht gelesen werden.").arg(QDir::toNativeSeparators(name)));
     QCOMPARE(symbol, int(QMessageBox::Critical));
