@@ -14,3 +14,5 @@ horalo_test(test_kalenderbefehl test_kalenderbefehl.cpp LIBS horalo_ui Qt6::Widg
 horalo_test(test_kalenderimport test_kalenderimport.cpp LIBS horalo_kalender)
 # The window's side of it: the menu item, the preview and what it adds.
 horalo_test(test_kalenderimport_fenster test_kalenderimport_fenster.cpp LIBS horalo_ui Qt6::Widgets)
+# The kind of a course in an event's title: a table of real titles.
+horalo_test(test_titeltyp test_titeltyp.cpp LIBS horalo_kalender)
