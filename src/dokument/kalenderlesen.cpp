@@ -67,23 +67,23 @@ kalendereinlesung kalender_einlesen(const QString& name)
         aus.fehler = zu_gross_meldung(name);
         return aus;
     }
-    // In pieces and never beyond the bound: a file may grow while it is read,
-    // and some report no size at all.
+    // Never beyond the bound: a file may grow while it is read, and some
+    // report no size at all.
     QByteArray bytes;
-    QByteArray stueck(64 * 1024, Qt::Uninitialized);
-    for (;;) {
-        const qint64 n = datei.read(stueck.data(), stueck.size());
-        if (n < 0) {
-            aus.fehler = lesefehler_meldung(ladestand::unlesbar, name);
-            return aus;
-        }
-        if (n == 0)
-            break;
-        if (bytes.size() + n > kalender_hoechstgroesse) {
-            aus.fehler = zu_gross_meldung(name);
-            return aus;
-        }
-        bytes.append(stueck.constData(), n);
+    bool zu_gross = false;
+    const ladestand stand = stueckweise_lesen(datei, [&](std::string_view stueck) {
+        zu_gross = bytes.size() + static_cast<qint64>(stueck.size()) > kalender_hoechstgroesse;
+        if (!zu_gross)
+            bytes.append(stueck.data(), static_cast<qsizetype>(stueck.size()));
+        return !zu_gross;
+    });
+    if (zu_gross) {
+        aus.fehler = zu_gross_meldung(name);
+        return aus;
+    }
+    if (stand != ladestand::gelesen) {
+        aus.fehler = lesefehler_meldung(ladestand::unlesbar, name);
+        return aus;
     }
     const kalenderzeitzone zone;
     aus.ergebnis = kalender_importieren(

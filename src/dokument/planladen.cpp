@@ -91,24 +91,33 @@ QString lesefehler_meldung(ladestand stand, const QString& name)
     return {};
 }
 
+ladestand stueckweise_lesen(QIODevice& quelle, const std::function<bool(std::string_view)>& stueck)
+{
+    QByteArray puffer(64 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = quelle.read(puffer.data(), puffer.size());
+        // Half a file would open as a smaller timetable, and Save would
+        // then put that in place of the whole.
+        if (n < 0)
+            return ladestand::unlesbar;
+        if (n == 0)
+            return ladestand::gelesen;
+        if (!stueck(std::string_view(puffer.constData(), static_cast<std::size_t>(n))))
+            return ladestand::abgebrochen;
+    }
+}
+
 ladeergebnis plan_laden(QIODevice& quelle, qint64 groesse, const ladefortschritt& weiter)
 {
     planleser leser;
     qint64 gelesen = 0;
-    QByteArray stueck(64 * 1024, Qt::Uninitialized);
-    for (;;) {
-        const qint64 n = quelle.read(stueck.data(), stueck.size());
-        // Half a file would open as a smaller timetable, and Save would
-        // then put that in place of the whole.
-        if (n < 0)
-            return {ladestand::unlesbar, {}};
-        if (n == 0)
-            break;
-        leser.lesen(std::string_view(stueck.constData(), static_cast<std::size_t>(n)));
-        gelesen += n;
-        if (!weiter(gelesen, groesse))
-            return {ladestand::abgebrochen, {}};
-    }
+    const ladestand stand = stueckweise_lesen(quelle, [&](std::string_view stueck) {
+        leser.lesen(stueck);
+        gelesen += static_cast<qint64>(stueck.size());
+        return weiter(gelesen, groesse);
+    });
+    if (stand != ladestand::gelesen)
+        return {stand, {}};
     return {ladestand::gelesen, leser.fertig()};
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <string_view>
 
 class QIODevice;
 
@@ -52,6 +53,11 @@ ladeergebnis plan_laden(const QString& name);
 // when it answers false.
 using ladefortschritt = std::function<bool(qint64 gelesen, qint64 groesse)>;
 ladeergebnis plan_laden(const QString& name, const ladefortschritt& weiter);
+
+// The one read loop of every outside file: `quelle` to its end in pieces of
+// 64 KiB, each given to `stueck`, which answers whether to go on. gelesen,
+// unlesbar on a read error, or abgebrochen when `stueck` said stop.
+ladestand stueckweise_lesen(QIODevice& quelle, const std::function<bool(std::string_view)>& stueck);
 
 // The reading itself, from an open device of `groesse` bytes: gelesen,
 // unlesbar on a read error, or abgebrochen.

@@ -2,6 +2,7 @@
 // An iCalendar file (RFC 5545) read back as weekly entries: the timetables
 // that universities publish as feeds become the week without typing them in.
 
+#include "kalender/feldtext.h"
 #include "model/plan.h"
 
 #include <string>
@@ -11,7 +12,7 @@
 namespace horalo {
 
 struct importeintrag {
-    plantype eintrag;  // Tag, Beginn, Dauer, texts, Farbe, Woche; Sortwert derived
+    plantype eintrag;  // Tag, Beginn, Dauer, texts, Farbe, Woche
     int termine = 0;   // the dates of the file it stands for
 };
 
@@ -50,21 +51,5 @@ struct importergebnis {
 // in every other week an A- or B-week entry, A counted from the first week
 // (Monday to Sunday) with a timed event. All texts Windows-1252.
 importergebnis kalender_importieren(std::string_view ics, std::string_view zeitzone);
-
-// UTF-8 as Windows-1252 for a field: a character it has not becomes its
-// nearest plain letters ("ł" -> "l", "ĳ" -> "ij") or "?", line breaks and
-// tabs a blank, other control characters "?", blanks at either end dropped;
-// at most 2047 bytes, what a field holds.
-std::string feldtext_aus_utf8(std::string_view utf8);
-
-struct vorlesung_und_typ {
-    std::string vorlesung;
-    std::string typ;
-};
-
-// The kind at the end of a title, in parentheses or after a blank or comma
-// ("Analysis I (VO)", "Analysis I, Übung"), as V, Ü, S, P or T, and the title
-// without it; "V" and the whole title when there is none. Windows-1252.
-vorlesung_und_typ typ_abtrennen(std::string_view titel);
 
 }  // namespace horalo

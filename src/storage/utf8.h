@@ -22,10 +22,14 @@ char32_t unicode_von1252(unsigned char byte);
 // Windows-1252 bytes as UTF-8; every byte has a code point, so nothing is lost.
 std::string utf8_aus1252(std::string_view bytes);
 
-// A sequence may be split across pieces. Every malformed sequence (each
-// maximal part of one that cannot go on) and every incomplete one at the end
-// becomes one '?'.
-class utf8_nach1252 {
+// The code points of UTF-8 bytes, read piece by piece: a sequence may be
+// split across pieces. Every malformed sequence (each maximal part of one
+// that cannot go on) and every incomplete one at the end becomes one
+// kein_zeichen. The one decoder of the program: timetable files with a
+// byte-order mark and the texts of a calendar alike.
+inline constexpr char32_t kein_zeichen = 0xFFFFFFFFu;
+
+class utf8_leser {
 public:
     template <class Ausgabe>
     void lesen(std::string_view stueck, Ausgabe&& ausgabe)
@@ -39,15 +43,14 @@ public:
     {
         if (fehlend_ > 0) {
             neu_anfangen();
-            ausgabe('?');
+            ausgabe(kein_zeichen);
         }
     }
 
     // No sequence is under way: an ASCII byte now stands for itself.
     bool bereit() const { return fehlend_ == 0; }
 
-    // Forgets a sequence under way, for a reader to whom nothing it would
-    // still give before the next line end can matter.
+    // Forgets a sequence under way.
     void verwerfen() { neu_anfangen(); }
 
 private:
@@ -58,18 +61,18 @@ private:
             if (b < unten_ || b > oben_) {
                 // The sequence ends here unfinished; b starts afresh.
                 neu_anfangen();
-                ausgabe('?');
+                ausgabe(kein_zeichen);
             } else {
                 unten_ = 0x80;
                 oben_ = 0xBF;
                 wert_ = (wert_ << 6) | (b & 0x3Fu);
                 if (--fehlend_ == 0)
-                    ausgabe(unicode_nach1252(wert_));
+                    ausgabe(wert_);
                 return;
             }
         }
         if (b < 0x80) {
-            ausgabe(static_cast<char>(b));
+            ausgabe(char32_t{b});
         } else if (b >= 0xC2 && b <= 0xDF) {
             fehlend_ = 1;
             wert_ = b & 0x1Fu;
@@ -88,7 +91,7 @@ private:
             if (b == 0xF4)
                 oben_ = 0x8F;   // nothing above U+10FFFF
         } else {
-            ausgabe('?');
+            ausgabe(kein_zeichen);
         }
     }
 
@@ -104,6 +107,34 @@ private:
     char32_t wert_ = 0;
     unsigned char unten_ = 0x80;  // range of the next continuation byte
     unsigned char oben_ = 0xBF;
+};
+
+// UTF-8 as Windows-1252 bytes: a code point it has not, and every malformed
+// or incomplete sequence, becomes '?'.
+class utf8_nach1252 {
+public:
+    template <class Ausgabe>
+    void lesen(std::string_view stueck, Ausgabe&& ausgabe)
+    {
+        leser_.lesen(stueck, [&ausgabe](char32_t z) { ausgabe(als1252(z)); });
+    }
+
+    template <class Ausgabe>
+    void fertig(Ausgabe&& ausgabe)
+    {
+        leser_.fertig([&ausgabe](char32_t z) { ausgabe(als1252(z)); });
+    }
+
+    bool bereit() const { return leser_.bereit(); }
+
+    // Forgets a sequence under way, for a reader to whom nothing it would
+    // still give before the next line end can matter.
+    void verwerfen() { leser_.verwerfen(); }
+
+private:
+    static char als1252(char32_t z) { return z == kein_zeichen ? '?' : unicode_nach1252(z); }
+
+    utf8_leser leser_;
 };
 
 }  // namespace horalo

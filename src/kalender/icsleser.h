@@ -1,0 +1,41 @@
+#pragma once
+// The events of an iCalendar file read with libical: every occurrence of
+// every VEVENT, expanded, in the local zone, and what is left out and why.
+// The grouping into entries comes after (importgruppen.h).
+
+#include "kalender/kalenderimport.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace horalo {
+
+// What an occurrence shows, shared by all occurrences of one kind.
+struct inhalt {
+    std::string summary;  // UTF-8, as the file has it
+    std::string ort;      // the first line of LOCATION
+    std::int32_t dauer = 0;
+    std::optional<std::int32_t> farbe;
+};
+
+struct vorkommen {
+    int art = 0;              // index of its inhalt
+    std::int64_t tag = 0;     // local day number
+    std::int32_t beginn = 0;  // local minutes since midnight
+};
+
+struct gelesene_termine {
+    std::vector<vorkommen> termine;
+    std::vector<inhalt> inhalte;
+    std::vector<ausgelassenes> ausgelassen;
+    std::string fehler;            // as importergebnis::fehler
+    bool zeitzone_bekannt = true;  // as importergebnis::zeitzone_bekannt
+};
+
+// `zeitzone` is the local IANA zone; UTC stands in for one libical knows not.
+gelesene_termine termine_lesen(std::string_view ics, std::string_view zeitzone);
+
+}  // namespace horalo
