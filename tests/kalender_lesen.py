@@ -78,6 +78,11 @@ def lesen(pfad):
             "tzid": tzid or "",
             "termine": [text(t) for t in termine],
             "utc": [utc(t) for t in termine],
+            "alarme": [{
+                "action": str(a.get("ACTION", "")),
+                "trigger": int(a["TRIGGER"].dt.total_seconds()) if "TRIGGER" in a else None,
+                "description": str(a.get("DESCRIPTION", "")),
+            } for a in ev.walk("VALARM")],
             "fehler": fehler,
         })
     return ereignisse

@@ -213,12 +213,52 @@ QByteArrayList physischeZeilen(const std::string& bytes)
     return QByteArray::fromStdString(bytes).split('\n');
 }
 
+
+// A table that reaches every part of the file: weekly and A/B series, a
+// holiday and a free period as EXDATEs, an entry without an event, equal
+// lectures, Windows-1252 text, a description long enough to fold.
+kalenderdatei beispieldatei(const std::string& zone, int erinnerung = 0)
+{
+    plantype ab = eintrag("Di", 600, 90, "Lineare Algebra", "\xDC", "S\xE4l 2");
+    ab.Woche = wochenart::A;
+    plantype b = eintrag("Mi", 14 * 60 + 15, 45, "Numerik", "V", "");
+    b.Woche = wochenart::B;
+    plantype lang = eintrag("Do", 8 * 60, 120,
+                            "Einf\xFChrung in die theoretische Informatik und formale Sprachen",
+                            "Vorlesung mit \xDC" "bung", "Geb\xE4ude 50.34, Raum -101 (Untergeschoss)");
+    lang.Farbe = 0xFF;
+    plantype ohne = eintrag("Fr", 24 * 60, 90, "Nie");
+    const plantabelle t = tabelle({eintrag("Mo", 495, 90), ab, b, lang, ohne,
+                                   eintrag("Mo", 495, 90), eintrag("Fr", 600, 60, "Seminar", " ")});
+    const std::vector<freie_tage> frei = {{{2026, 12, 24}, {2027, 1, 6}}};
+    return kalender_dokument(t, "Wintersemester 26/27 \x96 M\xFCnchen", {2026, 10, 14}, {2027, 2, 5},
+                             zone, exportzeit, bundesland::BY, frei, kalenderwahl{erinnerung});
+}
+
+// The file without its VTIMEZONE, which is built from the system's zone
+// data and changes with it; the version in PRODID as a placeholder.
+QByteArray ohneZonendaten(const std::string& bytes)
+{
+    QByteArray b = QByteArray::fromStdString(bytes);
+    const qsizetype anfang = b.indexOf("BEGIN:VTIMEZONE\r\n");
+    if (anfang >= 0) {
+        const QByteArray ende = "END:VTIMEZONE\r\n";
+        b.remove(anfang, b.indexOf(ende, anfang) + ende.size() - anfang);
+    }
+    return b.replace(QByteArray("Horalo ") + horalo_version + "//", "Horalo @VERSION@//");
+}
 }  // namespace
 
 class TestKalender : public QObject {
     Q_OBJECT
 
 private slots:
+    void dateiWieZuvor_data();
+    void dateiWieZuvor();
+    void ereignisseEinzeln_data();
+    void ereignisseEinzeln();
+    void erinnerung_data();
+    void erinnerung();
     void wochenvorkommen_data();
     void wochenvorkommen();
     void kopfUndZeitzone();
@@ -1446,6 +1486,136 @@ void TestKalender::neuerExportAktualisiert()
     QCOMPARE(text(e2[2], ICAL_LOCATION_PROPERTY), QStringLiteral("Audimax"));
     const icaltimetype start = icalcomponent_get_dtstart(e2[2]);
     QCOMPARE(felder(start), QDateTime(QDate(2026, 10, 13), QTime(14, 15), Qt::UTC));
+}
+
+void TestKalender::dateiWieZuvor_data()
+{
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<bool>("mitZone");
+    QTest::newRow("named zone") << "Europe/Berlin" << true;
+    QTest::newRow("UTC") << "UTC" << false;
+    QTest::newRow("unknown zone, floating") << "Mars/Olympus" << false;
+}
+
+// The file stays byte for byte what it was before the export knew single
+// events and reminders (the VTIMEZONE comes from the system's zone data).
+void TestKalender::dateiWieZuvor()
+{
+    QFETCH(QString, zone);
+    QFETCH(bool, mitZone);
+    const kalenderdatei datei = beispieldatei(zone.toStdString());
+    QFile gold(QStringLiteral(HORALO_TESTDATA "/kalender/") + QString(zone).replace(u'/', u'-') +
+               QStringLiteral(".ics"));
+    QVERIFY(gold.open(QIODevice::ReadOnly));
+    QCOMPARE(ohneZonendaten(datei.bytes), gold.readAll());
+    QCOMPARE(QByteArray::fromStdString(datei.bytes).count("BEGIN:VTIMEZONE\r\n"), mitZone ? 1 : 0);
+    QCOMPARE(datei.vtimezone.empty(), !mitZone);
+}
+
+void TestKalender::ereignisseEinzeln_data()
+{
+    dateiWieZuvor_data();
+}
+
+// Each event alone is a calendar a server accepts as one resource: one
+// VEVENT with its UID, the zone it refers to, no calendar name; and the same
+// event the file holds, in the file's order.
+void TestKalender::ereignisseEinzeln()
+{
+    QFETCH(QString, zone);
+    QFETCH(bool, mitZone);
+    const kalenderdatei datei = beispieldatei(zone.toStdString());
+    QCOMPARE(datei.ereignisse.size(), std::size_t(6));
+    QCOMPARE(datei.termine, 6);
+    const komponente ganz = lesen(datei.bytes);
+    const std::vector<icalcomponent*> imGanzen = ereignisse(ganz.get());
+    QCOMPARE(imGanzen.size(), datei.ereignisse.size());
+    const std::vector<int> eintraege = {0, 1, 2, 3, 4, 5};  // the entry from 24:00 has none
+    QSet<QString> uids;
+    for (std::size_t i = 0; i < datei.ereignisse.size(); ++i) {
+        const kalenderereignis& ev = datei.ereignisse[i];
+        QCOMPARE(ev.index, eintraege[i]);
+        const QString uid = QString::fromStdString(ev.uid);
+        QCOMPARE(eigenschaft(imGanzen[i], ICAL_UID_PROPERTY), uid);
+        uids << uid;
+
+        const std::string einzeln = kalender_einzeln(datei, ev);
+        const komponente k = lesen(einzeln);
+        const std::vector<icalcomponent*> drin = ereignisse(k.get());
+        QCOMPARE(drin.size(), std::size_t(1));
+        QCOMPARE(eigenschaft(drin[0], ICAL_UID_PROPERTY), uid);
+        char* a = icalcomponent_as_ical_string_r(drin[0]);
+        char* b = icalcomponent_as_ical_string_r(imGanzen[i]);
+        QCOMPARE(QByteArray(a), QByteArray(b));
+        icalmemory_free_buffer(a);
+        icalmemory_free_buffer(b);
+        QCOMPARE(icalcomponent_count_components(k.get(), ICAL_VTIMEZONE_COMPONENT), mitZone ? 1 : 0);
+        if (mitZone)
+            QVERIFY(icalcomponent_get_timezone(k.get(), "Europe/Berlin"));
+        QCOMPARE(eigenschaft(k.get(), ICAL_PRODID_PROPERTY), eigenschaft(ganz.get(), ICAL_PRODID_PROPERTY));
+        QVERIFY(!QByteArray::fromStdString(einzeln).contains("X-WR-CALNAME"));
+        QVERIFY(QByteArray::fromStdString(einzeln).endsWith("END:VEVENT\r\nEND:VCALENDAR\r\n"));
+        QVERIFY(unabhaengigGelesen(einzeln).size() == 1);
+    }
+    QCOMPARE(uids.size(), 6);
+}
+
+void TestKalender::erinnerung_data()
+{
+    QTest::addColumn<int>("minuten");
+    QTest::addColumn<QString>("ausloeser");
+    QTest::newRow("none") << 0 << QString();
+    QTest::newRow("5 minutes") << 5 << "-PT5M";
+    QTest::newRow("15 minutes") << 15 << "-PT15M";
+    QTest::newRow("an hour") << 60 << "-PT1H";
+    QTest::newRow("90 minutes") << 90 << "-PT1H30M";
+}
+
+// A DISPLAY alarm before every begin, telling the lecture and its room
+// (and no room where the entry has none); without a choice the file has no
+// alarm at all.
+void TestKalender::erinnerung()
+{
+    QFETCH(int, minuten);
+    QFETCH(QString, ausloeser);
+    const kalenderdatei datei = beispieldatei("Europe/Berlin", minuten);
+    const komponente k = lesen(datei.bytes);
+    const std::vector<icalcomponent*> ev = ereignisse(k.get());
+    QCOMPARE(ev.size(), std::size_t(6));
+    const QStringList texte = {utf8("Analysis I (V), HS 1"), utf8("Analysis I (V), HS 1"), utf8("Lineare Algebra (\u00dc), S\u00e4l 2"),
+                               utf8("Numerik (V)"),
+                               utf8("Einf\u00fchrung in die theoretische Informatik und formale Sprachen "
+                                    "(Vorlesung mit \u00dcbung), Geb\u00e4ude 50.34, Raum -101 (Untergeschoss)"),
+                               utf8("Seminar, HS 1")};
+    for (std::size_t i = 0; i < ev.size(); ++i) {
+        const int alarme = icalcomponent_count_components(ev[i], ICAL_VALARM_COMPONENT);
+        if (minuten == 0) {
+            QCOMPARE(alarme, 0);
+            continue;
+        }
+        QCOMPARE(alarme, 1);
+        icalcomponent* a = icalcomponent_get_first_component(ev[i], ICAL_VALARM_COMPONENT);
+        QCOMPARE(eigenschaft(a, ICAL_ACTION_PROPERTY), QStringLiteral("DISPLAY"));
+        QCOMPARE(eigenschaft(a, ICAL_TRIGGER_PROPERTY), ausloeser);
+        QCOMPARE(text(a, ICAL_DESCRIPTION_PROPERTY), texte[static_cast<qsizetype>(i)]);
+        const icaltriggertype tr = icalproperty_get_trigger(icalcomponent_get_first_property(a, ICAL_TRIGGER_PROPERTY));
+        QCOMPARE(icaldurationtype_as_int(tr.duration), -minuten * 60);
+    }
+    if (minuten == 0)
+        QVERIFY(!QByteArray::fromStdString(datei.bytes).contains("VALARM"));
+    // The independent reader sees the alarm too.
+    const QJsonArray gelesen = unabhaengigGelesen(datei.bytes);
+    QCOMPARE(gelesen.size(), 6);
+    for (qsizetype i = 0; i < gelesen.size(); ++i) {
+        const QJsonArray alarme = gelesen[i].toObject()[QStringLiteral("alarme")].toArray();
+        QCOMPARE(alarme.size(), minuten == 0 ? 0 : 1);
+        if (minuten == 0)
+            continue;
+        const QJsonObject a = alarme[0].toObject();
+        QCOMPARE(a[QStringLiteral("action")].toString(), QStringLiteral("DISPLAY"));
+        QCOMPARE(a[QStringLiteral("trigger")].toInt(), -minuten * 60);
+        QCOMPARE(a[QStringLiteral("description")].toString(), texte[i]);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestKalender)

@@ -101,7 +101,8 @@ bool operator==(const freie_zeit& a, const freie_zeit& b)
 }
 
 kalenderdatei kalender_export(const plantabelle& t, const QString& titel, QDate von, QDate bis,
-                              std::optional<bundesland> land, const std::vector<freie_zeit>& frei)
+                              std::optional<bundesland> land, const std::vector<freie_zeit>& frei,
+                              const kalenderwahl& wahl)
 {
     std::vector<freie_tage> tage;
     tage.reserve(frei.size());
@@ -109,7 +110,7 @@ kalenderdatei kalender_export(const plantabelle& t, const QString& titel, QDate 
         tage.push_back({als_datum(f.von), als_datum(f.bis)});
     const kalenderzeitzone zone;
     return kalender_dokument(t, nach1252(titel), als_datum(von), als_datum(bis), zone.name(),
-                             QDateTime::currentSecsSinceEpoch(), land, tage);
+                             QDateTime::currentSecsSinceEpoch(), land, tage, wahl);
 }
 
 QString kalender_bericht(const plantabelle& t, const kalenderdatei& datei)

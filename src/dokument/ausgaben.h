@@ -32,7 +32,8 @@ bool operator==(const freie_zeit& a, const freie_zeit& b);
 // `frei` are left out. Its `bytes` are the file; the entries it has no event
 // for are listed with the reason (kalender_bericht says it in German).
 kalenderdatei kalender_export(const plantabelle& t, const QString& titel, QDate von, QDate bis,
-                              std::optional<bundesland> land, const std::vector<freie_zeit>& frei);
+                              std::optional<bundesland> land, const std::vector<freie_zeit>& frei,
+                              const kalenderwahl& wahl = {});
 
 // The zone a calendar file names for the system's zone `id` (as QTimeZone
 // gives it): the zone files under right/ and posix/ are those of the plain

@@ -182,8 +182,30 @@ struct terminfolge {
     std::vector<datum> ausfall;
 };
 
+// RFC 5545 asks a DISPLAY alarm for a DESCRIPTION: the lecture and its room,
+// what one wants to read on the way there.
+icalcomponent* erinnerung(const plantype& e, int minuten)
+{
+    icalcomponent* alarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
+    icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+    icaldurationtype vorher = icaldurationtype_null_duration();
+    vorher.is_neg = 1;
+    vorher.hours = static_cast<unsigned>(minuten / 60);
+    vorher.minutes = static_cast<unsigned>(minuten % 60);
+    icaltriggertype ausloeser;
+    ausloeser.time = icaltime_null_time();
+    ausloeser.duration = vorher;
+    icalcomponent_add_property(alarm, icalproperty_new_trigger(ausloeser));
+    std::string text = zusammenfassung(e);
+    if (!nur_leerzeichen(e.Hoersaal))
+        text += ", " + kalendertext(e.Hoersaal);
+    icalcomponent_add_property(alarm, icalproperty_new_description(text.c_str()));
+    return alarm;
+}
+
 icalcomponent* termin(const plantype& e, const terminfolge& folge, const zeitzone& zone,
-                      icaltimetype ende_utc, icaltimetype stempel, const std::string& kennung)
+                      icaltimetype ende_utc, icaltimetype stempel, const std::string& kennung,
+                      const kalenderwahl& wahl)
 {
     const int stunde = e.Beginn / 60;
     const int minute = e.Beginn % 60;
@@ -217,6 +239,8 @@ icalcomponent* termin(const plantype& e, const terminfolge& folge, const zeitzon
                                    icalproperty_new_location(kalendertext(e.Hoersaal).c_str()));
     icalcomponent_add_property(ev, icalproperty_new_description(kalendertext(zeile(e)).c_str()));
     icalcomponent_add_property(ev, icalproperty_new_color(std::string(css_farbname(e.Farbe)).c_str()));
+    if (wahl.erinnerung > 0)
+        icalcomponent_add_component(ev, erinnerung(e, wahl.erinnerung));
     return ev;
 }
 
@@ -295,12 +319,41 @@ std::optional<weglassgrund> folge_bilden(const plantype& e, const datum& von, co
     return std::nullopt;
 }
 
+// A component as the file writes it.
+std::string als_text(icalcomponent* c)
+{
+    std::string bytes;
+    char* text = icalcomponent_as_ical_string_r(c);
+    if (text) {
+        bytes = text;
+        icalmemory_free_buffer(text);
+    }
+    zeilenenden_heilen(bytes);
+    return bytes;
+}
+
+// A property alone, folded as inside a component.
+std::string als_text(icalproperty* p)
+{
+    std::string bytes;
+    char* text = icalproperty_as_ical_string_r(p);
+    if (text) {
+        bytes = text;
+        icalmemory_free_buffer(text);
+    }
+    icalproperty_free(p);
+    zeilenenden_heilen(bytes);
+    return bytes;
+}
+
+constexpr std::string_view kalenderende = "END:VCALENDAR\r\n";
+
 }  // namespace
 
 kalenderdatei kalender_dokument(const plantabelle& t, std::string_view titel, const datum& von,
                                 const datum& bis, std::string_view zeitzone_name,
                                 std::int64_t jetzt, std::optional<bundesland> land,
-                                const std::vector<freie_tage>& frei)
+                                const std::vector<freie_tage>& frei, const kalenderwahl& wahl)
 {
     kalenderdatei ergebnis;
     const zeitzone zone = zone_finden(zeitzone_name);
@@ -308,14 +361,19 @@ kalenderdatei kalender_dokument(const plantabelle& t, std::string_view titel, co
     ergebnis.zeitzone = zone.tzid;
     const bool zeitraum = gueltig(von) && gueltig(bis) && von <= bis;
 
-    komponente kalender(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
-    const std::string produkt = std::string("-//Horalo//Horalo ") + horalo_version + "//DE";
-    icalcomponent_add_property(kalender.get(), icalproperty_new_prodid(produkt.c_str()));
-    icalcomponent_add_property(kalender.get(), icalproperty_new_version("2.0"));
-    icalcomponent_add_property(kalender.get(), icalproperty_new_calscale("GREGORIAN"));
+    // The head alone: libical writes a component's properties before its
+    // components, so the file is the head followed by the parts.
+    {
+        komponente kalender(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+        const std::string produkt = std::string("-//Horalo//Horalo ") + horalo_version + "//DE";
+        icalcomponent_add_property(kalender.get(), icalproperty_new_prodid(produkt.c_str()));
+        icalcomponent_add_property(kalender.get(), icalproperty_new_version("2.0"));
+        icalcomponent_add_property(kalender.get(), icalproperty_new_calscale("GREGORIAN"));
+        ergebnis.kopf = als_text(kalender.get());
+        ergebnis.kopf.resize(ergebnis.kopf.size() - kalenderende.size());
+    }
     if (!titel.empty())
-        icalcomponent_add_property(kalender.get(),
-                                   x_eigenschaft("X-WR-CALNAME", kalendertext(titel)));
+        ergebnis.name = als_text(x_eigenschaft("X-WR-CALNAME", kalendertext(titel)));
 
     // Every occurrence begins on or before the last lecture day; one that
     // runs past midnight still belongs to the day it begins on.
@@ -325,7 +383,7 @@ kalenderdatei kalender_dokument(const plantabelle& t, std::string_view titel, co
 
     // First, as importers that read in one pass expect it.
     if (komponente vtz = zone.vtimezone())
-        icalcomponent_add_component(kalender.get(), vtz.release());
+        ergebnis.vtimezone = als_text(vtz.get());
 
     const std::vector<bool> frei_am =
         zeitraum ? freie_tage_markieren(von, bis, land, frei) : std::vector<bool>();
@@ -354,18 +412,24 @@ kalenderdatei kalender_dokument(const plantabelle& t, std::string_view titel, co
             ergebnis.weggelassen.push_back({i, *grund});
             continue;
         }
-        icalcomponent_add_component(kalender.get(),
-                                    termin(e, folge, zone, ende, stempel, uid(schluessel, davor)));
-        ++ergebnis.termine;
+        const std::string kennung = uid(schluessel, davor);
+        const komponente ev(termin(e, folge, zone, ende, stempel, kennung, wahl));
+        ergebnis.ereignisse.push_back({kennung, als_text(ev.get()), i});
     }
 
-    char* text = icalcomponent_as_ical_string_r(kalender.get());
-    if (text) {
-        ergebnis.bytes = text;
-        icalmemory_free_buffer(text);
-    }
-    zeilenenden_heilen(ergebnis.bytes);
+    ergebnis.termine = static_cast<int>(ergebnis.ereignisse.size());
+    ergebnis.bytes = ergebnis.kopf + ergebnis.name + ergebnis.vtimezone;
+    for (const kalenderereignis& ev : ergebnis.ereignisse)
+        ergebnis.bytes += ev.vevent;
+    ergebnis.bytes += kalenderende;
     return ergebnis;
+}
+
+std::string kalender_einzeln(const kalenderdatei& datei, const kalenderereignis& ereignis)
+{
+    std::string bytes = datei.kopf + datei.vtimezone + ereignis.vevent;
+    bytes += kalenderende;
+    return bytes;
 }
 
 }  // namespace horalo

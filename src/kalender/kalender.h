@@ -34,6 +34,14 @@ struct weggelassener_eintrag {
     weglassgrund grund = weglassgrund::tag_nicht_im_zeitraum;
 };
 
+// One event of the export as the file writes it. A calendar server keeps
+// each as a resource of its own (RFC 4791), found again by its UID.
+struct kalenderereignis {
+    std::string uid;
+    std::string vevent;  // BEGIN:VEVENT .. END:VEVENT, folded, lines ending in CR LF
+    int index = -1;      // plan[index] it comes from
+};
+
 struct kalenderdatei {
     std::string bytes;  // UTF-8, lines ending in CR LF
     int termine = 0;    // events written
@@ -42,6 +50,20 @@ struct kalenderdatei {
     // as floating local time, which each calendar reads in its own zone.
     bool zeitzone_bekannt = true;
     std::string zeitzone;  // the zone asked for
+
+    // The parts `bytes` is made of, in its order: the head (BEGIN:VCALENDAR,
+    // PRODID, VERSION, CALSCALE), the calendar's name (X-WR-CALNAME, empty
+    // without a title), the VTIMEZONE (empty in UTC or floating time), the
+    // events, and END:VCALENDAR.
+    std::string kopf;
+    std::string name;
+    std::string vtimezone;
+    std::vector<kalenderereignis> ereignisse;
+};
+
+// Minutes before each begin at which a calendar reminds; 0: no reminder.
+struct kalenderwahl {
+    int erinnerung = 0;
 };
 
 // One VEVENT for each entry, weekly from the first day on or after `von` that
@@ -54,10 +76,16 @@ struct kalenderdatei {
 // `zeitzone` is the IANA name the times are meant in ("Europe/Berlin");
 // `jetzt` the moment of the export in seconds since 1970 UTC, for DTSTAMP. A
 // `bis` before `von`, or a date that does not exist, is an empty period; so
-// is a free period whose `bis` is before its `von`.
+// is a free period whose `bis` is before its `von`. With a reminder each
+// event carries a VALARM that shows the lecture and its room.
 kalenderdatei kalender_dokument(const plantabelle& t, std::string_view titel, const datum& von,
                                 const datum& bis, std::string_view zeitzone, std::int64_t jetzt,
                                 std::optional<bundesland> land,
-                                const std::vector<freie_tage>& frei);
+                                const std::vector<freie_tage>& frei,
+                                const kalenderwahl& wahl = {});
+
+// One event on its own as a whole calendar object: the head, the VTIMEZONE
+// its times refer to, and the event, without the calendar's name.
+std::string kalender_einzeln(const kalenderdatei& datei, const kalenderereignis& ereignis);
 
 }  // namespace horalo
