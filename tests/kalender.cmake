@@ -16,3 +16,5 @@ horalo_test(test_kalenderimport test_kalenderimport.cpp LIBS horalo_kalender)
 horalo_test(test_kalenderimport_fenster test_kalenderimport_fenster.cpp LIBS horalo_ui Qt6::Widgets)
 # The kind of a course in an event's title: a table of real titles.
 horalo_test(test_titeltyp test_titeltyp.cpp LIBS horalo_kalender)
+# What an import brings that the timetable already holds.
+horalo_test(test_importabgleich test_importabgleich.cpp LIBS horalo_kalender)
