@@ -3,6 +3,7 @@
 // UTC times of the fixtures are worked out by Qt (QTimeZone), not by libical.
 #include "kalender/kalender.h"
 #include "kalender/kalenderimport.h"
+#include "kalender/titeltyp.h"
 #include "model/plan.h"
 
 #include <QStringDecoder>
@@ -491,7 +492,7 @@ void TestKalenderimport::typ_data()
     QTest::newRow("no kind") << u("Analysis I") << u("Analysis I") << u("V");
     QTest::newRow("other words in parentheses stay") << u("Analysis (Wiederholung)")
                                                      << u("Analysis (Wiederholung)") << u("V");
-    QTest::newRow("kind at the start stays") << u("Übung zu Analysis") << u("Übung zu Analysis") << u("V");
+    QTest::newRow("kind at the start") << u("Übung zu Analysis") << u("Analysis") << u("Ü");
     QTest::newRow("the kind alone is the lecture") << u("Vorlesung") << u("Vorlesung") << u("V");
     QTest::newRow("nothing before the parentheses") << u("(Ü)") << u("(Ü)") << u("V");
     QTest::newRow("blanks around") << u("  Physik ( PR )  ") << u("Physik") << u("P");
@@ -502,7 +503,7 @@ void TestKalenderimport::typ()
     QFETCH(QString, titel);
     QFETCH(QString, vorlesung);
     QFETCH(QString, typ);
-    const vorlesung_und_typ vt = typ_abtrennen(feldtext_aus_utf8(titel.toStdString()));
+    const titelteile vt = typ_im_titel(feldtext_aus_utf8(titel.toStdString()));
     QCOMPARE(von1252(vt.vorlesung), vorlesung);
     QCOMPARE(von1252(vt.typ), typ);
 }

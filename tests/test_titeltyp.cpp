@@ -1,5 +1,6 @@
 // The kind of a course in the titles campus systems give their events: at the
 // end, at the start and inside, and the titles that only look like one.
+#include "kalender/kalenderimport.h"
 #include "kalender/titeltyp.h"
 
 #include <QStringDecoder>
@@ -14,6 +15,8 @@ class TestTiteltyp : public QObject {
 private slots:
     void typ_data();
     void typ();
+    // The import takes its entries' kinds this way.
+    void import_nimmt_typ();
 };
 
 void TestTiteltyp::typ_data()
@@ -90,6 +93,25 @@ void TestTiteltyp::typ()
     QStringDecoder dec("windows-1252");
     QCOMPARE(QString(dec.decode(QByteArray::fromStdString(t.vorlesung))), vorlesung);
     QCOMPARE(QString(dec.decode(QByteArray::fromStdString(t.typ))), typ);
+}
+
+void TestTiteltyp::import_nimmt_typ()
+{
+    const QByteArray ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//Test//DE\r\n"
+                           "BEGIN:VEVENT\r\nUID:a\r\nDTSTAMP:20260901T120000Z\r\n"
+                           "SUMMARY:\xC3\x9C" "bung zu Lineare Algebra\r\n"
+                           "DTSTART:20261012T100000Z\r\nDURATION:PT90M\r\n"
+                           "RRULE:FREQ=WEEKLY;COUNT=3\r\nEND:VEVENT\r\n"
+                           "BEGIN:VEVENT\r\nUID:b\r\nDTSTAMP:20260901T120000Z\r\n"
+                           "SUMMARY:Diskrete Strukturen (IN0015) - Zentral\xC3\xBC" "bung\r\n"
+                           "DTSTART:20261013T100000Z\r\nDURATION:PT90M\r\n"
+                           "RRULE:FREQ=WEEKLY;COUNT=3\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    const importergebnis r = kalender_importieren(ics.toStdString(), "UTC");
+    QCOMPARE(r.eintraege.size(), std::size_t{2});
+    QCOMPARE(r.eintraege[0].eintrag.Vorlesung, std::string("Lineare Algebra"));
+    QCOMPARE(r.eintraege[0].eintrag.Typ, std::string("\xDC"));
+    QCOMPARE(r.eintraege[1].eintrag.Vorlesung, std::string("Diskrete Strukturen (IN0015)"));
+    QCOMPARE(r.eintraege[1].eintrag.Typ, std::string("\xDC"));
 }
 
 QTEST_GUILESS_MAIN(TestTiteltyp)

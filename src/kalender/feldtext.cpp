@@ -100,23 +100,6 @@ std::string ohne_rand(std::string s)
     return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
-// "Ü" is 0xDC and "ü" 0xFC in Windows-1252; the rest folds as ASCII.
-const char* typ_von_art(std::string_view art)
-{
-    static constexpr std::pair<std::string_view, const char*> arten[] = {
-        {"V", "V"},  {"VO", "V"},        {"VL", "V"},        {"Vorlesung", "V"},
-        {"UE", "\xDC"}, {"UEB", "\xDC"}, {"\xDC", "\xDC"},   {"\xDC" "bung", "\xDC"},
-        {"\xFC", "\xDC"}, {"\xFC" "bung", "\xDC"},
-        {"S", "S"},  {"SE", "S"},        {"Seminar", "S"},
-        {"P", "P"},  {"PR", "P"},        {"Praktikum", "P"},
-        {"T", "T"},  {"TU", "T"},        {"Tutorium", "T"},
-    };
-    for (const auto& [name, typ] : arten)
-        if (gleich_ohne_gross(art, name))
-            return typ;
-    return nullptr;
-}
-
 }  // namespace
 
 std::string feldtext_aus_utf8(std::string_view utf8)
@@ -136,41 +119,6 @@ std::string feldtext_aus_utf8(std::string_view utf8)
     if (aus.size() > feldgrenze)
         aus.resize(feldgrenze);
     return aus;
-}
-
-vorlesung_und_typ typ_abtrennen(std::string_view titel)
-{
-    const std::string ganz = ohne_rand(std::string(titel));
-    std::string_view t = ganz;
-    std::size_t schnitt = std::string_view::npos;
-    std::string_view art;
-    if (!t.empty() && t.back() == ')') {
-        const std::size_t auf = t.rfind('(');
-        if (auf != std::string_view::npos) {
-            art = t.substr(auf + 1, t.size() - auf - 2);
-            schnitt = auf;
-        }
-    } else {
-        const std::size_t trenner = t.find_last_of(" ,");
-        if (trenner != std::string_view::npos) {
-            art = t.substr(trenner + 1);
-            schnitt = trenner;
-        }
-    }
-    while (!art.empty() && art.front() == ' ')
-        art.remove_prefix(1);
-    while (!art.empty() && art.back() == ' ')
-        art.remove_suffix(1);
-    const char* typ = schnitt == std::string_view::npos ? nullptr : typ_von_art(art);
-    if (typ) {
-        std::string_view rest = t.substr(0, schnitt);
-        // "Analysis I - VL", "Analysis I, Übung": the separator goes too.
-        while (!rest.empty() && std::string_view(" ,-:/\x96").find(rest.back()) != std::string_view::npos)
-            rest.remove_suffix(1);
-        if (!rest.empty())
-            return {std::string(rest), typ};
-    }
-    return {ganz, "V"};
 }
 
 }  // namespace horalo

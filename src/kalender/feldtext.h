@@ -1,7 +1,6 @@
 #pragma once
 // The texts of a calendar as the texts of a field: UTF-8 becomes
-// Windows-1252, with the nearest plain letters where it has none, and a
-// title's kind of lecture is taken off its end.
+// Windows-1252, with the nearest plain letters where it has none.
 
 #include <string>
 #include <string_view>
@@ -13,15 +12,5 @@ namespace horalo {
 // tabs a blank, other control characters "?", blanks at either end dropped;
 // at most 2047 bytes, what a field holds.
 std::string feldtext_aus_utf8(std::string_view utf8);
-
-struct vorlesung_und_typ {
-    std::string vorlesung;
-    std::string typ;
-};
-
-// The kind at the end of a title, in parentheses or after a blank or comma
-// ("Analysis I (VO)", "Analysis I, Übung"), as V, Ü, S, P or T, and the title
-// without it; "V" and the whole title when there is none. Windows-1252.
-vorlesung_und_typ typ_abtrennen(std::string_view titel);
 
 }  // namespace horalo

@@ -2,6 +2,7 @@
 
 #include "kalender/datum.h"
 #include "kalender/feldtext.h"
+#include "kalender/titeltyp.h"
 #include "model/zeile.h"
 
 #include <algorithm>
@@ -117,7 +118,7 @@ importergebnis gruppieren(gelesene_termine l)
         p.Tag = std::string(tagkuerzel(g.wochentag));
         p.Beginn = g.beginn;
         p.Dauer = i.dauer;
-        vorlesung_und_typ vt = typ_abtrennen(feldtext_aus_utf8(i.summary));
+        titelteile vt = typ_im_titel(feldtext_aus_utf8(i.summary));
         p.Vorlesung = std::move(vt.vorlesung);
         p.Typ = std::move(vt.typ);
         p.Hoersaal = feldtext_aus_utf8(i.ort);
