@@ -70,15 +70,31 @@ std::string alle_druckbaren()
     return s;
 }
 
+// Section n holds the lecture "En" at minute n, so the table's order is the
+// sections' numeric order.
+QByteArray abschnitt(int n)
+{
+    return "[" + QByteArray::number(n) + "]\r\nVorlesung=E" + QByteArray::number(n)
+           + "\r\nBeginn=" + QByteArray::number(n) + "\r\n";
+}
+
 QByteArray viele_abschnitte(int anzahl, int auslassen = -1)
 {
     QByteArray out;
     for (int i = 0; i < anzahl; ++i) {
-        if (i == auslassen)
-            continue;
-        out += "[" + QByteArray::number(i) + "]\r\nVorlesung=E" + QByteArray::number(i)
-               + "\r\nBeginn=" + QByteArray::number(i) + "\r\n";
+        if (i != auslassen)
+            out += abschnitt(i);
     }
+    return out;
+}
+
+// The numbers 0 .. bis - 1 without `auslassen`.
+QList<int> nummern(int bis, int auslassen = -1)
+{
+    QList<int> out;
+    for (int i = 0; i < bis; ++i)
+        if (i != auslassen)
+            out << i;
     return out;
 }
 
@@ -377,8 +393,12 @@ void TestStorage::planDateien_data()
     QTest::newRow("duplicate sections and keys")
         << "doppelt.ini" << QByteArray("Erster Titel")
         << QByteArray("Mo|480|90|Eins|V|/|Audimax|0\nDi|480|90|Erste|V|/|Audimax|0");
-    QTest::newRow("first of duplicates empty") << "doppelt_erster_leer.ini" << vt << QByteArray();
-    QTest::newRow("only lines without =") << "ohne_gleich.ini" << vt << QByteArray();
+    // An empty first [0] is no entry, and its later copy is not read; the
+    // sections behind it are.
+    QTest::newRow("first of duplicates empty") << "doppelt_erster_leer.ini" << vt
+                                               << QByteArray("Mo|480|90|Eins|V|/|Audimax|0");
+    QTest::newRow("only lines without =") << "ohne_gleich.ini" << vt
+                                          << QByteArray("Mo|480|90|Nie|V|/|Audimax|0");
     QTest::newRow("case of names") << "gross_klein.ini" << QByteArray("Gross")
                                    << QByteArray("Mi|555|90|klein|v|/|Audimax|0");
     QTest::newRow("UTF-8 with BOM")
@@ -404,7 +424,14 @@ void TestStorage::planDateien_data()
         << "nur_vorlesung.ini" << vt << QByteArray("Mo|480|90|Diskrete Mathematik|V|/|Audimax|0");
     QTest::newRow("sections 0, 1, 3")
         << "luecke.ini" << QByteArray("Mit Luecke")
-        << QByteArray("Mo|480|90|Null|V|/|Audimax|0\nDi|480|90|Eins|V|/|Audimax|0");
+        << QByteArray("Mo|480|90|Null|V|/|Audimax|0\nDi|480|90|Eins|V|/|Audimax|0\n"
+                      "Mi|480|90|Drei|V|/|Audimax|0");
+    // Numeric order, not the file's or the texts' ("20" before "3"); only
+    // names as Save writes numbers, up to 999999; empty sections skipped.
+    QTest::newRow("sections far apart")
+        << "luecken.ini" << vt
+        << QByteArray("Mo|480|90|Drei|V|/|Audimax|0\nMo|480|90|Zwanzig|V|/|Audimax|0\n"
+                      "Mo|480|90|Letzte|V|/|Audimax|0");
     QTest::newRow("sections out of order")
         << "unsortiert.ini" << vt
         << QByteArray("Mo|900|90|A|V|/|Audimax|0\nMo|900|90|A2|V|/|Audimax|0\n"
@@ -461,30 +488,45 @@ void TestStorage::planDateien()
 void TestStorage::mehrAls101Abschnitte_data()
 {
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<QList<int>>("gelesen");  // the sections read, in table order
     QTest::addColumn<bool>("mehr");
 
-    QTest::newRow("101") << viele_abschnitte(101) << 101 << false;
-    QTest::newRow("102") << viele_abschnitte(102) << 101 << true;
-    QTest::newRow("150") << viele_abschnitte(150) << 101 << true;
-    QTest::newRow("101 missing") << viele_abschnitte(103, 101) << 101 << false;
-    QTest::newRow("gap before 101") << viele_abschnitte(103, 50) << 50 << false;
+    QTest::newRow("101") << viele_abschnitte(101) << nummern(101) << false;
+    QTest::newRow("102") << viele_abschnitte(102) << nummern(101) << true;
+    QTest::newRow("150") << viele_abschnitte(150) << nummern(101) << true;
+    // 102 sections, whatever numbers they have: one is not read.
+    QTest::newRow("101 missing, 102 there") << viele_abschnitte(103, 101) << nummern(101) << true;
+    QTest::newRow("gap before 101, 102 there")
+        << viele_abschnitte(103, 50) << nummern(102, 50) << true;
+    QTest::newRow("gap, 101 in all") << viele_abschnitte(102, 50) << nummern(102, 50) << false;
     QTest::newRow("101 first in the file")
-        << QByteArray("[101]\r\nVorlesung=E101\r\n") + viele_abschnitte(101) << 101 << true;
+        << QByteArray("[101]\r\nVorlesung=E101\r\n") + viele_abschnitte(101) << nummern(101) << true;
+    // Read in numeric order, kept by number: the last one in the file is
+    // the lowest and is read, the highest is the one left out.
+    QByteArray rueckwaerts;
+    for (int i = 101; i >= 0; --i)
+        rueckwaerts += abschnitt(i * 1000);
+    QList<int> tausender;
+    for (int i = 0; i <= 100; ++i)
+        tausender << i * 1000;
+    QTest::newRow("102 far apart, backwards") << rueckwaerts << tausender << true;
+    // The bounds of a section number: the highest one, and one beyond it
+    // that is no entry at all.
+    QTest::newRow("highest section number")
+        << abschnitt(999999) + abschnitt(1000000) + abschnitt(7) << QList<int>{7, 999999} << false;
 }
 
 void TestStorage::mehrAls101Abschnitte()
 {
     QFETCH(QByteArray, text);
-    QFETCH(int, anzahl);
+    QFETCH(QList<int>, gelesen);
     QFETCH(bool, mehr);
     const geladener_plan g = plan_lesen(ansicht(text));
-    QCOMPARE(g.tabelle.anzahl, anzahl);
+    QCOMPARE(g.tabelle.anzahl, gelesen.size());
     QCOMPARE(g.mehr_als_101, mehr);
-    // The first ones by section number, sorted by their begin.
-    for (int i = 0; i < anzahl; ++i) {
-        QCOMPARE(g.tabelle.plan[i].Beginn, i);
-        QCOMPARE(bytes(g.tabelle.plan[i].Vorlesung), "E" + QByteArray::number(i));
+    for (int i = 0; i < g.tabelle.anzahl; ++i) {
+        QCOMPARE(g.tabelle.plan[i].Beginn, gelesen[i]);
+        QCOMPARE(bytes(g.tabelle.plan[i].Vorlesung), "E" + QByteArray::number(gelesen[i]));
     }
 }
 

@@ -90,10 +90,9 @@ std::shared_ptr<const ini_auswahl> planauswahl()
         std::vector<std::string_view> schluessel;
         for (const planschluessel& p : planschluessel_)
             schluessel.push_back(p.name);
-        for (int i = 0; i < plangroesse; ++i)
-            a->merken(zahl_zu_text(i), schluessel);
-        // Only whether it is there: it tells that entries were left out.
-        a->merken(zahl_zu_text(plangroesse), {});
+        // The lowest-numbered entry sections, whatever their numbers: a gap
+        // left by a hand edit loses nothing behind it.
+        a->nummern_merken(schluessel, plangroesse);
         return a;
     }();
     return auswahl;
@@ -113,12 +112,9 @@ geladener_plan planleser::fertig()
     profil_.fertig();
     geladener_plan g;
     g.titel = profil_.text_lesen(titelabschnitt, titelschluessel, vorgabetitel);
-    // Up to the first missing number.
-    int i = 0;
-    for (; i < plangroesse; ++i) {
-        const std::string name = zahl_zu_text(i);
-        if (!profil_.abschnitt_vorhanden(name))
-            break;
+    // In the order of their numbers, as Save numbers them.
+    for (const std::uint32_t nummer : profil_.nummern()) {
+        const std::string name = zahl_zu_text(nummer);
         plantype e;
         for (const planschluessel& p : planschluessel_) {
             if (const auto* text = std::get_if<textfeld>(&p.feld))
@@ -132,7 +128,7 @@ geladener_plan planleser::fertig()
         // leave the 32-bit range for begin times beyond about 1.29e9 minutes.
         einfuegen(g.tabelle, std::move(e));
     }
-    g.mehr_als_101 = i == plangroesse && profil_.abschnitt_vorhanden(zahl_zu_text(plangroesse));
+    g.mehr_als_101 = profil_.weitere_nummern();
     return g;
 }
 

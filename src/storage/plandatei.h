@@ -1,6 +1,8 @@
 #pragma once
 // The timetable file: section "Titel" with "Caption", then one section per
-// entry, named by its index "0", "1", ... in table order.
+// entry, named by its index "0", "1", ... in table order. Reading takes the
+// numbered sections in the order of their numbers and skips a number that is
+// missing or a section without keys, so a hand-edited gap loses nothing.
 
 #include "model/plan.h"
 #include "storage/profil.h"

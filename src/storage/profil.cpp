@@ -2,9 +2,30 @@
 
 #include "model/zahltext.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace horalo {
+
+std::optional<std::uint32_t> ini_nummer(std::string_view name)
+{
+    constexpr std::size_t stellen = 6;  // of ini_hoechste_nummer
+    if (name.empty() || name.size() > stellen || (name.size() > 1 && name.front() == '0'))
+        return std::nullopt;
+    std::uint32_t n = 0;
+    for (const char c : name) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        n = n * 10 + static_cast<std::uint32_t>(c - '0');
+    }
+    return n;
+}
+
+void ini_auswahl::nummern_merken(const std::vector<std::string_view>& schluessel, std::size_t hoechstens)
+{
+    nummernschluessel_.assign(schluessel.begin(), schluessel.end());
+    nummern_hoechstens_ = hoechstens;
+}
 
 void ini_auswahl::merken(std::string_view abschnitt, const std::vector<std::string_view>& schluessel)
 {
@@ -56,15 +77,62 @@ void ini_profil::fertig()
 {
     bereitstellen();
     zerleger_.fertig();
+    nummer_abschliessen();
     aktuell_.reset();
+    nummern_.clear();
+    for (const nummernabschnitt& a : behalten_)
+        nummern_.push_back(a.nummer);
+}
+
+void ini_profil::nummer_abschliessen()
+{
+    if (!laufend_)
+        return;
+    nummernabschnitt a = std::move(*laufend_);
+    laufend_.reset();
+    if (!a.vorhanden)
+        return;
+    const auto stelle = std::lower_bound(
+        behalten_.begin(), behalten_.end(), a.nummer,
+        [](const nummernabschnitt& b, std::uint32_t n) { return b.nummer < n; });
+    behalten_.insert(stelle, std::move(a));
+    if (behalten_.size() > auswahl_->nummern_hoechstens_) {
+        behalten_.pop_back();
+        weitere_nummern_ = true;
+    }
+}
+
+bool ini_profil::nummer_beginnen(std::uint32_t nummer)
+{
+    if (nummer < nummer_gesehen_.size() && nummer_gesehen_[nummer])
+        return false;  // a later duplicate, which is not read
+    if (nummer >= nummer_gesehen_.size())
+        nummer_gesehen_.resize(std::clamp<std::size_t>(nummer_gesehen_.size() * 2, nummer + 1,
+                                                       std::size_t{ini_hoechste_nummer} + 1));
+    nummer_gesehen_[nummer] = true;
+    // Beyond all of a full set of kept ones it can only tell that there are
+    // more; once that is known, it tells nothing.
+    const bool dahinter = behalten_.size() >= auswahl_->nummern_hoechstens_
+                          && (behalten_.empty() || nummer > behalten_.back().nummer);
+    if (dahinter && weitere_nummern_)
+        return false;
+    laufend_ = nummernabschnitt{nummer, false, {}};
+    if (!dahinter)
+        laufend_->werte.assign(auswahl_->nummernschluessel_.size(), std::nullopt);
+    return true;
 }
 
 bool ini_profil::abschnitt(std::optional<std::string_view> name)
 {
     aktuell_.reset();
+    nummer_abschliessen();
     if (!name || (abgelehnt_ && *abgelehnt_ == *name))
         return false;
     const std::optional<std::size_t> i = auswahl_->finden(*name);
+    if (!i && auswahl_->nummern_hoechstens_ > 0) {
+        if (const std::optional<std::uint32_t> n = ini_nummer(*name); n && nummer_beginnen(*n))
+            return true;
+    }
     if (!i || zustaende_[*i].gesehen) {
         // Not asked for, or a later duplicate, which is not read.
         abgelehnt_ = std::string(*name);
@@ -77,6 +145,20 @@ bool ini_profil::abschnitt(std::optional<std::string_view> name)
 
 void ini_profil::schluessel(std::optional<std::string_view> name, std::string_view wert)
 {
+    if (laufend_) {
+        laufend_->vorhanden = true;
+        if (!name || laufend_->werte.empty())
+            return;
+        const std::vector<std::string>& namen = auswahl_->nummernschluessel_;
+        for (std::size_t k = 0; k < namen.size(); ++k) {
+            if (gleich_ohne_gross(namen[k], *name)) {
+                if (!laufend_->werte[k])
+                    laufend_->werte[k] = std::string(wert);
+                return;
+            }
+        }
+        return;
+    }
     if (!aktuell_)
         return;
     zustaende_[*aktuell_].vorhanden = true;
@@ -97,7 +179,17 @@ const std::optional<std::string>* ini_profil::wert(std::string_view abschnitt,
                                                   std::string_view schluessel) const
 {
     const std::optional<std::size_t> i = auswahl_->finden(abschnitt);
-    if (!i || werte_.empty())
+    if (!i) {
+        const nummernabschnitt* a = behaltener(abschnitt);
+        if (!a)
+            return nullptr;
+        const std::vector<std::string>& namen = auswahl_->nummernschluessel_;
+        for (std::size_t k = 0; k < namen.size(); ++k)
+            if (gleich_ohne_gross(namen[k], schluessel))
+                return &a->werte[k];
+        return nullptr;
+    }
+    if (werte_.empty())
         return nullptr;
     const ini_auswahl::abschnitt_& a = auswahl_->abschnitte_[*i];
     for (std::size_t k = 0; k < a.schluessel.size(); ++k)
@@ -106,10 +198,23 @@ const std::optional<std::string>* ini_profil::wert(std::string_view abschnitt,
     return nullptr;
 }
 
+const ini_profil::nummernabschnitt* ini_profil::behaltener(std::string_view abschnitt) const
+{
+    const std::optional<std::uint32_t> n = ini_nummer(abschnitt);
+    if (!n)
+        return nullptr;
+    const auto stelle = std::lower_bound(
+        behalten_.begin(), behalten_.end(), *n,
+        [](const nummernabschnitt& b, std::uint32_t m) { return b.nummer < m; });
+    return stelle != behalten_.end() && stelle->nummer == *n ? &*stelle : nullptr;
+}
+
 bool ini_profil::abschnitt_vorhanden(std::string_view abschnitt) const
 {
     const std::optional<std::size_t> i = auswahl_->finden(abschnitt);
-    return i && *i < zustaende_.size() && zustaende_[*i].vorhanden;
+    if (!i)
+        return behaltener(abschnitt) != nullptr;
+    return *i < zustaende_.size() && zustaende_[*i].vorhanden;
 }
 
 std::string ini_profil::text_lesen(std::string_view abschnitt, std::string_view schluessel,

@@ -6,6 +6,11 @@
 // As on the platform: names compare without regard to case; of duplicate
 // sections only the first is read; of duplicate keys the first wins; a
 // section is present when it holds at least one key line.
+//
+// Besides sections named up front, a reader may keep the lowest-numbered of
+// the sections named by a number, whatever numbers the file uses: memory
+// then grows with the highest number (a bit each, ini_hoechste_nummer at
+// most), not with the text.
 
 #include "storage/ini.h"
 
@@ -19,6 +24,14 @@
 
 namespace horalo {
 
+// The highest number a numbered section may have.
+inline constexpr std::uint32_t ini_hoechste_nummer = 999999;
+
+// The number a section name stands for: decimal digits as integers are
+// written (no sign, no leading zero, no blank inside), 0 .. ini_hoechste_nummer.
+// Other names are no number.
+std::optional<std::uint32_t> ini_nummer(std::string_view name);
+
 // The sections and keys a reader keeps. Made once, it serves any number of
 // readers, so that each read costs only its values.
 class ini_auswahl {
@@ -26,6 +39,11 @@ public:
     // Keep the keys `schluessel` of the section `abschnitt`. Names longer
     // than ini_namenslaenge are never found.
     void merken(std::string_view abschnitt, const std::vector<std::string_view>& schluessel);
+
+    // Also keep the keys `schluessel` of the `hoechstens` lowest-numbered
+    // numbered sections (ini_nummer) that are present. A name given to
+    // merken is read as named there, not as a number.
+    void nummern_merken(const std::vector<std::string_view>& schluessel, std::size_t hoechstens);
 
 private:
     friend class ini_profil;
@@ -38,6 +56,8 @@ private:
     std::vector<abschnitt_> abschnitte_;
     std::unordered_map<std::string, std::size_t> index_;  // by lower-case name
     std::size_t werte_ = 0;
+    std::vector<std::string> nummernschluessel_;
+    std::size_t nummern_hoechstens_ = 0;
 };
 
 class ini_profil : private ini_empfaenger {
@@ -54,7 +74,14 @@ public:
     void lesen(std::string_view stueck);
     void fertig();
 
-    // Only for sections and keys named to merken; others are never present.
+    // The numbers of the numbered sections kept, ascending; all of them are
+    // present.
+    const std::vector<std::uint32_t>& nummern() const { return nummern_; }
+    // Whether more numbered sections are present than were kept.
+    bool weitere_nummern() const { return weitere_nummern_; }
+
+    // Only for sections and keys named to merken, and for the numbered
+    // sections kept (by their name, "7"); others are never present.
     bool abschnitt_vorhanden(std::string_view abschnitt) const;
     std::string text_lesen(std::string_view abschnitt, std::string_view schluessel,
                            std::string_view vorgabe) const;
@@ -84,6 +111,27 @@ private:
     // The last header name turned down, as written: once turned down, a name
     // stays so, and a file of one header after another costs no lookups.
     std::optional<std::string> abgelehnt_;
+
+    // The numbered sections: which numbers have had their first header (a
+    // later one is a duplicate); the values of those kept, ascending by
+    // number; the one being read.
+    struct nummernabschnitt {
+        std::uint32_t nummer = 0;
+        bool vorhanden = false;
+        std::vector<std::optional<std::string>> werte;  // empty: only its presence matters
+    };
+    std::vector<bool> nummer_gesehen_;
+    std::vector<nummernabschnitt> behalten_;
+    std::vector<std::uint32_t> nummern_;
+    std::optional<nummernabschnitt> laufend_;
+    bool weitere_nummern_ = false;
+
+    // A numbered section read up to its end takes its place among those kept.
+    void nummer_abschliessen();
+    // Whether the keys of the section `nummer` now starting may matter.
+    bool nummer_beginnen(std::uint32_t nummer);
+    const nummernabschnitt* behaltener(std::string_view abschnitt) const;
+
     ini_zerleger zerleger_{*this};
 };
 

@@ -136,6 +136,16 @@ public:
         return t ? horalo::text_zu_zahl(*t, vorgabe) : vorgabe;
     }
 
+    // Every section name, once, in file order.
+    std::vector<std::string> namen() const
+    {
+        std::vector<std::string> out;
+        for (const abschnitt& a : abschnitte_)
+            if (std::find(out.begin(), out.end(), a.name) == out.end())
+                out.push_back(a.name);
+        return out;
+    }
+
 private:
     std::vector<abschnitt> abschnitte_;
 };
@@ -150,16 +160,36 @@ inline std::int32_t sortwert(const std::string& tag, std::int32_t beginn)
     return static_cast<std::int32_t>(tagnummer * 5000u + static_cast<std::uint32_t>(beginn));
 }
 
-// The timetable as the file describes it: sections "0", "1", ... up to the
-// first missing one, at most plangroesse, ordered by key with ties in file order.
+// A section named by a whole number 0 .. 999999 written without sign,
+// leading zero or blank: its number.
+inline std::optional<long> nummer(const std::string& name)
+{
+    if (name.empty() || name.size() > 6 || !std::all_of(name.begin(), name.end(), [](char c) {
+            return c >= '0' && c <= '9';
+        }))
+        return std::nullopt;
+    const long n = std::stol(name);
+    if (std::to_string(n) != name)
+        return std::nullopt;
+    return n;
+}
+
+// The timetable as the file describes it: the present numbered sections in
+// the order of their numbers, at most plangroesse of them, ordered by key
+// with ties in number order.
 inline horalo::geladener_plan plan(std::string_view bytes)
 {
     const profil p(bytes);
     horalo::geladener_plan g;
     g.titel = p.text("Titel", "Caption", "Pers\xF6nlicher Stundenplan");
+    std::vector<long> nummern;
+    for (const std::string& name : p.namen())
+        if (const std::optional<long> n = nummer(name); n && p.vorhanden(name))
+            nummern.push_back(*n);
+    std::sort(nummern.begin(), nummern.end());
     std::vector<horalo::plantype> eintraege;
-    for (int i = 0; i < horalo::plangroesse && p.vorhanden(std::to_string(i)); ++i) {
-        const std::string n = std::to_string(i);
+    for (std::size_t i = 0; i < nummern.size() && i < horalo::plangroesse; ++i) {
+        const std::string n = std::to_string(nummern[i]);
         horalo::plantype e;
         e.Vorlesung = p.text(n, "Vorlesung", "Diffnum");
         e.Typ = p.text(n, "Typ", "V");
@@ -181,7 +211,7 @@ inline horalo::geladener_plan plan(std::string_view bytes)
                      });
     for (horalo::plantype& e : eintraege)
         g.tabelle.plan[static_cast<std::size_t>(g.tabelle.anzahl++)] = std::move(e);
-    g.mehr_als_101 = g.tabelle.anzahl == horalo::plangroesse && p.vorhanden(std::to_string(horalo::plangroesse));
+    g.mehr_als_101 = nummern.size() > horalo::plangroesse;
     return g;
 }
 
