@@ -1,7 +1,9 @@
-// The text-to-integer rule against a plain reference, and integer text that
-// goes round through integer-to-text.
+// The text-to-integer rule against a plain reference, integer text that goes
+// round through integer-to-text, and the fields' typed times beside it.
 #include "pruefen.h"
 
+#include "model/eingabezeit.h"
+#include "model/plan.h"
 #include "model/zahltext.h"
 
 #include <cinttypes>
@@ -94,6 +96,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
             fuzz::pruefen(text_zu_zahl("+" + dezimal) == z, "plus sign not taken", dezimal);
         }
     }
+    // The fields' typed reading keeps every integer's meaning, and where it
+    // falls back it gives the editor's defaults.
+    const eingabezeit beginn = beginn_eingabe(text);
+    const eingabezeit dauer = dauer_eingabe(text);
+    if (wert) {
+        fuzz::pruefen(!beginn.vorgabe && beginn.minuten == beginn_aus_text(text),
+                      "typed begin differs for an integer", std::string(text));
+        fuzz::pruefen(!dauer.vorgabe && dauer.minuten == dauer_aus_text(text),
+                      "typed duration differs for an integer", std::string(text));
+    }
+    fuzz::pruefen(!beginn.vorgabe || beginn.minuten == 495, "begin default is not 8:15", std::string(text));
+    fuzz::pruefen(!dauer.vorgabe || dauer.minuten == 90, "duration default is not 90", std::string(text));
+    fuzz::pruefen(wert || beginn.vorgabe || (beginn.minuten >= 0 && beginn.minuten < 1440),
+                  "typed begin outside the day", std::string(text));
+
     // Integer text beyond 32 bits on either side is no integer.
     const std::int64_t weit = roh < 0 ? std::int64_t{roh} + INT32_MIN
                                       : std::int64_t{roh} + INT32_MAX + 1;

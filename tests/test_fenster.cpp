@@ -585,6 +585,10 @@ void TestFenster::hinzufuegenSchreibtZurueck_data()
                                  << "Mo 10:00-12:00 (120 min) X       V / HS";
     QTest::newRow("negative kept") << "-130" << "-5" << "-130" << "-5"
                                    << "Mo 0-1:0-30-0-1:0-35 (-5 min)  X       V / HS";
+    QTest::newRow("typed time and minutes") << "9:30 Uhr" << "45 min" << "930" << "45"
+                                            << "Mo 09:30-10:15 (45 min)  X       V / HS";
+    QTest::newRow("time with a full stop") << "13.15" << "60Min." << "1315" << "60"
+                                           << "Mo 13:15-14:15 (60 min)  X       V / HS";
 }
 
 void TestFenster::hinzufuegenSchreibtZurueck()

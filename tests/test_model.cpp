@@ -1,10 +1,12 @@
 // The timetable table, its conversions and the entry list's line text.
+#include "model/eingabezeit.h"
 #include "model/plan.h"
 #include "model/zahltext.h"
 #include "model/zeile.h"
 
 #include <QtTest>
 
+#include <cstdio>
 #include <limits>
 
 using namespace horalo;
@@ -61,6 +63,11 @@ private slots:
     void hhmmRundreise();
     void einfuegenFelder_data();
     void einfuegenFelder();
+    void getippterBeginn_data();
+    void getippterBeginn();
+    void getippteDauer_data();
+    void getippteDauer();
+    void ganzzahlenWieImmer();
     void einfuegenOrdnetNachTagUndBeginn();
     void gleicheSchluesselBehaltenEinfuegereihenfolge();
     void fremderTagSortiertAlsMontag();
@@ -223,6 +230,111 @@ void TestModel::einfuegenFelder_data()
     QTest::newRow("negative kept") << QByteArray("-130") << QByteArray("-5") << -90 << -5;
     QTest::newRow("extreme begin") << QByteArray("2147483647") << QByteArray("0")
                                    << 1288490207 << 0;
+}
+
+// The begin field's text as typed: the integers keep the editor's reading,
+// the usual ways of writing a time read as that time.
+void TestModel::getippterBeginn_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("minuten");
+    QTest::addColumn<bool>("vorgabe");
+
+    // Integers: an hhmm number, exactly as the editor reads it.
+    QTest::newRow("1315") << QByteArray("1315") << 795 << false;
+    QTest::newRow("blank in front") << QByteArray(" 900") << 540 << false;
+    QTest::newRow("hexadecimal") << QByteArray("0x10") << 16 << false;
+    QTest::newRow("negative") << QByteArray("-130") << -90 << false;
+    QTest::newRow("1375 is 14:15") << QByteArray("1375") << 855 << false;
+    QTest::newRow("blank behind an integer") << QByteArray("900 ") << 495 << true;
+    QTest::newRow("letters") << QByteArray("acht") << 495 << true;
+    QTest::newRow("empty") << QByteArray("") << 495 << true;
+    // Times as people write them.
+    QTest::newRow("H:MM") << QByteArray("9:30") << 570 << false;
+    QTest::newRow("H.MM") << QByteArray("9.30") << 570 << false;
+    QTest::newRow("HH:MM") << QByteArray("09:30") << 570 << false;
+    QTest::newRow("HH.MM") << QByteArray("13.15") << 795 << false;
+    QTest::newRow("with Uhr") << QByteArray("9:30 Uhr") << 570 << false;
+    QTest::newRow("Uhr without blank, any case") << QByteArray("9:30uhr") << 570 << false;
+    QTest::newRow("blanks around") << QByteArray("  18:05  Uhr ") << 1085 << false;
+    QTest::newRow("midnight") << QByteArray("0:00") << 0 << false;
+    QTest::newRow("last minute") << QByteArray("23:59") << 1439 << false;
+    // Not a time of day: the default, and it says so.
+    QTest::newRow("24:00") << QByteArray("24:00") << 495 << true;
+    QTest::newRow("60 minutes") << QByteArray("9:60") << 495 << true;
+    QTest::newRow("one minute digit") << QByteArray("9:5") << 495 << true;
+    QTest::newRow("three hour digits") << QByteArray("123:00") << 495 << true;
+    QTest::newRow("seconds") << QByteArray("9:30:00") << 495 << true;
+    QTest::newRow("no hours") << QByteArray(":30") << 495 << true;
+    QTest::newRow("sign") << QByteArray("-9:30") << 495 << true;
+    QTest::newRow("Uhr twice") << QByteArray("9:30 Uhr Uhr") << 495 << true;
+    QTest::newRow("Uhr alone") << QByteArray("Uhr") << 495 << true;
+    QTest::newRow("hour with Uhr only") << QByteArray("900 Uhr") << 495 << true;
+}
+
+void TestModel::getippterBeginn()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, minuten);
+    QFETCH(bool, vorgabe);
+    const eingabezeit z = beginn_eingabe(text.toStdString());
+    QCOMPARE(z.minuten, minuten);
+    QCOMPARE(z.vorgabe, vorgabe);
+}
+
+void TestModel::getippteDauer_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("minuten");
+    QTest::addColumn<bool>("vorgabe");
+
+    QTest::newRow("90") << QByteArray("90") << 90 << false;
+    QTest::newRow("blank in front") << QByteArray(" 45") << 45 << false;
+    QTest::newRow("hexadecimal") << QByteArray("$2D") << 45 << false;
+    QTest::newRow("negative") << QByteArray("-5") << -5 << false;
+    QTest::newRow("empty") << QByteArray("") << 90 << true;
+    QTest::newRow("letters") << QByteArray("lang") << 90 << true;
+    QTest::newRow("N min") << QByteArray("45 min") << 45 << false;
+    QTest::newRow("Nmin") << QByteArray("45min") << 45 << false;
+    QTest::newRow("N Min.") << QByteArray("45 Min.") << 45 << false;
+    QTest::newRow("N MIN, blanks around") << QByteArray(" 120  MIN ") << 120 << false;
+    QTest::newRow("min alone") << QByteArray("min") << 90 << true;
+    QTest::newRow("sign before min") << QByteArray("-45 min") << 90 << true;
+    QTest::newRow("hexadecimal before min") << QByteArray("0x10 min") << 90 << true;
+    QTest::newRow("blank inside the number") << QByteArray("4 5 min") << 90 << true;
+    QTest::newRow("minutes spelt out") << QByteArray("45 Minuten") << 90 << true;
+    QTest::newRow("beyond 32 bits") << QByteArray("2147483648 min") << 90 << true;
+    QTest::newRow("largest") << QByteArray("2147483647 min") << 2147483647 << false;
+}
+
+void TestModel::getippteDauer()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, minuten);
+    QFETCH(bool, vorgabe);
+    const eingabezeit z = dauer_eingabe(text.toStdString());
+    QCOMPARE(z.minuten, minuten);
+    QCOMPARE(z.vorgabe, vorgabe);
+}
+
+// Wherever the editor's rule reads an integer, the typed reading gives
+// exactly its result: every number from -3000 to 3000, written plain, with
+// blanks in front, a plus sign and in hexadecimal.
+void TestModel::ganzzahlenWieImmer()
+{
+    for (int n = -3000; n <= 3000; ++n) {
+        const std::string plain = std::to_string(n);
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "0x%X", static_cast<unsigned>(n));
+        for (const std::string& text : {plain, "  " + plain, "+" + plain, std::string(hex)}) {
+            if (!text_zu_zahl(text))
+                continue;  // "+-5"
+            QCOMPARE(beginn_eingabe(text).minuten, beginn_aus_text(text));
+            QCOMPARE(dauer_eingabe(text).minuten, dauer_aus_text(text));
+            QVERIFY(!beginn_eingabe(text).vorgabe);
+            QVERIFY(!dauer_eingabe(text).vorgabe);
+        }
+    }
 }
 
 void TestModel::einfuegenFelder()

@@ -8,6 +8,7 @@
 #include "fenster/eintragsliste.h"
 #include "fenster/fensterplatz.h"
 #include "fenster/farbfeld.h"
+#include "model/eingabezeit.h"
 #include "model/zahltext.h"
 #include "storage/ini.h"
 
@@ -338,8 +339,8 @@ plantype TForm1::eingabe() const
     e.Tag = nach1252(ui->tagFeld->currentText());
     const QString beginnFeld = ui->beginnFeld->text();
     e.Beginn = !beginnText_.isNull() && beginnFeld == beginnText_ ? beginnMinuten_
-                                                                  : beginn_aus_text(nach1252(beginnFeld));
-    e.Dauer = dauer_aus_text(text1252(ui->dauerFeld));
+                                                                  : beginn_eingabe(nach1252(beginnFeld)).minuten;
+    e.Dauer = dauer_eingabe(text1252(ui->dauerFeld)).minuten;
     e.Vorlesung = text1252(ui->vorlesungFeld);
     e.Typ = text1252(ui->typFeld);
     e.Hoersaal = text1252(ui->hoersaalFeld);
