@@ -6,6 +6,8 @@
 #include "kalender/titeltyp.h"
 #include "model/plan.h"
 
+#include "feindliche_kalender.h"
+
 #include <QStringDecoder>
 #include <QTimeZone>
 #include <QtTest>
@@ -183,6 +185,7 @@ const char* grundname(importgrund g)
     case importgrund::ausserhalb: return "ausserhalb";
     case importgrund::einzeltermin: return "einzeltermin";
     case importgrund::wochenende: return "wochenende";
+    case importgrund::zu_viele_termine: return "zu_viele_termine";
     case importgrund::zu_viele: return "zu_viele";
     }
     return "?";
@@ -255,6 +258,10 @@ private slots:
     void typ();
     void feldtext_data();
     void feldtext();
+    void feindlich_data();
+    void feindlich();
+    void gleicheRegelnZaehlenEinmal();
+    void einBudgetFuerDieDatei();
 };
 
 void TestKalenderimport::tabellen_data()
@@ -537,6 +544,134 @@ void TestKalenderimport::feldtext()
     QFETCH(QByteArray, utf8);
     QFETCH(QByteArray, w1252);
     QCOMPARE(QByteArray::fromStdString(feldtext_aus_utf8(utf8.toStdString())), w1252);
+}
+
+QByteArray aus(const std::string& bytes)
+{
+    return QByteArray::fromStdString(bytes);
+}
+
+void TestKalenderimport::feindlich_data()
+{
+    QTest::addColumn<QByteArray>("ics");
+    QTest::addColumn<QString>("fehler");
+    QTest::addColumn<QStringList>("eintraege");
+    QTest::addColumn<QStringList>("ausgelassen");
+
+    const QString zu_tief = QStringLiteral("Die Datei ist kein Kalender im iCalendar-Format: ihre "
+                                           "Teile sind tiefer als 16 Ebenen ineinander geschachtelt.");
+    QTest::newRow("components 280,000 deep") << aus(feindlich::verschachtelt()) << zu_tief
+                                              << QStringList{} << QStringList{};
+    QByteArray gefaltet = "BEGIN:VCALENDAR\r\n";
+    for (int i = 0; i < 17; ++i)
+        gefaltet += "BEGIN\r\n :X\r\n";
+    QTest::newRow("17 levels through folded BEGIN lines") << gefaltet << zu_tief << QStringList{}
+                                                          << QStringList{};
+    // The calendar and 15 levels of another program's components in it.
+    QByteArrayList tief;
+    for (int i = 0; i < 15; ++i)
+        tief += "BEGIN:X-TIEF";
+    for (int i = 0; i < 15; ++i)
+        tief += "END:X-TIEF";
+    QTest::newRow("16 levels are still a calendar")
+        << kalender(tief + ereignis("w", "Analysis I", "HS 1",
+                                    {"DTSTART:20261012T081500Z", "DURATION:PT1H30M",
+                                     "RRULE:FREQ=WEEKLY;COUNT=2"}))
+        << QString() << QStringList{"Mo|615|90|Analysis I|V|HS 1|jede|2"} << QStringList{};
+    QTest::newRow("a zone rule of every month, day, hour and minute")
+        << aus(feindlich::zonenregel()) << QString() << QStringList{}
+        << QStringList{"unbekannte_zeitzone:Analysis I, 12.10.2026 10:15"};
+    QByteArray monatlich = aus(feindlich::zonenregel());
+    monatlich.replace(QRegularExpression("RRULE:[^\r]*").match(monatlich).captured().toLatin1(),
+                      "RRULE:FREQ=MONTHLY;BYDAY=-1SU");
+    QTest::newRow("a monthly zone rule") << monatlich << QString() << QStringList{}
+                                         << QStringList{"unbekannte_zeitzone:Analysis I, 12.10.2026 10:15"};
+    QByteArray echt = aus(feindlich::zonenregel());
+    echt.replace(QRegularExpression("RRULE:[^\r]*").match(echt).captured().toLatin1(),
+                 "RRULE:FREQ=YEARLY;BYMONTH=10;BYMONTHDAY=8,9,10,11,12,13,14;BYDAY=SU");
+    // Always an hour ahead of UTC: 10:15 there is 11:15 in Berlin's summer.
+    QTest::newRow("a zone rule as real zones have it")
+        << echt << QString()
+        << QStringList{"Mo|615|90|Analysis I|V||jede|8", "Mo|675|90|Analysis I|V||jede|2"}
+        << QStringList{};
+    QTest::newRow("a daily rule of several hours a day")
+        << kalender(ereignis("h", "Sprechstunde", "", {"DTSTART:20261012T081500Z", "DURATION:PT15M",
+                                                       "RRULE:FREQ=DAILY;COUNT=10;BYHOUR=8,9"}))
+        << QString() << QStringList{} << QStringList{"zu_oft:Sprechstunde, 12.10.2026 08:15"};
+    const QString lang(2047, QLatin1Char('x'));
+    QTest::newRow("SUMMARY of 20 MB on one line")
+        << aus(feindlich::lange_zeile("SUMMARY")) << QString()
+        << QStringList{"Mo|555|90|" + lang + "|V||jede|8", "Mo|615|90|" + lang + "|V||jede|2"}
+        << QStringList{};
+    QTest::newRow("LOCATION of 20 MB on one line")
+        << aus(feindlich::lange_zeile("LOCATION")) << QString()
+        << QStringList{"Mo|555|90|Analysis I|V|" + lang + "|jede|8",
+                       "Mo|615|90|Analysis I|V|" + lang + "|jede|2"}
+        << QStringList{};
+    QTest::newRow("UID of 20 MB on one line")
+        << aus(feindlich::lange_zeile("UID")) << QString()
+        << QStringList{"Mo|555|90|Analysis I|V||jede|8", "Mo|615|90|Analysis I|V||jede|2"}
+        << QStringList{};
+    // Cut to what a line may hold, the rule names more days than libical
+    // takes, and it reads none.
+    QTest::newRow("RRULE of 20 MB on one line")
+        << aus(feindlich::lange_zeile("RRULE")) << QString() << QStringList{}
+        << QStringList{"einzeltermin:Analysis I, Mo 12.10.2026 10:15"};
+    QTest::newRow("a series in right/Europe/Berlin")
+        << aus(feindlich::schaltsekundenzone("right/")) << QString()
+        << QStringList{"Mo|615|90|Analysis I|V||jede|20"} << QStringList{};
+    QTest::newRow("a series in posix/Europe/Berlin")
+        << aus(feindlich::schaltsekundenzone("posix/")) << QString()
+        << QStringList{"Mo|615|90|Analysis I|V||jede|20"} << QStringList{};
+}
+
+void TestKalenderimport::feindlich()
+{
+    QFETCH(QByteArray, ics);
+    QFETCH(QString, fehler);
+    QFETCH(QStringList, eintraege);
+    QFETCH(QStringList, ausgelassen);
+
+    const importergebnis r = importieren(ics);
+    QCOMPARE(von1252(r.fehler), fehler);
+    QCOMPARE(zeilen(r), eintraege);
+    QCOMPARE(weggelassen(r), ausgelassen);
+}
+
+// The same rule many times over is the rule once, and the file the same as
+// with one line of it.
+void TestKalenderimport::gleicheRegelnZaehlenEinmal()
+{
+    const importergebnis viele = importieren(aus(feindlich::gleiche_regeln()));
+    const importergebnis eine = importieren(aus(feindlich::gleiche_regeln(1)));
+    QVERIFY(!eine.eintraege.empty());
+    QCOMPARE(zeilen(viele), zeilen(eine));
+    QCOMPARE(weggelassen(viele), weggelassen(eine));
+}
+
+// Series of 1000 dates each, 8,000 of them: the file's budget of 200,000
+// dates is spent on the first, the rest are named as left out, and beyond
+// the first 1000 of those only counted.
+void TestKalenderimport::einBudgetFuerDieDatei()
+{
+    const importergebnis r = importieren(aus(feindlich::viele_reihen()), "UTC");
+    QVERIFY(r.fehler.empty());
+    QCOMPARE(r.eintraege.size(), std::size_t{101});
+    QCOMPARE(r.ausgelassen.size(), hoechstens_genannt);
+    QVERIFY(r.ungenannt > 0);
+    std::size_t ueber_budget = 0;
+    for (const ausgelassenes& a : r.ausgelassen)
+        if (a.grund == importgrund::zu_viele_termine) {
+            ++ueber_budget;
+            QCOMPARE(von1252(a.text), QStringLiteral("mehr als 200.000 Termine in der Datei"));
+        }
+    QVERIFY(ueber_budget > 0);
+    // Every series that was read whole has its 1000 dates; none has more.
+    int termine = 0;
+    for (const importeintrag& e : r.eintraege)
+        termine += e.termine;
+    QVERIFY(termine > 0);
+    QVERIFY(termine <= 200000);
 }
 
 QTEST_GUILESS_MAIN(TestKalenderimport)

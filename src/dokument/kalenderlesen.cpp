@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <string_view>
 
@@ -96,6 +97,28 @@ kalendereinlesung kalender_einlesen(const QString& name)
 QString ausgelassen_text(const ausgelassenes& a)
 {
     return QStringLiteral("%1: %2").arg(von1252(a.was), von1252(a.text));
+}
+
+QString ungenannt_text(const importergebnis& r)
+{
+    if (r.ungenannt == 0)
+        return {};
+    return QStringLiteral("%1 weitere, nicht einzeln genannt")
+        .arg(QLocale(QLocale::German).toString(static_cast<qulonglong>(r.ungenannt)));
+}
+
+QString kalender_zugleich_meldung(const QString& kalender)
+{
+    return QStringLiteral("%1 ist Kalender und Ausgabe zugleich.").arg(QDir::toNativeSeparators(kalender));
+}
+
+QString kein_eintrag_meldung(const importergebnis& r, const QString& kalender, const QString& ausgabe)
+{
+    const QString warum = r.ausgelassen.empty() && r.ungenannt == 0
+                              ? QStringLiteral("er enthält keine Termine")
+                              : QStringLiteral("keiner seiner Termine wird übernommen");
+    return QStringLiteral("Der Kalender %1 bringt keinen Eintrag: %2. %3 wird nicht geschrieben.")
+        .arg(QDir::toNativeSeparators(kalender), warum, QDir::toNativeSeparators(ausgabe));
 }
 
 QString zeitzonen_hinweis(const importergebnis& r)

@@ -43,6 +43,17 @@ kalendereinlesung kalender_einlesen(const QString& name);
 // "Klausur Analysis, Mo 08.02.2027 10:00: einzelner Termin".
 QString ausgelassen_text(const ausgelassenes& a);
 
+// "9.447 weitere, nicht einzeln genannt": what is left out beyond the ones
+// named; empty when every one is named.
+QString ungenannt_text(const importergebnis& r);
+
+// The command line's "zugleich" message for a calendar given as input.
+QString kalender_zugleich_meldung(const QString& kalender);
+
+// Why an import brings no entry, naming the calendar; the output `ausgabe`
+// is then not written.
+QString kein_eintrag_meldung(const importergebnis& r, const QString& kalender, const QString& ausgabe);
+
 // What the user is told when the system's zone is unknown to libical and the
 // times were read in UTC; empty when it is known.
 QString zeitzonen_hinweis(const importergebnis& r);

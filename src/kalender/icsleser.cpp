@@ -22,6 +22,12 @@ namespace horalo {
 namespace {
 
 constexpr int hoechstens_je_regel = 1000;  // occurrences of one RRULE
+// Dates expanded from the rules and single dates of a whole file: a feed
+// of a hundred series of a semester needs a few thousand.
+constexpr std::int64_t termine_je_datei = 200000;
+// What a rule takes from them before it brings any date: the walk through
+// its days costs time even when none of them comes out.
+constexpr std::int64_t regelkosten = 20;
 constexpr int erstes_jahr = 1970;
 constexpr int letztes_jahr = 2100;
 
@@ -34,15 +40,45 @@ struct iterator_frei {
     void operator()(icalrecur_iterator* i) const { icalrecur_iterator_free(i); }
 };
 
+// How many values a BY list of a rule holds.
+template <std::size_t N>
+int anzahl(const short (&liste)[N])
+{
+    int n = 0;
+    while (n < static_cast<int>(N) && liste[n] != ICAL_RECURRENCE_ARRAY_MAX)
+        ++n;
+    return n;
+}
+
+// A rule of an observance in the forms real zones use: yearly, in one month,
+// on one weekday of it or a weekday within a week of days ("BYDAY=-1SU",
+// "BYMONTHDAY=8,9,10,11,12,13,14;BYDAY=SU"). Anything else (lists of
+// hours, minutes or seconds, days of the year) would have libical expand a
+// change of offset for every one of them, for every year up to the one
+// asked for.
+bool zonenregel_brauchbar(const icalrecurrencetype& regel)
+{
+    return regel.freq == ICAL_YEARLY_RECURRENCE && regel.interval >= 1 &&
+           anzahl(regel.by_second) == 0 && anzahl(regel.by_minute) == 0 &&
+           anzahl(regel.by_hour) == 0 && anzahl(regel.by_year_day) == 0 &&
+           anzahl(regel.by_week_no) == 0 && anzahl(regel.by_set_pos) == 0 &&
+           anzahl(regel.by_month) <= 1 && anzahl(regel.by_day) <= 1 &&
+           anzahl(regel.by_month_day) <= 7;
+}
+
 // A VTIMEZONE that libical can expand without running away: observances
-// with an offset, rules at most yearly-with-a-day (real zones use nothing
-// else), so a hostile file cannot make it walk second by second.
+// with an offset, rules as real zones have them, and no more of them or of
+// single dates than the longest history of a real zone needs. Else the zone
+// counts as unknown and its events are named.
 bool zone_brauchbar(icaltimezone* zone)
 {
+    constexpr int hoechstens_beobachtungen = 1000;
+    constexpr int hoechstens_regeln = 50;
+    constexpr int hoechstens_einzeldaten = 2000;
     icalcomponent* vtz = icaltimezone_get_component(zone);
     if (!vtz)
         return false;
-    int beobachtungen = 0;
+    int beobachtungen = 0, regeln = 0, einzeldaten = 0;
     for (icalcomponent* b = icalcomponent_get_first_component(vtz, ICAL_ANY_COMPONENT); b;
          b = icalcomponent_get_next_component(vtz, ICAL_ANY_COMPONENT)) {
         const icalcomponent_kind art = icalcomponent_isa(b);
@@ -56,13 +92,28 @@ bool zone_brauchbar(icaltimezone* zone)
             return false;
         for (icalproperty* r = icalcomponent_get_first_property(b, ICAL_RRULE_PROPERTY); r;
              r = icalcomponent_get_next_property(b, ICAL_RRULE_PROPERTY)) {
-            const icalrecurrencetype regel = icalproperty_get_rrule(r);
-            if (regel.freq != ICAL_YEARLY_RECURRENCE && regel.freq != ICAL_MONTHLY_RECURRENCE)
+            if (++regeln > hoechstens_regeln || !zonenregel_brauchbar(icalproperty_get_rrule(r)))
                 return false;
         }
-        ++beobachtungen;
+        for (icalproperty* r = icalcomponent_get_first_property(b, ICAL_RDATE_PROPERTY); r;
+             r = icalcomponent_get_next_property(b, ICAL_RDATE_PROPERTY))
+            if (++einzeldaten > hoechstens_einzeldaten)
+                return false;
+        if (++beobachtungen > hoechstens_beobachtungen)
+            return false;
     }
     return beobachtungen > 0;
+}
+
+// The zone a name of the zone database stands for: "right/" and "posix/"
+// name the same zone, with leap seconds counted or not, and libical would
+// read the leap seconds as changes of offset.
+std::string ohne_schaltsekunden(std::string name)
+{
+    for (const std::string_view vorsatz : {std::string_view("right/"), std::string_view("posix/")})
+        if (name.size() > vorsatz.size() && name.compare(0, vorsatz.size(), vorsatz) == 0)
+            return name.substr(vorsatz.size());
+    return name;
 }
 
 // The zones one VCALENDAR names, looked up once each.
@@ -96,10 +147,11 @@ public:
         icaltimezone* z = icalcomponent_get_timezone(kalender_, tzid);
         if (z && !zone_brauchbar(z))
             z = nullptr;
+        const std::string gemeint = ohne_schaltsekunden(name);
         if (!z)
-            z = icaltimezone_get_builtin_timezone(tzid);
+            z = icaltimezone_get_builtin_timezone(gemeint.c_str());
         if (!z)
-            z = icaltimezone_get_builtin_timezone_from_tzid(tzid);
+            z = icaltimezone_get_builtin_timezone_from_tzid(gemeint.c_str());
         cache_.emplace(name, z);
         return z;
     }
@@ -188,7 +240,7 @@ public:
         aenderungen geaendert;
         std::string text;
         const auto lesen = [&](const zerlegung::stueck& s, auto&& tun) {
-            text.assign(d.ereignisse, s.anfang, s.laenge);
+            text.assign(d.zeilen, s.anfang, s.laenge);
             komponente ev(icalparser_parse_string(text.c_str()));
             if (ev && icalcomponent_isa(ev.get()) == ICAL_VEVENT_COMPONENT)
                 tun(ev.get());
@@ -203,6 +255,7 @@ public:
     std::vector<vorkommen> vorkommen_;
     std::vector<inhalt> inhalte_;
     std::vector<ausgelassenes> ausgelassen_;
+    std::size_t ungenannt_ = 0;
 
 private:
     // Changed and cancelled dates of a series, by UID and original time.
@@ -234,7 +287,10 @@ private:
 
     void weglassen(importgrund grund, std::string was, std::string text)
     {
-        ausgelassen_.push_back({grund, std::move(was), std::move(text)});
+        if (ausgelassen_.size() < hoechstens_genannt)
+            ausgelassen_.push_back({grund, std::move(was), std::move(text)});
+        else
+            ++ungenannt_;
     }
 
     // "Analysis I, 14.10.2026 10:15" in the event's own time.
@@ -332,17 +388,20 @@ private:
                   "unbekannte Zeitzone \x84" + feldtext_aus_utf8(tzid) + "\x93");
     }
 
-    // RRULE and RDATE; false when the event is left out.
+    // RRULE and RDATE; false when the event is left out. The same rule or
+    // date twice counts once, and is expanded once.
     bool wiederholen(icalcomponent* ev, const zeitpunkt& start, zonen& z,
                      std::vector<zeitpunkt>& termine)
     {
+        std::set<std::string> regeln;
         for (icalproperty* p = icalcomponent_get_first_property(ev, ICAL_RRULE_PROPERTY); p;
              p = icalcomponent_get_next_property(ev, ICAL_RRULE_PROPERTY)) {
             icalrecurrencetype regel = icalproperty_get_rrule(p);
             if (regel.freq == ICAL_NO_RECURRENCE)
                 continue;
             if (regel.freq == ICAL_SECONDLY_RECURRENCE || regel.freq == ICAL_MINUTELY_RECURRENCE ||
-                regel.freq == ICAL_HOURLY_RECURRENCE) {
+                regel.freq == ICAL_HOURLY_RECURRENCE || anzahl(regel.by_hour) > 1 ||
+                anzahl(regel.by_minute) > 1 || anzahl(regel.by_second) > 1) {
                 weglassen(importgrund::zu_oft, benennen(ev, start.t),
                           "wiederholt sich \xF6" "fter als t\xE4glich");
                 return false;
@@ -352,45 +411,82 @@ private:
                           "wiederholt sich seltener als w\xF6" "chentlich");
                 return false;
             }
+            if (!regeln.insert(regeltext(regel)).second)
+                continue;
             // libical steps day by day through a rule none of whose days
             // exists (BYMONTH=2;BYMONTHDAY=30) and stops only at UNTIL, so
             // every rule gets one: without an end one year from the start, and
             // no rule runs longer than four. COUNT is counted here instead.
-            const int anzahl = regel.count;
+            const int anzahl_regel = regel.count;
             regel.count = 0;
             icaltimetype grenze = start.t;
-            grenze.year += anzahl == 0 && icaltime_is_null_time(regel.until) ? 1 : 4;
+            grenze.year += anzahl_regel == 0 && icaltime_is_null_time(regel.until) ? 1 : 4;
             grenze.year = std::min(grenze.year, letztes_jahr);
             if (icaltime_is_null_time(regel.until) || icaltime_compare(regel.until, grenze) > 0)
                 regel.until = grenze;
+            // Each rule costs a walk through its days, whether it brings
+            // dates or not.
+            if (!abbuchen(ev, start, regelkosten))
+                return false;
             std::unique_ptr<icalrecur_iterator, iterator_frei> it(
                 icalrecur_iterator_new(regel, start.t));
             if (!it)
                 continue;
-            const int hoechstens = anzahl > 0 ? std::min(anzahl, hoechstens_je_regel) : hoechstens_je_regel;
+            const int hoechstens = anzahl_regel > 0 ? std::min(anzahl_regel, hoechstens_je_regel)
+                                                    : hoechstens_je_regel;
             for (int n = 0; n < hoechstens; ++n) {
                 const icaltimetype t = icalrecur_iterator_next(it.get());
                 if (icaltime_is_null_time(t))
                     break;
+                if (!abbuchen(ev, start, 1))
+                    return false;
                 zeitpunkt zp = start;
                 zp.t = t;
                 zp.t.zone = start.zone;
-                termine.push_back(zp);
+                termine.push_back(std::move(zp));
             }
         }
+        std::set<std::int64_t> daten;
         for (icalproperty* p = icalcomponent_get_first_property(ev, ICAL_RDATE_PROPERTY); p;
              p = icalcomponent_get_next_property(ev, ICAL_RDATE_PROPERTY)) {
             const icaldatetimeperiodtype rd = icalproperty_get_rdate(p);
             const icaltimetype t = icaltime_is_null_time(rd.time) ? rd.period.start : rd.time;
             if (icaltime_is_null_time(t) || t.is_date || !im_bereich(t))
                 continue;
-            const zeitpunkt zp = zeit_mit_zone(p, t, z);
+            zeitpunkt zp = zeit_mit_zone(p, t, z);
             if (!zp.bekannt) {
                 unbekannt(ev, start, zp.tzid);
                 return false;
             }
-            termine.push_back(zp);
+            if (!daten.insert(zp.sekunden()).second)
+                continue;
+            if (!abbuchen(ev, start, 1))
+                return false;
+            termine.push_back(std::move(zp));
         }
+        return true;
+    }
+
+    // A rule as libical writes it: two rules of the same text are one.
+    static std::string regeltext(icalrecurrencetype& regel)
+    {
+        char* text = icalrecurrencetype_as_string_r(&regel);
+        std::string aus = text ? text : "";
+        icalmemory_free_buffer(text);
+        return aus;
+    }
+
+    // Takes `n` from the file's budget of expanded dates; false, and the
+    // event left out, once it is spent.
+    bool abbuchen(icalcomponent* ev, const zeitpunkt& start, std::int64_t n)
+    {
+        if (budget_ < n) {
+            budget_ = 0;
+            weglassen(importgrund::zu_viele_termine, benennen(ev, start.t),
+                      "mehr als 200.000 Termine in der Datei");
+            return false;
+        }
+        budget_ -= n;
         return true;
     }
 
@@ -448,6 +544,7 @@ private:
 
     icaltimezone* lokal_;
     std::unordered_map<std::string, int> inhalt_nummer_;
+    std::int64_t budget_ = termine_je_datei;
 };
 
 }  // namespace
@@ -457,7 +554,8 @@ gelesene_termine termine_lesen(std::string_view ics, std::string_view zeitzone)
     gelesene_termine ergebnis;
     icaltimezone* lokal = nullptr;
     if (!zeitzone.empty())
-        lokal = icaltimezone_get_builtin_timezone(std::string(zeitzone).c_str());
+        lokal = icaltimezone_get_builtin_timezone(
+            ohne_schaltsekunden(std::string(zeitzone)).c_str());
     if (!lokal) {
         lokal = icaltimezone_get_utc_timezone();
         ergebnis.zeitzone_bekannt = false;
@@ -465,10 +563,9 @@ gelesene_termine termine_lesen(std::string_view ics, std::string_view zeitzone)
 
     ics = ics.substr(0, ics.find('\0'));  // libical reads up to a NUL
     zerlegung d = zerlegen(ics);
-    if (!d.einfach) {
-        d.kopf = nur_gelesene_zeilen(ics);
-        d.stuecke.clear();
-        d.ereignisse.clear();
+    if (!d.fehler.empty()) {
+        ergebnis.fehler = std::move(d.fehler);
+        return ergebnis;
     }
     komponente wurzel(icalparser_parse_string(d.kopf.c_str()));
     std::vector<icalcomponent*> kalender;
@@ -494,6 +591,7 @@ gelesene_termine termine_lesen(std::string_view ics, std::string_view zeitzone)
     ergebnis.termine = std::move(l.vorkommen_);
     ergebnis.inhalte = std::move(l.inhalte_);
     ergebnis.ausgelassen = std::move(l.ausgelassen_);
+    ergebnis.ungenannt = l.ungenannt_;
     return ergebnis;
 }
 

@@ -30,7 +30,8 @@ struct vorkommen {
 struct gelesene_termine {
     std::vector<vorkommen> termine;
     std::vector<inhalt> inhalte;
-    std::vector<ausgelassenes> ausgelassen;
+    std::vector<ausgelassenes> ausgelassen;  // at most hoechstens_genannt
+    std::size_t ungenannt = 0;
     std::string fehler;            // as importergebnis::fehler
     bool zeitzone_bekannt = true;  // as importergebnis::zeitzone_bekannt
 };

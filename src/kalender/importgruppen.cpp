@@ -69,6 +69,13 @@ importergebnis gruppieren(gelesene_termine l)
     ergebnis.fehler = std::move(l.fehler);
     ergebnis.zeitzone_bekannt = l.zeitzone_bekannt;
     ergebnis.ausgelassen = std::move(l.ausgelassen);
+    ergebnis.ungenannt = l.ungenannt;
+    const auto weglassen = [&ergebnis](ausgelassenes a) {
+        if (ergebnis.ausgelassen.size() < hoechstens_genannt)
+            ergebnis.ausgelassen.push_back(std::move(a));
+        else
+            ++ergebnis.ungenannt;
+    };
     if (l.termine.empty())
         return ergebnis;
 
@@ -96,7 +103,7 @@ importergebnis gruppieren(gelesene_termine l)
         g.tage.erase(std::unique(g.tage.begin(), g.tage.end()), g.tage.end());
         const inhalt& i = l.inhalte[static_cast<std::size_t>(g.art)];
         if (g.wochentag >= 5) {
-            ergebnis.ausgelassen.push_back({importgrund::wochenende, gruppe_benennen(i, g),
+            weglassen({importgrund::wochenende, gruppe_benennen(i, g),
                                             g.wochentag == 5 ? "am Samstag" : "am Sonntag"});
             continue;
         }
@@ -104,7 +111,7 @@ importergebnis gruppieren(gelesene_termine l)
         for (const std::int64_t tag : g.tage)
             wochen.insert((tag - erster_montag) / 7);
         if (wochen.size() < 2) {
-            ergebnis.ausgelassen.push_back(
+            weglassen(
                 {importgrund::einzeltermin, gruppe_benennen(i, g), "einzelner Termin"});
             continue;
         }
@@ -147,7 +154,7 @@ importergebnis gruppieren(gelesene_termine l)
     }
     for (std::size_t n = plangroesse; n < eintraege.size(); ++n) {
         const plantype& p = eintraege[n].eintrag;
-        ergebnis.ausgelassen.push_back(
+        weglassen(
             {importgrund::zu_viele,
              p.Vorlesung + ", " + p.Tag + ' ' + zweistellig(p.Beginn / 60) + ':' +
                  zweistellig(p.Beginn % 60),

@@ -5,6 +5,7 @@
 #include "kalender/feldtext.h"
 #include "model/plan.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,7 @@ enum class importgrund {
     einzeltermin,         // held in one week only
     wochenende,           // on a Saturday or a Sunday
     zu_viele,             // beyond the 101 entries a table holds
+    zu_viele_termine,     // beyond the dates a file may expand to
 };
 
 struct ausgelassenes {
@@ -37,9 +39,13 @@ struct ausgelassenes {
     std::string text;   // German: "einzelner Termin"
 };
 
+// At most this many of what is left out are named; the rest are counted.
+inline constexpr std::size_t hoechstens_genannt = 1000;
+
 struct importergebnis {
     std::vector<importeintrag> eintraege;  // at most 101, by day and begin
-    std::vector<ausgelassenes> ausgelassen;
+    std::vector<ausgelassenes> ausgelassen;  // at most hoechstens_genannt
+    std::size_t ungenannt = 0;               // left out beyond those, counted only
     std::string fehler;  // German; not empty when the bytes are no calendar
     bool zeitzone_bekannt = true;  // false: the local zone is unknown and UTC stands in
 };

@@ -128,7 +128,7 @@ ausgabeart art_von(const QString& ausgabe)
 // The timetable of DATEI in a document, as the window opens or imports it;
 // what the reading has to say goes to `aus`. False when there is nothing to
 // convert (said in `aus`).
-bool einlesen(Stundenplan& plan, const QString& datei, befehlsausgang& aus)
+bool einlesen(Stundenplan& plan, const QString& datei, const QString& ausgabe, befehlsausgang& aus)
 {
     if (ist_kalenderdatei(datei)) {
         const kalendereinlesung gelesen = kalender_einlesen(datei);
@@ -145,8 +145,17 @@ bool einlesen(Stundenplan& plan, const QString& datei, befehlsausgang& aus)
         hinzufuegen_was_passt(plan, neu);
         for (const ausgelassenes& a : gelesen.ergebnis.ausgelassen)
             aus.fehler += fehlerzeile(QStringLiteral("nicht übernommen: ") + ausgelassen_text(a));
+        if (const QString weitere = ungenannt_text(gelesen.ergebnis); !weitere.isEmpty())
+            aus.fehler += fehlerzeile(QStringLiteral("nicht übernommen: ") + weitere);
         if (const QString hinweis = zeitzonen_hinweis(gelesen.ergebnis); !hinweis.isEmpty())
             aus.fehler += fehlerzeile(hinweis);
+        // A conversion of nothing would put an empty timetable or calendar
+        // in the place of what AUSGABE holds.
+        if (gelesen.ergebnis.eintraege.empty()) {
+            aus.status = befehl_dateifehler;
+            aus.fehler += fehlerzeile(kein_eintrag_meldung(gelesen.ergebnis, datei, ausgabe));
+            return false;
+        }
         return true;
     }
     // The window's Open reads a missing file as an empty timetable; a
@@ -422,11 +431,12 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
         !fehler.isEmpty())
         return aufruffehler(fehler);
     if (dieselbe_datei(datei, ausgabe))
-        return aufruffehler(zugleich_meldung(datei));
+        return aufruffehler(ist_kalenderdatei(datei) ? kalender_zugleich_meldung(datei)
+                                                     : zugleich_meldung(datei));
 
     befehlsausgang aus;
     Stundenplan plan;
-    if (!einlesen(plan, datei, aus))
+    if (!einlesen(plan, datei, ausgabe, aus))
         return aus;
     std::string bytes;
     QString bericht;
