@@ -49,7 +49,7 @@ inline horalo::plantabelle vielfalt()
              feldtexte{"Fr", "1400", "60", "Kolloquium 5 \x80", "S", "/", "Foyer", orange},
              feldtexte{"Fr", "1430", "60", "\x84Zitat\x93 \xF6\xE4\xFC", "S", "/", " Hof", blau},
              // A day text the table sorts as Monday.
-             feldtexte{"Sa", "1500", "60", "Samstag?", "V", "/", "Saal", braun},
+             feldtexte{"Sat", "1500", "60", "Samstag?", "V", "/", "Saal", braun},
          })
         horalo::einfuegen(t, exportbeispiel::eintrag(f));
     return t;
@@ -68,6 +68,26 @@ inline horalo::plantabelle voll()
                                                       vorlesung.c_str(), i % 2 ? "\xDC" : "V", "/",
                                                       saal.c_str(), i * 40503}));
     }
+    return t;
+}
+
+// A week with Saturday entries, and with Sunday ones too when `sonntag`:
+// overlaps on the weekend, a box cut at 8:00 and one on Friday beside it.
+inline horalo::plantabelle wochenende(bool sonntag)
+{
+    using exportbeispiel::feldtexte;
+    horalo::plantabelle t;
+    for (const feldtexte& f : {
+             feldtexte{"Mo", "815", "90", "Analysis I", "V", "/", "Audimax", rot},
+             feldtexte{"Fr", "1400", "120", "Kolloquium", "S", "/", "Foyer", orange},
+             feldtexte{"Sa", "900", "180", "Repetitorium", "Ü", "/", "HS 2", blau},
+             feldtexte{"Sa", "1000", "90", "Tutorium", "Ü", "-", "R 3", gruen},
+             feldtexte{"Sa", "700", "120", "Frühsport", "S", "/", "Halle", fuchsia},
+         })
+        horalo::einfuegen(t, exportbeispiel::eintrag(f));
+    if (sonntag)
+        horalo::einfuegen(t, exportbeispiel::eintrag(
+                                 {"So", "1600", "150", "Blockseminar Ethik", "S", "/", "Raum 12", violett}));
     return t;
 }
 

@@ -165,7 +165,7 @@ void TestExport::spaltenBerechnen_data()
     QTest::newRow("a covered box before 8:00 is not drawn")
         << QByteArray("Mo 360 300; Mo 370 10; Mo 400 10") << QByteArray("2/0 2/1 1/0");
     QTest::newRow("a foreign day overlapping only after 19:00")
-        << QByteArray("Mo 1080 120; Sa 1150 30") << QByteArray("1/0 1/0");
+        << QByteArray("Mo 1080 120; Sat 1150 30") << QByteArray("1/0 1/0");
 
     // Groups whose runs would draw a box over another: each box its own
     // column, the first free one in table order.
@@ -180,12 +180,17 @@ void TestExport::spaltenBerechnen_data()
         << QByteArray("Mo 480 60; Mo 500 200; Mo 510 10; Mo 600 60")
         << QByteArray("3/0 3/1 3/2 3/0");
     // Days compare by the column they are drawn in.
-    QTest::newRow("Sa over a Monday entry") << QByteArray("Sa 480 60; Mo 500 60")
-                                            << QByteArray("2/0 2/1");
-    QTest::newRow("Sa inside a long Monday entry")
-        << QByteArray("Mo 480 120; Sa 540 60; Mo 560 10") << QByteArray("3/0 3/1 3/2");
-    QTest::newRow("Sa touching a Monday entry") << QByteArray("Sa 480 60; Mo 540 60")
-                                                << QByteArray("1/0 1/0");
+    QTest::newRow("foreign day over a Monday entry") << QByteArray("Sat 480 60; Mo 500 60")
+                                                     << QByteArray("2/0 2/1");
+    QTest::newRow("foreign day inside a long Monday entry")
+        << QByteArray("Mo 480 120; Sat 540 60; Mo 560 10") << QByteArray("3/0 3/1 3/2");
+    QTest::newRow("foreign day touching a Monday entry") << QByteArray("Sat 480 60; Mo 540 60")
+                                                         << QByteArray("1/0 1/0");
+    // Saturday and Sunday are columns of their own.
+    QTest::newRow("Sa beside a Monday entry") << QByteArray("Sa 480 60; Mo 500 60")
+                                              << QByteArray("1/0 1/0");
+    QTest::newRow("So over So, beside Sa") << QByteArray("Sa 480 60; So 480 60; So 500 60")
+                                           << QByteArray("1/0 2/0 2/1");
     // A negative duration draws the box upwards from its begin.
     QTest::newRow("box drawn upwards over another")
         << QByteArray("Mo 600 -120; Mo 540 60") << QByteArray("2/0 2/1");
@@ -286,8 +291,14 @@ void TestExport::boxzeile_data()
     QTest::newRow("Friday") << QByteArray("Fr") << 960 << 45 << QByteArray("S")
                             << QByteArray("S") << QByteArray("-") << QByteArray("R")
                             << QByteArray("(S - R) (S) 1 0 1 45 960 Fr plottermin");
+    QTest::newRow("Saturday") << QByteArray("Sa") << 600 << 60 << QByteArray("X") << QByteArray("V")
+                              << QByteArray("/") << QByteArray("R")
+                              << QByteArray("(V / R) (X) 1 0 1 60 600 Sa plottermin");
+    QTest::newRow("Sunday") << QByteArray("So") << 600 << 60 << QByteArray("X") << QByteArray("V")
+                            << QByteArray("/") << QByteArray("R")
+                            << QByteArray("(V / R) (X) 1 0 1 60 600 So plottermin");
     QTest::newRow("foreign day written as Monday")
-        << QByteArray("Sa") << 600 << 60 << QByteArray("X") << QByteArray("V")
+        << QByteArray("Sat") << 600 << 60 << QByteArray("X") << QByteArray("V")
         << QByteArray("/") << QByteArray("R") << QByteArray("(V / R) (X) 1 0 1 60 600 Mo plottermin");
     QTest::newRow("negative numbers") << QByteArray("Di") << -30 << -5 << QByteArray("X")
                                       << QByteArray("V") << QByteArray("/") << QByteArray("R")

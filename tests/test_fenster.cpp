@@ -246,7 +246,7 @@ void TestFenster::startzustand()
     QStringList tage;
     for (int i = 0; i < tag->count(); ++i)
         tage << tag->itemText(i);
-    QCOMPARE(tage, (QStringList{"Mo", "Di", "Mi", "Do", "Fr"}));
+    QCOMPARE(tage, (QStringList{"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"}));
 
     auto* woche = kind<QComboBox>("wocheFeld");
     QVERIFY(!woche->isEditable());

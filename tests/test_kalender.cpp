@@ -340,7 +340,7 @@ void TestKalender::wochenvorkommen_data()
                                                        << QDate(2026, 11, 4) << QByteArray("Mi")
                                                        << 720 << 90;
     QTest::newRow("other day text counts as Monday") << berlin << QDate(2026, 10, 14)
-                                                     << QDate(2026, 12, 18) << QByteArray("Sa")
+                                                     << QDate(2026, 12, 18) << QByteArray("Sat")
                                                      << 495 << 90;
     QTest::newRow("lower-case day counts as Monday") << berlin << QDate(2026, 10, 14)
                                                      << QDate(2026, 12, 18) << QByteArray("fr")
@@ -751,7 +751,7 @@ void TestKalender::uidNachAenderung_data()
         e.Beginn = 840;
         e.Hoersaal = "Audimax";
     }) << true;
-    QTest::newRow("day text that counts as Monday") << aenderung([](plantype& e) { e.Tag = "Sa"; })
+    QTest::newRow("day text that counts as Monday") << aenderung([](plantype& e) { e.Tag = "Sat"; })
                                                     << true;
     QTest::newRow("lecture") << aenderung([](plantype& e) { e.Vorlesung = "Analysis II"; }) << false;
     QTest::newRow("kind") << aenderung([](plantype& e) { e.Typ = "\xDC"; }) << false;
@@ -949,16 +949,19 @@ void TestKalender::feiertageDerLaender_data()
         QStringList bund;
         QString fronleichnam;
         QString bettag;
+        QStringList sonntage;  // Easter and Whit Sunday, Brandenburg's own
     };
     const jahr jahre[] = {
         {2025,
          {"01-01", "04-18", "04-21", "05-01", "05-29", "06-09", "10-03", "12-25", "12-26"},
          "06-19",
-         "11-19"},
+         "11-19",
+         {"04-20", "06-08"}},
         {2026,
          {"01-01", "04-03", "04-06", "05-01", "05-14", "05-25", "10-03", "12-25", "12-26"},
          "06-04",
-         "11-18"},
+         "11-18",
+         {"04-05", "05-24"}},
     };
     for (const jahr& j : jahre) {
         const QString fl = j.fronleichnam;
@@ -967,7 +970,7 @@ void TestKalender::feiertageDerLaender_data()
             {"BW", {"01-06", fl, "11-01"}},
             {"BY", {"01-06", fl, "11-01"}},
             {"BE", j.zahl == 2025 ? QStringList{"03-08", "05-08"} : QStringList{"03-08"}},
-            {"BB", {"10-31"}},
+            {"BB", QStringList{"10-31"} + j.sonntage},
             {"HB", {"10-31"}},
             {"HH", {"10-31"}},
             {"HE", {fl}},
@@ -1227,6 +1230,13 @@ void TestKalender::freieTage_data()
         << QStringLiteral("America/New_York") << QDate(2026, 12, 1) << QDate(2027, 1, 31) << "HE"
         << freie_liste{{{2026, 12, 21}, {2026, 12, 23}}}
         << QList<QDate>{{2026, 12, 25}, {2026, 12, 26}, {2027, 1, 1}};
+    // Brandenburg's Easter and Whit Sunday fall out of a Sunday series.
+    QTest::newRow("Brandenburg, Easter to Whitsun") << berlin << QDate(2027, 3, 22) << QDate(2027, 5, 23)
+                                                    << "BB" << freie_liste{}
+                                                    << QList<QDate>{{2027, 3, 26}, {2027, 3, 28},
+                                                                    {2027, 3, 29}, {2027, 5, 1},
+                                                                    {2027, 5, 6}, {2027, 5, 16},
+                                                                    {2027, 5, 17}};
     QTest::newRow("UTC, across Christmas") << QStringLiteral("UTC") << QDate(2026, 12, 1)
                                            << QDate(2027, 1, 31) << "" << freie_liste{}
                                            << QList<QDate>{{2026, 12, 25}, {2026, 12, 26},
@@ -1264,6 +1274,8 @@ void TestKalender::freieTage()
         {mit(eintrag("Do", 1380, 120, "Donnerstag A"), wochenart::A), 4},
         {eintrag("Fr", 495, 90, "Freitag"), 5},
         {mit(eintrag("Fr", 600, 90, "Freitag B"), wochenart::B), 5},
+        {eintrag("Sa", 600, 90, "Samstag"), 6},
+        {mit(eintrag("So", 840, 90, "Sonntag A"), wochenart::A), 7},
     };
     plantabelle t;
     for (const zeile& z : zeilen)
@@ -1342,6 +1354,10 @@ void TestKalender::freieTage()
         const icalrecurrencetype regel = icalproperty_get_rrule(
             icalcomponent_get_first_property(ev[std::size_t(i)], ICAL_RRULE_PROPERTY));
         QCOMPARE(regel.interval, t.plan[i].Woche == wochenart::jede ? 1 : 2);
+        // The weekday spelt out: BYDAY=MO .. BYDAY=SU, the start's own.
+        QCOMPARE(icalrecurrencetype_day_day_of_week(regel.by_day[0]) - 1,
+                 (tagindex(t.plan[i].Tag) + 1) % 7);
+        QCOMPARE(regel.by_day[1], short(ICAL_RECURRENCE_ARRAY_MAX));
     }
 }
 
@@ -1399,11 +1415,11 @@ void TestKalender::ohneGehaltenenTermin()
 
     plantype e = eintrag(tag, 600, 90, "Fragliche");
     e.Woche = static_cast<wochenart>(woche);
-    const plantabelle t = tabelle({e, eintrag("Sa", 495, 90, "Andere")});
+    const plantabelle t = tabelle({e, eintrag("Sat", 495, 90, "Andere")});
     std::vector<freie_tage> freie;
     for (const frei_zeile& f : frei)
         freie.push_back({alsDatum(f.von), alsDatum(f.bis)});
-    // "Sa" counts as Monday: a period without a Monday leaves it out too.
+    // "Sat" counts as Monday: a period without a Monday leaves it out too.
     const kalenderdatei datei = kalender_dokument(t, "Plan", alsDatum(von), alsDatum(bis),
                                                   "Europe/Berlin", exportzeit, landVon(land), freie);
     const int fraglich = t.plan[0].Vorlesung == "Fragliche" ? 0 : 1;

@@ -162,7 +162,10 @@ void TestModel::tagindexExakt_data()
     QTest::newRow("Do") << QByteArray("Do") << 3 << QByteArray("Do");
     QTest::newRow("Fr") << QByteArray("Fr") << 4 << QByteArray("Fr");
     QTest::newRow("case matters") << QByteArray("fr") << 0 << QByteArray("Mo");
-    QTest::newRow("Saturday") << QByteArray("Sa") << 0 << QByteArray("Mo");
+    QTest::newRow("Sa") << QByteArray("Sa") << 5 << QByteArray("Sa");
+    QTest::newRow("So") << QByteArray("So") << 6 << QByteArray("So");
+    QTest::newRow("case matters at the weekend") << QByteArray("SA") << 0 << QByteArray("Mo");
+    QTest::newRow("English Saturday") << QByteArray("Sat") << 0 << QByteArray("Mo");
     QTest::newRow("empty") << QByteArray("") << 0 << QByteArray("Mo");
     QTest::newRow("blank behind") << QByteArray("Di ") << 0 << QByteArray("Mo");
 }
@@ -402,8 +405,8 @@ void TestModel::fremderTagSortiertAlsMontag()
     plantabelle t;
     hinzu(t, "Mo", "900", "Mo9");
     hinzu(t, "Di", "800", "Di8");
-    QCOMPARE(hinzu(t, "Sa", "1000", "Sa10"), 1);
-    QCOMPARE(t.plan[1].Tag, std::string("Sa"));
+    QCOMPARE(hinzu(t, "Sat", "1000", "Sat10"), 1);
+    QCOMPARE(t.plan[1].Tag, std::string("Sat"));
     QCOMPARE(sortwert(t.plan[1].Tag, t.plan[1].Beginn), 600);
 }
 
@@ -498,9 +501,9 @@ void TestModel::zeileText_data()
     QTest::newRow("negative begin") << QByteArray("Mo") << -5 << 10 << QByteArray("Diffnum")
                                     << QByteArray("V") << QByteArray("/") << QByteArray("A")
                                     << QByteArray("Mo 00:0-5-00:05 (10 min)  Diffnum V / A");
-    QTest::newRow("foreign day text kept") << QByteArray("Sa") << 480 << 60 << QByteArray("Sport")
+    QTest::newRow("foreign day text kept") << QByteArray("Sat") << 480 << 60 << QByteArray("Sport")
                                            << QByteArray("V") << QByteArray("/") << QByteArray("Halle")
-                                           << QByteArray("Sa 08:00-09:00 (60 min)  Sport   V / Halle");
+                                           << QByteArray("Sat 08:00-09:00 (60 min)  Sport   V / Halle");
     QTest::newRow("end beyond 32 bits") << QByteArray("Mo") << 2147483647 << 2147483647
                                         << QByteArray("X") << QByteArray("V") << QByteArray("/")
                                         << QByteArray("A")

@@ -146,13 +146,17 @@ void TestSeite::wieDerProlog_data()
     QTest::newRow("empty week, empty title") << 0;
     QTest::newRow("overlaps, cut boxes, turned texts") << 1;
     QTest::newRow("101 entries") << 2;
+    QTest::newRow("Saturday column") << 3;
+    QTest::newRow("Saturday and Sunday columns") << 4;
 }
 
 void TestSeite::wieDerProlog()
 {
     QFETCH(int, beispiel);
-    plantabelle t = beispiel == 1 ? seitenbeispiele::vielfalt()
-                                  : beispiel == 2 ? seitenbeispiele::voll() : plantabelle{};
+    plantabelle t = beispiel == 1   ? seitenbeispiele::vielfalt()
+                    : beispiel == 2 ? seitenbeispiele::voll()
+                    : beispiel >= 3 ? seitenbeispiele::wochenende(beispiel == 4)
+                                    : plantabelle{};
     const std::string titel = beispiel ? seitenbeispiele::titel : "";
     const std::string vermerk = erstellvermerk("22.12.2026 14:05:10");
     plantabelle kopie = t;
@@ -220,6 +224,12 @@ void TestSeite::wieDerProlog()
         QVERIFY(!kasten(8) && !kasten(6));
         QCOMPARE(s.kaesten.size(), std::size_t(11));
     }
+    // One heading and one line per day column, and the closing line.
+    const int spalten = beispiel == 4 ? 7 : beispiel == 3 ? 6 : 5;
+    QCOMPARE(s.beschriftungen.front().text, std::string("Montag"));
+    QCOMPARE(s.beschriftungen[std::size_t(spalten - 1)].text,
+             std::string(spalten == 7 ? "Sonntag" : spalten == 6 ? "Samstag" : "Freitag"));
+    QCOMPARE(s.beschriftungen[std::size_t(spalten)].text, std::string("8:00"));
 }
 
 void TestSeite::tinteWieGhostscript_data()
@@ -328,7 +338,7 @@ void TestSeite::kastenBeiPunkt_data()
     QTest::addColumn<double>("anteil");  // across the day's column
     QTest::addColumn<int>("eintrag");
     // vielfalt(): Mo 8:00-10:00 (0), Mo 9:00-11:00 (1), Mo 10:30-12:00 (2) in
-    // three columns, "Sa" sorted in as Monday (3); Di 7:00-9:00 (4), Di
+    // three columns, "Sat" sorted in as Monday (3); Di 7:00-9:00 (4), Di
     // 18:00-19:30 (5); Mi 13:00 back to 12:00 (7); Fr 14:00 (11), 14:30 (12).
     QTest::newRow("first column") << 0 << 500 << 0.1 << 0;
     QTest::newRow("second column") << 0 << 600 << 0.5 << 1;
@@ -415,6 +425,17 @@ void TestSeite::wochenraster_data()
     QTest::newRow("overlapping: half the day each")
         << L{{"Do", "800", "240", "A", "V", "/", "H", 0}, {"Do", "830", "30", "B", "V", "/", "H", 0}} << 8 << 19
         << QList<double>{0.6, 0, 0.1, 240.0 / 660} << 2;
+    // Weekend columns only while an entry uses them, the week's days narrower.
+    QTest::newRow("Saturday: six columns") << L{{"Sa", "815", "90", "A", "V", "/", "H", 0}} << 8 << 19
+                                           << QList<double>{5.0 / 6, 15.0 / 660, 1.0 / 6, 90.0 / 660} << 1;
+    QTest::newRow("Sunday: seven columns") << L{{"So", "815", "90", "A", "V", "/", "H", 0}} << 8 << 19
+                                           << QList<double>{6.0 / 7, 15.0 / 660, 1.0 / 7, 90.0 / 660} << 1;
+    QTest::newRow("Monday beside a Sunday")
+        << L{{"So", "815", "90", "A", "V", "/", "H", 0}, {"Mo", "815", "90", "B", "V", "/", "H", 0}} << 8 << 19
+        << QList<double>{0, 15.0 / 660, 1.0 / 7, 90.0 / 660} << 2;
+    QTest::newRow("foreign day text: Monday, five columns")
+        << L{{"Sat", "815", "90", "A", "V", "/", "H", 0}} << 8 << 19
+        << QList<double>{0, 15.0 / 660, 0.2, 90.0 / 660} << 1;
 }
 
 void TestSeite::wochenraster()

@@ -153,6 +153,8 @@ plantabelle TestSeitenbild::beispiel(int nr)
     case 1: return exportbeispiel::woche();
     case 2: return seitenbeispiele::vielfalt();
     case 3: return seitenbeispiele::voll();
+    case 4: return seitenbeispiele::wochenende(false);
+    case 5: return seitenbeispiele::wochenende(true);
     default: return {};
     }
 }
@@ -209,6 +211,8 @@ void TestSeitenbild::gleicheSeite_data()
     QTest::newRow("sample week") << 1;
     QTest::newRow("overlaps, cut at 8:00 and 19:00, turned texts") << 2;
     QTest::newRow("101 entries") << 3;
+    QTest::newRow("Saturday column") << 4;
+    QTest::newRow("Saturday and Sunday columns") << 5;
 }
 
 void TestSeitenbild::gleicheSeite()
@@ -316,6 +320,7 @@ void TestSeitenbild::textSchicht_data()
     QTest::newRow("sample week") << 1 << QString();
     QTest::newRow("overlaps, cut at 8:00 and 19:00, turned texts") << 2 << QString();
     QTest::newRow("101 entries") << 3 << QString();
+    QTest::newRow("Saturday and Sunday columns") << 5 << QString();
     // The prolog's font prints these three as other characters; a search in
     // the PDF viewer finds what was typed.
     QTest::newRow("hyphen") << 0 << QStringLiteral("PC-Pool");
@@ -344,6 +349,8 @@ void TestSeitenbild::textSchicht()
                          QStringLiteral("Mittwoch"), QStringLiteral("Donnerstag"),
                          QStringLiteral("Freitag"), QStringLiteral("8:00"), QStringLiteral("19:00"),
                          QStringLiteral("Erstellt am")};
+    if (nr == 5)
+        erwartet << QStringLiteral("Samstag") << QStringLiteral("Sonntag");
     // Every box text that shows whole; what its box cuts off is not shown,
     // and poppler leaves it out of the text.
     const seite s = seite_beschreiben(t, titel, "v");
@@ -354,7 +361,7 @@ void TestSeitenbild::textSchicht()
                 erwartet << wie_getippt(x->text);
                 ++ganz;
             }
-    QVERIFY2(ganz >= (nr == 1 ? 14 : nr == 2 ? 16 : nr == 3 ? 50 : 2), QByteArray::number(ganz));
+    QVERIFY2(ganz >= (nr == 1 ? 14 : nr == 2 ? 16 : nr == 3 ? 50 : nr == 5 ? 8 : 2), QByteArray::number(ganz));
     for (const QString& soll : erwartet)
         if (!soll.isEmpty())
             QVERIFY2(text.contains(soll), qPrintable(QStringLiteral("\"%1\" not in the PDF's text").arg(soll)));

@@ -449,7 +449,7 @@ void TestStorage::planDateien_data()
         << "grenzwerte.ini" << vt
         << QByteArray("Mo|-2147483648|90|Diffnum|V|/|Audimax|-2147483648\n"
                       "Fr|2147483647|-2147483648|Diffnum|V|/|Audimax|2147483647\n"
-                      "Sa|1|90|Diffnum|V|/|Audimax|0\n"
+                      "Sat|1|90|Diffnum|V|/|Audimax|0\n"
                       "Di|480|90|Diffnum|V|/|Audimax|0");
     // Values of Woche read exactly; every other one is every week.
     QTest::newRow("week kinds")

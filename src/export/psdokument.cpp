@@ -60,6 +60,27 @@ bool definiert_black(std::string_view zeile)
     return zeile.size() >= ende.size() && zeile.substr(zeile.size() - ende.size()) == ende;
 }
 
+// A week with Saturday or Sunday entries gets the same grid with more
+// columns: the prolog's five-day lines widened, every other line as it is,
+// so a Monday-to-Friday page keeps its bytes.
+std::vector<std::string> tageszeilen(std::string_view zeile, int spalten)
+{
+    if (spalten <= 5)
+        return {std::string(zeile)};
+    const std::string n = zahl_zu_text(spalten);
+    if (zeile == "  width 5 div /tagwidth fed")
+        return {"  width " + n + " div /tagwidth fed"};
+    if (zeile == "  0 1 4 {")
+        return {"  0 1 " + zahl_zu_text(spalten - 1) + " {"};
+    if (zeile == "    [(Montag) (Dienstag) (Mittwoch) (Donnerstag) (Freitag)] exch get")
+        return {spalten == 6 ? "    [(Montag) (Dienstag) (Mittwoch) (Donnerstag) (Freitag) (Samstag)] exch get"
+                             : "    [(Montag) (Dienstag) (Mittwoch) (Donnerstag) (Freitag) (Samstag) "
+                               "(Sonntag)] exch get"};
+    if (zeile == "4 /Fr fed")
+        return {"4 /Fr fed", "5 /Sa fed", "6 /So fed"};
+    return {std::string(zeile)};
+}
+
 }  // namespace
 
 std::string ps_text(std::string_view text)
@@ -136,8 +157,10 @@ std::string ps_dokument(const plantabelle& t, std::string_view titel, std::strin
     // The entry colours go directly behind the definition of black, the
     // last entry's first, as if each were inserted at that same place.
     bool eingefuegt = false;
+    const int spalten = tagesspalten(t);
     for (const std::string_view z : zeilen_von(prolog_vorlage())) {
-        zeile(z);
+        for (const std::string& breiter : tageszeilen(z, spalten))
+            zeile(breiter);
         if (!eingefuegt && definiert_black(z)) {
             for (int i = t.anzahl - 1; i >= 0; --i)
                 zeile(farbzeile(t.plan[static_cast<std::size_t>(i)].Farbe, i));

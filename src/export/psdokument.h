@@ -31,7 +31,8 @@ std::string boxzeile(const plantype& eintrag, spaltenlage lage);
 std::string erstellvermerk(std::string_view datum);
 
 // The whole file: every line ends in CR LF, texts stay Windows-1252 bytes.
-// The boxes stand as spalten_berechnen lays them out. `titel` goes
+// The boxes stand as spalten_berechnen lays them out; a week with Saturday
+// or Sunday entries has tagesspalten(t) day columns of equal width. `titel` goes
 // unchanged into the "%%Title: " comment (line breaks there become blanks)
 // and escaped into the grid call;
 // the two date texts are those of the header and of the creation note.

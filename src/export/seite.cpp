@@ -64,12 +64,13 @@ seite seite_beschreiben(const plantabelle& t, std::string_view titel, std::strin
     r.oy += 0.5 * neunzehn.dy();
 
     const double tagh = 1.5 * tinte_messen("Mg", beschriftungsgroesse).dy();
-    const double tagwidth = width / 5;
+    const int spalten = tagesspalten(t);
+    const double tagwidth = width / spalten;
 
     const auto linie = [&](double x1, double y1, double x2, double y2, double grau) {
         s.linien.push_back({r.seitenpunkt(x1, y1), r.seitenpunkt(x2, y2), grau});
     };
-    for (int d = 0; d < 5; ++d) {
+    for (int d = 0; d < spalten; ++d) {
         linie(d * tagwidth, 0, d * tagwidth, height, 0);
         s.beschriftungen.push_back(gesetzt(r, std::string(tagesname(d)), beschriftungsgroesse,
                                            (d + 0.5) * tagwidth, height, -0.5, -0.7));

@@ -76,7 +76,8 @@ inline constexpr double a4_hoehe = 595;
 // The page of `t` with `titel` on top and `vermerk` (erstellvermerk) below
 // the grid, on a page of `breite` by `hoehe` points, the long side across
 // (the extent the prolog finds in the paper's clipping path, turned). The
-// boxes stand as spalten_berechnen lays them out.
+// boxes stand as spalten_berechnen lays them out; the grid has the
+// tagesspalten(t) day columns of equal width.
 seite seite_beschreiben(const plantabelle& t, std::string_view titel, std::string_view vermerk,
                         double breite = a4_breite, double hoehe = a4_hoehe);
 

@@ -43,6 +43,7 @@ wochenraster wochenraster_beschreiben(const plantabelle& t)
         von = std::min(von, std::max<std::int64_t>(0, abgerundet(z.von)));
         bis = std::max(bis, std::min<std::int64_t>(24, abgerundet(z.bis + 59)));
     }
+    w.tage = tagesspalten(t);
     w.von_stunde = static_cast<int>(von);
     w.bis_stunde = static_cast<int>(bis);
 
@@ -57,9 +58,9 @@ wochenraster wochenraster_beschreiben(const plantabelle& t)
             continue;
         const spaltenlage& lage = lagen[static_cast<std::size_t>(i)];
         const int tag = tagindex(e.Tag);
-        const double breite = 1.0 / 5 / lage.Spaltenzahl;
+        const double breite = 1.0 / w.tage / lage.Spaltenzahl;
         w.kaesten.push_back({i, tag,
-                             {tag / 5.0 + lage.Spalte * breite, (oben - erste) / minuten, breite,
+                             {double(tag) / w.tage + lage.Spalte * breite, (oben - erste) / minuten, breite,
                               (unten - oben) / minuten}});
     }
     std::stable_sort(w.kaesten.begin(), w.kaesten.end(),

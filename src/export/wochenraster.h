@@ -1,5 +1,5 @@
 #pragma once
-// The week as the week window shows it on screen: the page's five day
+// The week as the week window shows it on screen: the page's day
 // columns and its column layout, but over the whole hours every entry needs
 // (the printed page keeps 8:00 to 19:00). Geometry only, in the unit square
 // of the hour area, so any size of window maps it by a scale.
@@ -13,13 +13,14 @@ namespace horalo {
 
 struct rasterkasten {
     int eintrag = 0;  // index into the table
-    int tag = 0;      // the day column, 0 (Monday) to 4
-    // x from 0 (Monday's left edge) to 1 (Friday's right edge), y from 0
+    int tag = 0;      // the day column, 0 (Monday) to tage - 1
+    // x from 0 (Monday's left edge) to 1 (the last day's right edge), y from 0
     // (the first hour shown) to 1 (the end of the last one).
     rechteck lage;
 };
 
 struct wochenraster {
+    int tage = 5;  // day columns: tagesspalten of the table
     int von_stunde = 8;  // the first hour line
     int bis_stunde = 19;  // the last hour line
     // Sorted by day, then by the box's top, then from left to right: the

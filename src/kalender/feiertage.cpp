@@ -76,10 +76,13 @@ datum ostersonntag(int jahr)
 // - Heilige Drei Koenige in Sachsen-Anhalt from 1990, like the state itself.
 // - Frauentag in Berlin from 2019, in Mecklenburg-Vorpommern from 2023;
 //   Weltkindertag in Thueringen from 2019; in Berlin 8 May 2020 and 2025.
+// - Oster- und Pfingstsonntag in Brandenburg from its holiday law of 1991.
 // - The other state holidays are older than 1970.
 // Holidays of only a part of a state (Mariae Himmelfahrt in Bavarian
 // communities, Fronleichnam in parts of Sachsen and Thueringen, the
-// Augsburger Friedensfest) are not the state's; Sundays are left out too.
+// Augsburger Friedensfest) are not the state's. Sundays count only where a
+// state's law names them (Brandenburg: Easter and Whit Sunday), which
+// matters for weekend lectures.
 std::vector<feiertag> feiertage(int jahr, std::optional<bundesland> land)
 {
     std::vector<feiertag> liste;
@@ -98,11 +101,15 @@ std::vector<feiertag> feiertage(int jahr, std::optional<bundesland> land)
     if ((land == L::BE && jahr >= 2019) || (land == L::MV && jahr >= 2023))
         tag(3, 8, "Internationaler Frauentag");
     nach_ostern(-2, "Karfreitag");
+    if (land == L::BB && jahr >= 1991)
+        nach_ostern(0, "Ostersonntag");
     nach_ostern(1, "Ostermontag");
     tag(5, 1, "Tag der Arbeit");
     if (land == L::BE && (jahr == 2020 || jahr == 2025))
         tag(5, 8, "Tag der Befreiung");
     nach_ostern(39, "Christi Himmelfahrt");
+    if (land == L::BB && jahr >= 1991)
+        nach_ostern(49, "Pfingstsonntag");
     nach_ostern(50, "Pfingstmontag");
     if (in(land, {L::BW, L::BY, L::HE, L::NW, L::RP, L::SL}))
         nach_ostern(60, "Fronleichnam");

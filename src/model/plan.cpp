@@ -2,18 +2,20 @@
 
 #include "model/zahltext.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace horalo {
 
 namespace {
-constexpr std::string_view tage[] = {"Mo", "Di", "Mi", "Do", "Fr"};
-constexpr std::string_view tagesnamen[] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag"};
+constexpr std::string_view tage[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+constexpr std::string_view tagesnamen[] = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
+                                          "Freitag", "Samstag",  "Sonntag"};
 }
 
 int tagindex(std::string_view tag)
 {
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < tage_der_woche; ++i)
         if (tag == tage[i])
             return i;
     return 0;
@@ -26,7 +28,16 @@ std::string_view tagname(std::string_view tag)
 
 std::string_view tagesname(int tag)
 {
-    return tagesnamen[tag >= 0 && tag < 5 ? tag : 0];
+    return tagesnamen[tag >= 0 && tag < tage_der_woche ? tag : 0];
+}
+
+int tagesspalten(const plantabelle& t)
+{
+    int spalten = 5;
+    const int anzahl = std::max(0, std::min(t.anzahl, plangroesse));
+    for (int i = 0; i < anzahl; ++i)
+        spalten = std::max(spalten, tagindex(t.plan[static_cast<std::size_t>(i)].Tag) + 1);
+    return spalten;
 }
 
 // C++ integer division already truncates toward zero with the remainder

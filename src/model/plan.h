@@ -16,7 +16,7 @@ enum class wochenart : std::uint8_t { jede, A, B };
 
 // Texts hold Windows-1252 bytes, as the timetable files do.
 struct plantype {
-    std::string Tag;              // "Mo" .. "Fr"; a file may bring any other text
+    std::string Tag;              // "Mo" .. "So"; a file may bring any other text
     std::int32_t Beginn = 0;      // minutes since midnight
     std::int32_t Dauer = 0;       // minutes
     std::string Vorlesung;
@@ -34,16 +34,23 @@ struct plantabelle {
     int anzahl = 0;  // plan[0] .. plan[anzahl - 1] are in use, ascending sortwert(Tag, Beginn)
 };
 
-// "Mo" -> 0 .. "Fr" -> 4, compared exactly; every other text gives 0.
+inline constexpr int tage_der_woche = 7;
+
+// "Mo" -> 0 .. "Fr" -> 4, "Sa" -> 5, "So" -> 6, compared exactly; every other
+// text gives 0.
 int tagindex(std::string_view tag);
 
-// The abbreviation that belongs to tagindex(tag): a text other than the five
+// The abbreviation that belongs to tagindex(tag): a text other than the seven
 // days reads as "Mo", the day under which it sorts.
 std::string_view tagname(std::string_view tag);
 
-// The day's full name, "Montag" .. "Freitag", for a day number 0 .. 4 (as
+// The day's full name, "Montag" .. "Sonntag", for a day number 0 .. 6 (as
 // tagindex gives it); headings and what a screen reader says use it.
 std::string_view tagesname(int tag);
+
+// The day columns a week of `t` shows: Monday to Friday, grown to Saturday
+// or Sunday only while an entry falls on one (a Sunday brings Saturday too).
+int tagesspalten(const plantabelle& t);
 
 // Quotients truncate toward zero and remainders take the dividend's sign, so
 // the two are inverse for every value. 64 bits, because minutes near the end

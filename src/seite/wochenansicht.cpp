@@ -322,7 +322,7 @@ int Wochenansicht::nachbar(int von, int taste) const
     // Across: the box of the next day with boxes nearest in time.
     const int schritt = taste == Qt::Key_Left ? -1 : 1;
     const double mitte = a.lage.oben + a.lage.hoehe / 2;
-    for (int tag = a.tag + schritt; tag >= 0 && tag < 5; tag += schritt) {
+    for (int tag = a.tag + schritt; tag >= 0 && tag < raster_.tage; tag += schritt) {
         int bester = -1;
         double abstand = 0;
         for (int k = 0; k < kastenzahl(); ++k) {
@@ -427,14 +427,16 @@ void Wochenansicht::paintEvent(QPaintEvent*)
     p.drawText(a.vermerk, Qt::AlignRight | Qt::AlignVCenter, vermerk_);
 
     const QRect& s = a.stunden;
-    const auto spalte = [&](int tag) { return s.left() + int(std::lround(tag * (s.width() - 1) / 5.0)); };
+    const auto spalte = [&](int tag) {
+        return s.left() + int(std::lround(tag * (s.width() - 1) / double(raster_.tage)));
+    };
     const int stunden = std::max(1, raster_.bis_stunde - raster_.von_stunde);
     const auto zeile_bei = [&](double h) {
         return s.top() + int(std::lround((h - raster_.von_stunde) * (s.height() - 1) / stunden));
     };
 
     p.setFont(f);
-    for (int tag = 0; tag < 5; ++tag) {
+    for (int tag = 0; tag < raster_.tage; ++tag) {
         const QRect kopf(spalte(tag), a.kopf.top(), spalte(tag + 1) - spalte(tag), a.kopf.height());
         const QString name = QString::fromLatin1(tagesname(tag));
         // "Mo" where "Montag" does not fit.
@@ -449,7 +451,7 @@ void Wochenansicht::paintEvent(QPaintEvent*)
                 p.drawLine(s.left(), zeile_bei(h + viertel), s.right(), zeile_bei(h + viertel));
     }
     p.setPen(Qt::black);
-    for (int tag = 0; tag <= 5; ++tag)
+    for (int tag = 0; tag <= raster_.tage; ++tag)
         p.drawLine(spalte(tag), a.kopf.top(), spalte(tag), s.bottom());
     // Every hour gets its line; the labels leave out hours where they would
     // run into each other.
