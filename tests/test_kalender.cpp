@@ -1354,10 +1354,16 @@ void TestKalender::freieTage()
         const icalrecurrencetype regel = icalproperty_get_rrule(
             icalcomponent_get_first_property(ev[std::size_t(i)], ICAL_RRULE_PROPERTY));
         QCOMPARE(regel.interval, t.plan[i].Woche == wochenart::jede ? 1 : 2);
-        // The weekday spelt out: BYDAY=MO .. BYDAY=SU, the start's own.
-        QCOMPARE(icalrecurrencetype_day_day_of_week(regel.by_day[0]) - 1,
-                 (tagindex(t.plan[i].Tag) + 1) % 7);
-        QCOMPARE(regel.by_day[1], short(ICAL_RECURRENCE_ARRAY_MAX));
+        // Weekend series spell their day out (BYDAY=SA, BYDAY=SU), weekday
+        // ones are written as before.
+        const int tag = tagindex(t.plan[i].Tag);
+        if (tag >= 5) {
+            QCOMPARE(int(icalrecurrencetype_day_day_of_week(regel.by_day[0])),
+                     tag == 5 ? int(ICAL_SATURDAY_WEEKDAY) : int(ICAL_SUNDAY_WEEKDAY));
+            QCOMPARE(regel.by_day[1], short(ICAL_RECURRENCE_ARRAY_MAX));
+        } else {
+            QCOMPARE(regel.by_day[0], short(ICAL_RECURRENCE_ARRAY_MAX));
+        }
     }
 }
 

@@ -228,12 +228,11 @@ icalcomponent* termin(const plantype& e, const terminfolge& folge, const zeitzon
     if (e.Woche != wochenart::jede)
         regel.interval = 2;
     regel.until = ende_utc;
-    // The weekday spelt out, as calendars that expand by BYDAY expect it;
-    // it is DTSTART's own, so the dates stay the same.
-    static constexpr icalrecurrencetype_weekday wochentage[] = {
-        ICAL_MONDAY_WEEKDAY, ICAL_TUESDAY_WEEKDAY,  ICAL_WEDNESDAY_WEEKDAY, ICAL_THURSDAY_WEEKDAY,
-        ICAL_FRIDAY_WEEKDAY, ICAL_SATURDAY_WEEKDAY, ICAL_SUNDAY_WEEKDAY};
-    regel.by_day[0] = static_cast<short>(wochentage[wochentag(folge.erster)]);
+    // A weekend series spells its day out, for calendars that look for
+    // weekend lectures by BYDAY; it is DTSTART's own, so the dates stay the
+    // same. Weekday series stay as every earlier export wrote them.
+    if (const int tag = wochentag(folge.erster); tag >= 5)
+        regel.by_day[0] = static_cast<short>(tag == 5 ? ICAL_SATURDAY_WEEKDAY : ICAL_SUNDAY_WEEKDAY);
     icalcomponent_add_property(ev, icalproperty_new_rrule(regel));
     for (const datum& d : folge.ausfall)
         icalcomponent_add_property(
