@@ -2,6 +2,7 @@
 // window at its default size, the PDF export of it, and beside it what a user
 // does without it, ps2pdf of the PostScript export of the same table.
 #include "dokument/ausgaben.h"
+#include "dokument/stundenplan.h"
 #include "export/psdokument.h"
 #include "export/seite.h"
 #include "model/plan.h"
@@ -40,8 +41,10 @@ BENCHMARK(seite_beschreiben_voll);
 // The week window's paint event, into an image of its default size.
 void wochenansicht_malen_voll(benchmark::State& state)
 {
-    Wochenansicht fenster;
-    fenster.zeigen(voller_plan(), titel);
+    Stundenplan plan;
+    plan.ersetzen(titel, voller_plan(), QString());
+    Wochenansicht fenster(plan);
+    fenster.aktualisieren();
     QImage bild(Wochenansicht::standardgroesse(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         fenster.render(&bild);
@@ -53,11 +56,12 @@ BENCHMARK(wochenansicht_malen_voll)->Unit(benchmark::kMillisecond);
 // What one edit costs the window: the new page laid out, then painted.
 void wochenansicht_neu_voll(benchmark::State& state)
 {
-    Wochenansicht fenster;
-    const plantabelle t = voller_plan();
+    Stundenplan plan;
+    plan.ersetzen(titel, voller_plan(), QString());
+    Wochenansicht fenster(plan);
     QImage bild(Wochenansicht::standardgroesse(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        fenster.zeigen(t, titel);
+        fenster.aktualisieren();
         fenster.render(&bild);
         benchmark::DoNotOptimize(bild.constBits());
     }

@@ -3,7 +3,7 @@
 // disposition, as a shell with `ulimit -f` starts the program.
 // Usage: dateigrenze_helfer MENU_ITEM TARGET mit|ohne  ("ohne": without the
 // program's start-up set-up). Prints the message shown, exits 0 if it lived.
-#include "fenster/Unit1.h"
+#include "fenster/hauptfenster.h"
 #include "model/plan.h"
 #include "programm/programm.h"
 #include "programm/sprache.h"
@@ -33,12 +33,12 @@ int main(int argc, char* argv[])
     } else
         horalo::deutsch_einrichten(app);
 
-    horalo::TForm1 fenster;
+    horalo::Hauptfenster fenster;
     horalo::plantabelle t;
     const std::string lang(1500, 'L');
     for (const char* tag : {"Mo", "Di", "Mi"})
         horalo::einfuegen(t, fenstertest::eintrag(tag, 600, lang.c_str()));
-    fenster.stundenplan().laden(QStringLiteral("Grenze"), t, fenster.aktuelleDatei());
+    fenster.stundenplan().ersetzen(QStringLiteral("Grenze"), t, fenster.aktuelleDatei());
     fenster.show();
 
     rlimit grenze{};

@@ -4,7 +4,7 @@
 // shows, and file helpers.
 
 #include "fenster/farbfeld.h"
-#include "fenster/Unit1.h"
+#include "fenster/hauptfenster.h"
 #include "model/plan.h"
 #include "storage/plandatei.h"
 
@@ -243,7 +243,7 @@ struct Anblick {
     }
 };
 
-inline Anblick anblick(const horalo::TForm1& fenster)
+inline Anblick anblick(const horalo::Hauptfenster& fenster)
 {
     Anblick a;
     const auto* liste = fenster.findChild<QListView*>(QStringLiteral("eintragListe"));
@@ -320,7 +320,7 @@ inline void antworten(QMessageBox* frage, QMessageBox::StandardButton knopf)
 // name itself (a folder, which it would open instead). Any message box is read
 // and closed; the questions get `antwort` (answering "Speichern" would show a
 // second file dialog, which this driver does not take).
-inline Ausgang ausfuehren(horalo::TForm1& fenster, const char* befehl, const QString& datei,
+inline Ausgang ausfuehren(horalo::Hauptfenster& fenster, const char* befehl, const QString& datei,
                           bool erzwingen = false, const Antworten& antwort = {})
 {
     Ausgang a;
@@ -503,7 +503,7 @@ protected:
     // Another window in place of the first, as after a restart; the folder stays.
     void neuesFenster()
     {
-        fenster = std::make_unique<horalo::TForm1>();
+        fenster = std::make_unique<horalo::Hauptfenster>();
         fenster->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenster.get(), ohneFrist));
     }
@@ -522,7 +522,7 @@ protected:
     }
     Anblick anblick() const { return fenstertest::anblick(*fenster); }
 
-    std::unique_ptr<horalo::TForm1> fenster;
+    std::unique_ptr<horalo::Hauptfenster> fenster;
     std::unique_ptr<QTemporaryDir> verzeichnis;
 };
 

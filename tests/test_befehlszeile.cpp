@@ -1,7 +1,7 @@
 // The real program on the command line, with no display at all: conversions,
 // help, version and wrong arguments; and a file given to the window.
 #include "dokument/ausgaben.h"
-#include "fenster/Unit1.h"
+#include "fenster/hauptfenster.h"
 #include "programm/befehlszeile.h"
 #include "programm/sprache.h"
 #include "storage/plandatei.h"

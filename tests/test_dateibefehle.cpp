@@ -2,7 +2,7 @@
 #include "dokument/kodierung.h"
 #include "fenster/farbfeld.h"
 #include "fenster/ladedialog.h"
-#include "fenster/Unit1.h"
+#include "fenster/hauptfenster.h"
 #include "model/plan.h"
 #include "model/zeile.h"
 #include "programm/sprache.h"
@@ -344,7 +344,7 @@ void TestDateibefehle::speichernUndOeffnen()
     plantabelle t;
     for (int i = 0; i < eintraege; ++i)
         einfuegen(t, alle[i]);
-    fenster->stundenplan().laden(QStringLiteral("Sommer 2025 – Plan"), t, fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen(QStringLiteral("Sommer 2025 – Plan"), t, fenster->aktuelleDatei());
     const Anblick gespeichert = anblick();
 
     ausfuehren("speichern1", pfad("plan"));
@@ -394,7 +394,7 @@ void TestDateibefehle::speichernHaengtEndungAn()
 
     if (gewaehlt.contains('/'))
         QVERIFY(QDir(verzeichnis->path()).mkpath(QFileInfo(gewaehlt).path()));
-    fenster->stundenplan().laden("Endung", tabelleAus({eintrag("Di", 600, "X", 0)}), fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen("Endung", tabelleAus({eintrag("Di", 600, "X", 0)}), fenster->aktuelleDatei());
     ausfuehren("speichern1", pfad(gewaehlt));
 
     QMap<QString, QByteArray> erwartet;
@@ -416,13 +416,13 @@ void TestDateibefehle::speichernHaengtEndungAn()
 
 void TestDateibefehle::speichernUeberLaengerenPlan()
 {
-    fenster->stundenplan().laden("Lang", tabelleAus({eintrag("Mo", 480, "A", 0), eintrag("Di", 480, "B", 0),
+    fenster->stundenplan().ersetzen("Lang", tabelleAus({eintrag("Mo", 480, "A", 0), eintrag("Di", 480, "B", 0),
                                                   eintrag("Mi", 480, "C", 0)}), fenster->aktuelleDatei());
     ausfuehren("speichern1", pfad("plan.ini"));
     QVERIFY(lesen(pfad("plan.ini")).contains("[2]\r\n"));
 
     const plantabelle kurz = tabelleAus({eintrag("Fr", 700, "Kurz", 0)});
-    fenster->stundenplan().laden("Kurz", kurz, fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen("Kurz", kurz, fenster->aktuelleDatei());
     ausfuehren("speichern1", pfad("plan.ini"));
     QCOMPARE(lesen(pfad("plan.ini")), bytes(plan_schreiben("Kurz", kurz)));
     QCOMPARE(bestand(verzeichnis->path()).keys(), QStringList{"plan.ini"});
@@ -635,11 +635,11 @@ void TestDateibefehle::vervollstaendigungVerschwindet()
     QFETCH(QByteArray, befehl);
     QFETCH(QString, getippt);
 
-    fenster->stundenplan().laden("Woche", tabelleAus({eintrag("Mo", 600, "Analysis")}), fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen("Woche", tabelleAus({eintrag("Mo", 600, "Analysis")}), fenster->aktuelleDatei());
     QVERIFY(schreiben(pfad("wochenplan.ini"), bytes(plan_schreiben("Woche", fenster->tabelle()))));
     QVERIFY(schreiben(pfad("wochenplan2.ini"), QByteArray()));
     QVERIFY(schreiben(pfad("wochenplan.ps"), QByteArray("%!PS alt\r\n")));
-    fenster->stundenplan().laden("Leer", plantabelle{}, fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen("Leer", plantabelle{}, fenster->aktuelleDatei());
 
     // The files the dialog lists under its filter.
     const qsizetype gelistet =
@@ -754,7 +754,7 @@ void TestDateibefehle::oeffnenAbbrechen()
 
     plantabelle t = tabelleAus({eintrag("Mo", 600, "Analysis"), eintrag("Di", 700, "Algebra", 255),
                                 eintrag("Mi", 800, "Physik")});
-    fenster->stundenplan().laden(QStringLiteral("Alter Plan"), t, fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen(QStringLiteral("Alter Plan"), t, fenster->aktuelleDatei());
     auto* liste = fenster->findChild<QListView*>("eintragListe");
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
                       liste->visualRect(liste->model()->index(1, 0)).center());

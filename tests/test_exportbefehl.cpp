@@ -5,7 +5,7 @@
 #include "export/datumtext.h"
 #include "export/psdokument.h"
 #include "export_beispiel.h"
-#include "fenster/Unit1.h"
+#include "fenster/hauptfenster.h"
 
 #include "fenstertest.h"
 
@@ -130,7 +130,7 @@ void TestExportbefehl::exportSchreibtDatei()
     QFETCH(QByteArray, ausrichtung);
 
     const QString titel = QStringLiteral("Stundenplan (Übung \\ € ä");
-    fenster->stundenplan().laden(titel, exportbeispiel::woche(), fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen(titel, exportbeispiel::woche(), fenster->aktuelleDatei());
     const QString name = pfad(QStringLiteral("woche.ps"));
 
     const Ausgang m = ausfuehren(item.constData(), name);
@@ -186,7 +186,7 @@ void TestExportbefehl::endung()
     QFETCH(QString, gewaehlt);
     QFETCH(QString, datei);
 
-    fenster->stundenplan().laden(QStringLiteral("T"), exportbeispiel::woche(), fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen(QStringLiteral("T"), exportbeispiel::woche(), fenster->aktuelleDatei());
     const Ausgang m = ausfuehren("portrait", pfad(gewaehlt));
     QVERIFY(exportdialog(m));
     QVERIFY(m.genommen);
@@ -197,7 +197,7 @@ void TestExportbefehl::endung()
 
 void TestExportbefehl::abbrechenSchreibtNichts()
 {
-    fenster->stundenplan().laden(QStringLiteral("T"), exportbeispiel::woche(), fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen(QStringLiteral("T"), exportbeispiel::woche(), fenster->aktuelleDatei());
     const plantabelle vorher = fenster->tabelle();
     const Ausgang m = ausfuehren("landscape", QString());
     QVERIFY(exportdialog(m));

@@ -3,7 +3,7 @@
 #include "fenster/eingabefilter.h"
 #include "fenster/farbfeld.h"
 #include "fenster/farbkontrast.h"
-#include "fenster/Unit1.h"
+#include "fenster/hauptfenster.h"
 #include "model/plan.h"
 #include "model/zeile.h"
 #include "programm/sprache.h"
@@ -119,7 +119,7 @@ private:
     // The list shows the table: as many lines as entries, line i from plan[i].
     bool listeStimmt() const;
 
-    std::unique_ptr<TForm1> fenster;
+    std::unique_ptr<Hauptfenster> fenster;
     // Checks every change of the list against Qt's model contract, in every
     // test; a broken promise ends the test run.
     std::unique_ptr<QAbstractItemModelTester> vertrag;
@@ -137,7 +137,7 @@ void TestFenster::initTestCase()
 
 void TestFenster::init()
 {
-    fenster = std::make_unique<TForm1>();
+    fenster = std::make_unique<Hauptfenster>();
     vertrag = std::make_unique<QAbstractItemModelTester>(
         liste()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     fenster->show();
@@ -637,7 +637,7 @@ void TestFenster::aendernBehaeltBeginn()
     QFETCH(QString, getippt);
     QFETCH(int, danach);
 
-    fenster->stundenplan().laden("T", tabelleAus({eintrag("Mi", beginn, "Probe", 0xFF, 45)}), fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen("T", tabelleAus({eintrag("Mi", beginn, "Probe", 0xFF, 45)}), fenster->aktuelleDatei());
     QCOMPARE(feld("beginnFeld")->text(), text);
     if (!getippt.isEmpty()) {
         feld("beginnFeld")->selectAll();
@@ -718,7 +718,7 @@ void TestFenster::wochenwahl()
     anders.Woche = gespeichert == int(wochenart::B) ? wochenart::A : wochenart::B;
     plantype e = eintrag("Mi", 600, "Probe");
     e.Woche = static_cast<wochenart>(gespeichert);
-    fenster->stundenplan().laden("T", tabelleAus({anders, e}), fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen("T", tabelleAus({anders, e}), fenster->aktuelleDatei());
     auto* woche = kind<QComboBox>("wocheFeld");
     QCOMPARE(woche->currentIndex(), int(anders.Woche));
     klickeZeile(1);
@@ -824,7 +824,7 @@ void TestFenster::auswahlBleibt()
     QCOMPARE(auswahl(), 1);
     const Felder neu{"Fr", "1700", "30", "Neu", "S", "-", "Raum"};
     setzeFelder(neu);
-    QSignalSpy gezeigt(fenster.get(), &TForm1::auswahlGezeigt);
+    QSignalSpy gezeigt(fenster.get(), &Hauptfenster::auswahlGezeigt);
 
     if (weg.startsWith(QLatin1String("ctrl"))) {
         klickeZeile(1, Qt::ControlModifier);
@@ -871,13 +871,13 @@ void TestFenster::benutzerwahlZeigt()
     QFETCH(QString, weg);
     QFETCH(int, zeile);
 
-    fenster->stundenplan().laden("T", tabelleAus({eintrag("Mo", 480, "E0", 0, 45),
+    fenster->stundenplan().ersetzen("T", tabelleAus({eintrag("Mo", 480, "E0", 0, 45),
                                               eintrag("Di", 600, "E1", 0xFF, 60),
                                               eintrag("Mi", 700, "E2", 0xFF00, 75)}), fenster->aktuelleDatei());
     QCOMPARE(auswahl(), 0);
     // Overwritten fields show whether Show selection ran.
     feld("vorlesungFeld")->setText("verändert");
-    QSignalSpy gezeigt(fenster.get(), &TForm1::auswahlGezeigt);
+    QSignalSpy gezeigt(fenster.get(), &Hauptfenster::auswahlGezeigt);
 
     if (weg == "maus") {
         klickeZeile(2);
@@ -928,12 +928,12 @@ void TestFenster::befehlZeigtGenauEinmal()
     if (befehl != "loeschenKnopf allein")
         hinzu("Di", "800", "B");
     klickeZeile(0);
-    QSignalSpy gezeigt(fenster.get(), &TForm1::auswahlGezeigt);
+    QSignalSpy gezeigt(fenster.get(), &Hauptfenster::auswahlGezeigt);
 
     if (befehl == "ersetzen")
-        fenster->stundenplan().laden("T", tabelleAus({eintrag("Mo", 480, "X"), eintrag("Di", 480, "Y")}), fenster->aktuelleDatei());
+        fenster->stundenplan().ersetzen("T", tabelleAus({eintrag("Mo", 480, "X"), eintrag("Di", 480, "Y")}), fenster->aktuelleDatei());
     else if (befehl == "leeren")
-        fenster->stundenplan().laden("T", plantabelle{}, fenster->aktuelleDatei());
+        fenster->stundenplan().ersetzen("T", plantabelle{}, fenster->aktuelleDatei());
     else
         klick(befehl.section(' ', 0, 0).toLatin1().constData());
     QCOMPARE(gezeigt.count(), mal);
@@ -959,7 +959,7 @@ void TestFenster::tabelleErsetzen()
     for (int i = 0; i < eintraege; ++i)
         einfuegen(neu, eintrag("Do", 900 - 60 * i, namen[i], 0x123456 * i));
 
-    fenster->stundenplan().laden(QString::fromLatin1("Sommer\xE4"), neu, fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen(QString::fromLatin1("Sommer\xE4"), neu, fenster->aktuelleDatei());
     QCOMPARE(fenster->titelText(), QString::fromLatin1("Sommer\xE4"));
     QCOMPARE(fenster->tabelle().anzahl, eintraege);
     QVERIFY(listeStimmt());
@@ -1011,7 +1011,7 @@ void TestFenster::modellvertrag_data()
         t.klick("aendernKnopf");
     }) << QStringList{"C", "A", "B"};
     QTest::newRow("open replaces the table") << Fensterbefehl([](TestFenster& t) {
-        t.fenster->stundenplan().laden(QStringLiteral("Neu"),
+        t.fenster->stundenplan().ersetzen(QStringLiteral("Neu"),
                                        tabelleAus({eintrag("Do", 600, "X"), eintrag("Fr", 600, "Y")}),
                                        QString());
     }) << QStringList{"X", "Y"};
@@ -1047,7 +1047,7 @@ void TestFenster::farbdialog()
     QFETCH(bool, bestaetigen);
 
     const std::int32_t gruen = 0x0000C000;
-    fenster->stundenplan().laden("T", tabelleAus({eintrag("Mo", 480, "Grün", gruen)}), fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen("T", tabelleAus({eintrag("Mo", 480, "Grün", gruen)}), fenster->aktuelleDatei());
     const QStringList vorher = zeilen();
     QCOMPARE(kind<Farbfeld>("farbfeld")->farbe(), gruen);
 
@@ -1197,7 +1197,7 @@ void TestFenster::malen()
 
     if (dunkel)
         liste()->setPalette(dunklePalette());
-    fenster->stundenplan().laden("T", tabelleAus({eintrag("Mo", 480, "Anderer"),
+    fenster->stundenplan().ersetzen("T", tabelleAus({eintrag("Mo", 480, "Anderer"),
                                               eintrag("Di", 480, "Probe", farbe)}), fenster->aktuelleDatei());
     if (ausgewaehlt) {
         klickeZeile(1);
@@ -1374,7 +1374,7 @@ void TestFenster::volleTabelle()
     plantabelle voll;
     for (int i = 0; i < plangroesse; ++i)
         QVERIFY(einfuegen(voll, eintrag("Mi", 480 + i, "Voll", i)));
-    fenster->stundenplan().laden("T", voll, fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen("T", voll, fenster->aktuelleDatei());
     klickeZeile(5);
     const Felder neu{"Do", "1200", "60", "Zuviel", "S", "|", "Aula"};
     setzeFelder(neu);
@@ -1409,7 +1409,7 @@ void TestFenster::aendernInVollerTabelle()
     plantabelle voll;
     for (int i = 0; i < plangroesse; ++i)
         QVERIFY(einfuegen(voll, eintrag("Mi", 480 + i, "Voll")));
-    fenster->stundenplan().laden("T", voll, fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen("T", voll, fenster->aktuelleDatei());
     klickeZeile(0);
     feld("vorlesungFeld")->setText("Geändert");
     feld("beginnFeld")->setText("1000");

@@ -6,7 +6,7 @@
 #include "fenster/farbkontrast.h"
 #include "fenster/fensterplatz.h"
 #include "fenster/kalenderdialog.h"
-#include "fenster/Unit1.h"
+#include "fenster/hauptfenster.h"
 #include "seite/wochenansicht.h"
 
 #include "fenstertest.h"
@@ -287,7 +287,7 @@ void TestFensterplatz::dunkleListe()
     const QPalette vorher = QApplication::palette();
     QApplication::setPalette(dunklePalette());
     neuesFenster();
-    fenster->stundenplan().laden("Dunkel",
+    fenster->stundenplan().ersetzen("Dunkel",
                                  tabelleAus({eintrag("Mo", 495, "Analysis I", 0x00FF0000),
                                              eintrag("Di", 495, "Diffnum", 0x00800080),
                                              eintrag("Mi", 495, "Logik")}),

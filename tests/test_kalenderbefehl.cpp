@@ -4,7 +4,7 @@
 #include "dokument/ausgaben.h"
 #include "dokument/kodierung.h"
 #include "fenster/kalenderdialog.h"
-#include "fenster/Unit1.h"
+#include "fenster/hauptfenster.h"
 #include "kalender/kalender.h"
 #include "model/zeile.h"
 
@@ -177,7 +177,7 @@ void TestKalenderbefehl::exportSchreibtDatei()
     const QString titel = QStringLiteral("Wintersemester, Gruppe; 3 \\ Übung");
     const plantabelle t = tabelleAus({eintrag("Mo", 495, "Analysis I"), eintrag("Mi", 600, "Algebra"),
                                       eintrag("Fr", 840, "Numerik", 0, 120, "H\xF6rsaal 3")});
-    fenster->stundenplan().laden(titel, t, fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen(titel, t, fenster->aktuelleDatei());
 
     const QDate von(2026, 10, 14), bis(2027, 2, 5);
     Fragefahrer frage(von, bis);
@@ -245,7 +245,7 @@ void TestKalenderbefehl::bericht()
     t.anzahl = 2;
     t.plan[0] = eintrag("Mi", 495, "Gut");
     t.plan[1] = eintrag(tag.constData(), beginn, "Fraglich", 0, dauer);
-    fenster->stundenplan().laden(QStringLiteral("Plan"), t, fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen(QStringLiteral("Plan"), t, fenster->aktuelleDatei());
 
     Fragefahrer frage(QDate(2026, 10, 14), QDate(2026, 10, 16));
     const Ausgang a = ausfuehren("kalender1", pfad(QStringLiteral("plan.ics")));
@@ -265,7 +265,7 @@ void TestKalenderbefehl::langerBerichtMitDetails()
     t.anzahl = 40;
     for (int i = 0; i < t.anzahl; ++i)
         t.plan[static_cast<std::size_t>(i)] = eintrag("Mo", 495, "Leer", 0, -i);
-    fenster->stundenplan().laden(QStringLiteral("Plan"), t, fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen(QStringLiteral("Plan"), t, fenster->aktuelleDatei());
 
     QString text, details;
     Dialogfahrer<QMessageBox> box([&](QMessageBox* b) {
@@ -337,7 +337,7 @@ void TestKalenderbefehl::vorschlagUndGemerkterZeitraum()
 
 void TestKalenderbefehl::letzterVorErstemAbgelehnt()
 {
-    fenster->stundenplan().laden(QStringLiteral("Plan"), tabelleAus({eintrag("Mo", 495, "Analysis")}), fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen(QStringLiteral("Plan"), tabelleAus({eintrag("Mo", 495, "Analysis")}), fenster->aktuelleDatei());
     const auto vorher = bestand(verzeichnis->path());
     bool okWiederFrei = false;
     QString hinweisDanach;
@@ -364,7 +364,7 @@ void TestKalenderbefehl::letzterVorErstemAbgelehnt()
 
 void TestKalenderbefehl::abbrechenSchreibtNichts()
 {
-    fenster->stundenplan().laden(QStringLiteral("Plan"), tabelleAus({eintrag("Mo", 495, "Analysis")}), fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen(QStringLiteral("Plan"), tabelleAus({eintrag("Mo", 495, "Analysis")}), fenster->aktuelleDatei());
     const QString name = pfad(QStringLiteral("plan.ics"));
     QVERIFY(schreiben(name, "alter Inhalt"));
     const auto vorher = bestand(verzeichnis->path());
@@ -387,7 +387,7 @@ void TestKalenderbefehl::abbrechenSchreibtNichts()
 
 void TestKalenderbefehl::schreibfehlerMeldung()
 {
-    fenster->stundenplan().laden(QStringLiteral("Plan"), tabelleAus({eintrag("Mo", 495, "Analysis")}), fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen(QStringLiteral("Plan"), tabelleAus({eintrag("Mo", 495, "Analysis")}), fenster->aktuelleDatei());
     const QString name = pfad(QStringLiteral("fehlt/plan.ics"));
     Fragefahrer frage(QDate(2026, 10, 14), QDate(2027, 2, 5));
     const Ausgang a = ausfuehren("kalender1", name, true);
@@ -508,7 +508,7 @@ void TestKalenderbefehl::landUndFreieZeiten()
 {
     const plantabelle t = tabelleAus({eintrag("Mo", 495, "Analysis"), eintrag("Mi", 600, "Algebra"),
                                       eintrag("Fr", 840, "Numerik")});
-    fenster->stundenplan().laden(QStringLiteral("Plan"), t, fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen(QStringLiteral("Plan"), t, fenster->aktuelleDatei());
     const QDate von(2027, 10, 11), bis(2028, 2, 4);
 
     QStringList laender;

@@ -3,7 +3,7 @@
 // timetable, the full table, and files that are no calendar.
 #include "dokument/kalenderlesen.h"
 #include "dokument/stundenplan.h"
-#include "fenster/Unit1.h"
+#include "fenster/hauptfenster.h"
 
 #include "fenstertest.h"
 #include "importbeispiel.h"
@@ -132,7 +132,7 @@ private:
         plantabelle t;
         for (int i = 0; i < n; ++i)
             einfuegen(t, eintrag("Fr", 480 + i, qPrintable(QString::number(i))));
-        fenster->stundenplan().laden(QStringLiteral("Plan"), t, QString());
+        fenster->stundenplan().ersetzen(QStringLiteral("Plan"), t, QString());
         QCOMPARE(fenster->tabelle().anzahl, n);
     }
 };
@@ -193,7 +193,7 @@ void TestKalenderimportFenster::vorschauUndAbbrechen()
 void TestKalenderimportFenster::angekreuzteImportieren()
 {
     const QString datei = kalender();
-    fenster->stundenplan().laden(QStringLiteral("Mein Plan"),
+    fenster->stundenplan().ersetzen(QStringLiteral("Mein Plan"),
                                  tabelleAus({eintrag("Di", 600, "Chemie")}), pfad("plan.ini"));
     Meldungen meldungen;
     bool nichtsFrei = true;
@@ -311,7 +311,7 @@ void TestKalenderimportFenster::keinKalender()
     } else if (inhalt != "-") {
         QVERIFY(schreiben(datei, inhalt));
     }
-    fenster->stundenplan().laden(QStringLiteral("Plan"), tabelleAus({eintrag("Di", 600, "Chemie")}), QString());
+    fenster->stundenplan().ersetzen(QStringLiteral("Plan"), tabelleAus({eintrag("Di", 600, "Chemie")}), QString());
     const Anblick vorher = anblick();
     Meldungen meldungen;
     const Vorschau v = importieren(datei, [](QDialog* d) { klicken(d, "importierenKnopf"); }, meldungen);
@@ -344,7 +344,7 @@ void TestKalenderimportFenster::vonAussen()
 
     const QString datei = pfad(QStringLiteral("kurse.ics"));
     QVERIFY(schreiben(datei, kalender ? fixture : QByteArray("[Titel]\r\nCaption=Als Datei\r\n")));
-    fenster->stundenplan().laden(QStringLiteral("Mein Plan"), tabelleAus({eintrag("Di", 600, "Chemie")}),
+    fenster->stundenplan().ersetzen(QStringLiteral("Mein Plan"), tabelleAus({eintrag("Di", 600, "Chemie")}),
                                  pfad("plan.ini"));
     Vorschau v;
     Dialogfahrer<QDialog> vorschau(

@@ -5,7 +5,7 @@
 #include "dokument/einstellungen.h"
 #include "dokument/kodierung.h"
 #include "dokument/zuletzt.h"
-#include "fenster/Unit1.h"
+#include "fenster/hauptfenster.h"
 #include "programm/sprache.h"
 #include "storage/plandatei.h"
 
@@ -506,7 +506,7 @@ void TestRueckfragen::neu()
     QVERIFY(fenster->oeffnen(alt));
     const Anblick start = [this] {
         // The window as a fresh one shows itself.
-        TForm1 frisch;
+        Hauptfenster frisch;
         return fenstertest::anblick(frisch);
     }();
     if (geaendert)
@@ -742,7 +742,7 @@ void TestRueckfragen::ersetzen()
     const QString endung = save ? ".ini" : ".ps";
     const QString datei = pfad(ziel.endsWith(endung) ? ziel : ziel + endung);
     const QString alt = pfad("alt" + endung);
-    fenster->stundenplan().laden(QStringLiteral("Neu"), tabelleAus({eintrag("Mi", 700, "Neu")}), fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen(QStringLiteral("Neu"), tabelleAus({eintrag("Mi", 700, "Neu")}), fenster->aktuelleDatei());
     if (vorher == "oeffnen") {
         QVERIFY(schreiben(alt, planDatei("Alt")));
         QVERIFY(ausfuehren("laden1", alt).genommen);

@@ -4,7 +4,7 @@
 #include "dokument/kodierung.h"
 #include "export/seite.h"
 #include "fenster/farbfeld.h"
-#include "fenster/Unit1.h"
+#include "fenster/hauptfenster.h"
 #include "model/zeile.h"
 #include "seite/wochenansicht.h"
 #include "seite_beispiele.h"
@@ -128,7 +128,7 @@ private:
     // The week window open on `t`, shown at `groesse`.
     Wochenansicht* wocheMit(const plantabelle& t, QSize groesse = Wochenansicht::standardgroesse())
     {
-        fenster->stundenplan().laden(QStringLiteral("T"), t, fenster->aktuelleDatei());
+        fenster->stundenplan().ersetzen(QStringLiteral("T"), t, fenster->aktuelleDatei());
         aktion("wochenansicht")->trigger();
         Wochenansicht* w = wochenansicht();
         if (!w || !QTest::qWaitForWindowExposed(w, ohneFrist))
@@ -160,7 +160,7 @@ void TestSeitenbefehle::pdfExport()
 {
     QFETCH(QString, gewaehlt);
     QFETCH(QString, datei);
-    fenster->stundenplan().laden(QStringLiteral("Wochenplan Übung €"), seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen(QStringLiteral("Wochenplan Übung €"), seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
     const Ausgang a = ausfuehren("pdf", pfad(gewaehlt));
     QVERIFY(a.dialog && a.genommen);
     QCOMPARE(a.dialogname, QStringLiteral("SaveDialog1"));
@@ -179,7 +179,7 @@ void TestSeitenbefehle::pdfExport()
 // A write that fails keeps the old file and says so; nothing else appears.
 void TestSeitenbefehle::pdfFehlschlagLaesstAlteDatei()
 {
-    fenster->stundenplan().laden(QStringLiteral("T"), seitenbeispiele::voll(), fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen(QStringLiteral("T"), seitenbeispiele::voll(), fenster->aktuelleDatei());
     const QString name = pfad(QStringLiteral("plan.pdf"));
     QVERIFY(schreiben(name, "altes PDF"));
     const auto vorher = bestand(verzeichnis->path());
@@ -200,7 +200,7 @@ void TestSeitenbefehle::pdfFehlschlagLaesstAlteDatei()
 
 void TestSeitenbefehle::druckenAbbrechenDrucktNichts()
 {
-    fenster->stundenplan().laden(QStringLiteral("T"), seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen(QStringLiteral("T"), seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
     bool quer = false;
     QString ausgabe;
     Dialogfahrer<QPrintDialog> fahrer([&](QPrintDialog* d) {
@@ -221,7 +221,7 @@ void TestSeitenbefehle::druckenAbbrechenDrucktNichts()
 // week's texts.
 void TestSeitenbefehle::druckenInDatei()
 {
-    fenster->stundenplan().laden(QStringLiteral("Gedruckter Plan"), seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen(QStringLiteral("Gedruckter Plan"), seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
     const QString ziel = pfad(QStringLiteral("gedruckt.pdf"));
     Dialogfahrer<QPrintDialog> fahrer([&](QPrintDialog* d) { inDateiDrucken(d, ziel); });
     aktion("drucken")->trigger();
@@ -292,7 +292,7 @@ void TestSeitenbefehle::druckdateiname()
 {
     QFETCH(QString, titel);
     QFETCH(QString, name);
-    fenster->stundenplan().laden(titel, seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen(titel, seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
     QString drucken, vorschau;
     Dialogfahrer<QPrintDialog> druckfahrer([&](QPrintDialog* d) {
         drucken = d->printer()->docName();
@@ -316,7 +316,7 @@ void TestSeitenbefehle::druckdateiname()
 
 void TestSeitenbefehle::seitenansicht()
 {
-    fenster->stundenplan().laden(QStringLiteral("T"), seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen(QStringLiteral("T"), seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
     int seiten = -1;
     QString titel;
     QImage vorschau;
@@ -436,7 +436,7 @@ void TestSeitenbefehle::wochenansichtFolgtTabelle()
     QCOMPARE(w->kastenzahl(), 0);
 
     // Open: the whole table, which begins at 7:00.
-    fenster->stundenplan().laden(QStringLiteral("Geladen"), seitenbeispiele::voll(), fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen(QStringLiteral("Geladen"), seitenbeispiele::voll(), fenster->aktuelleDatei());
     QCOMPARE(w->kastenzahl(), plangroesse);
     QCOMPARE(w->vonStunde(), 7);
     QVERIFY(w->windowTitle().contains(QStringLiteral("Geladen")));
@@ -530,7 +530,7 @@ void TestSeitenbefehle::klickWaehltEintrag()
     Wochenansicht* w = wocheMit(seitenbeispiele::vielfalt());
     QVERIFY(w);
     int gezeigt = -1;
-    connect(fenster.get(), &TForm1::auswahlGezeigt, this, [&](int i) { gezeigt = i; });
+    connect(fenster.get(), &Hauptfenster::auswahlGezeigt, this, [&](int i) { gezeigt = i; });
     // Monday's third column: entry 2, "Tutorium"; one click is enough.
     QTest::mouseClick(w, Qt::LeftButton, {}, kastenVon(w, 2).rahmen.center());
     QCOMPARE(gezeigt, 2);

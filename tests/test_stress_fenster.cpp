@@ -3,7 +3,7 @@
 // all. Each time the user's timetable in the window must stay as it was.
 #include "dokument/kodierung.h"
 #include "fenster/farbfeld.h"
-#include "fenster/Unit1.h"
+#include "fenster/hauptfenster.h"
 #include "model/plan.h"
 #include "model/zeile.h"
 #include "programm/sprache.h"
@@ -164,7 +164,7 @@ void TestStressFenster::schreibfehler()
     QFETCH(QString, name);
 
     const plantabelle t = beispiel(eintraege, laenge);
-    fenster->stundenplan().laden(QStringLiteral("Wochenplan (Stress)"), t, fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen(QStringLiteral("Wochenplan (Stress)"), t, fenster->aktuelleDatei());
     const Anblick vorher = anblick();
 
     // What is in the way, and the file that must survive.
@@ -310,10 +310,10 @@ void TestStressFenster::oeffnenSchlechterEingaben()
 
     // Something to lose, and the Open dialog shown once before, so that
     // what it costs the first time is not counted below.
-    fenster->stundenplan().laden(QStringLiteral("Alt"), beispiel(3, 5), fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen(QStringLiteral("Alt"), beispiel(3, 5), fenster->aktuelleDatei());
     QVERIFY(schreiben(pfad(QStringLiteral("leer.ini")), QByteArray()));
     ausfuehren("laden1", pfad(QStringLiteral("leer.ini")));
-    fenster->stundenplan().laden(QStringLiteral("Alt"), beispiel(3, 5), fenster->aktuelleDatei());
+    fenster->stundenplan().ersetzen(QStringLiteral("Alt"), beispiel(3, 5), fenster->aktuelleDatei());
 
     Ausgang m;
     const long long zuwachs = stress::spitzenzuwachs([&] { m = ausfuehren("laden1", name, erzwingen); });

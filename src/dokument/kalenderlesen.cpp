@@ -128,15 +128,4 @@ QString zeitzonen_hinweis(const importergebnis& r)
     return QStringLiteral("Die Zeitzone des Systems ist unbekannt: die Zeiten sind in UTC eingelesen.");
 }
 
-std::size_t hinzufuegen_was_passt(Stundenplan& plan, const std::vector<plantype>& neu)
-{
-    std::size_t n = 0;
-    for (const plantype& e : neu) {
-        if (!plan.hinzufuegen(e))
-            break;
-        ++n;
-    }
-    return n;
-}
-
 }  // namespace horalo

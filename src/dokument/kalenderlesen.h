@@ -58,7 +58,4 @@ QString kein_eintrag_meldung(const importergebnis& r, const QString& kalender, c
 // times were read in UTC; empty when it is known.
 QString zeitzonen_hinweis(const importergebnis& r);
 
-// Adds `neu` in its order as long as the table has room: how many it took.
-std::size_t hinzufuegen_was_passt(Stundenplan& plan, const std::vector<plantype>& neu);
-
 }  // namespace horalo

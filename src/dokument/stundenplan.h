@@ -5,12 +5,15 @@
 // happens, so that item models can keep Qt's contract and every view (the
 // list, the week window, the title bar) follows without being told by hand.
 
+#include "dokument/dateien.h"
 #include "model/plan.h"
 
 #include <QObject>
 #include <QString>
 
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 namespace horalo {
 
@@ -35,6 +38,17 @@ public:
     const QString& datei() const { return datei_; }
     // Changed since it was opened or saved last.
     bool ungespeichert() const { return ungespeichert_; }
+    // The file as it was on disk when it was opened or saved last, to tell
+    // whether someone else has written it since; no file for a timetable
+    // without one.
+    const dateistand& plattenstand() const { return plattenstand_; }
+    // The file the last export wrote, which exporting again replaces without
+    // asking; empty until the first export of this timetable.
+    const QString& exportziel() const { return exportziel_; }
+    // True from the first announcement of a change to its last signal: a
+    // view's selection that moves meanwhile was moved by the change, not by
+    // the user.
+    bool aendertSich() const { return aenderungen_ > 0; }
 
     // Sorts `neu` in behind the entries of its day and begin; its index, or
     // nothing when the table is full (and nothing changed).
@@ -44,13 +58,23 @@ public:
     std::optional<int> aendern(int i, const plantype& neu);
     // Removes plan[i]; false for an index outside the table.
     bool loeschen(int i);
+    // Sorts in the entries of `neu` one by one, in their order, as far as the
+    // table has room, as one change (one inhaltGeaendert); how many it took.
+    std::size_t hinzufuegenAlle(const std::vector<plantype>& neu);
     void titelSetzen(const QString& titel);
 
     // Replaces everything by what was read from `datei` (or, for a file that
-    // is not there yet, by what it will hold): nothing is unsaved afterwards.
-    void laden(const QString& titel, const plantabelle& tabelle, const QString& datei);
-    // The timetable has been written to `datei`.
+    // is not there yet, by what it will hold): nothing is unsaved afterwards,
+    // and the file's present state on disk is the one to compare with. The
+    // last export target stays.
+    void ersetzen(const QString& titel, const plantabelle& tabelle, const QString& datei);
+    // An empty timetable titled `titel`, without a file: the first Save asks
+    // for a name, and the first export asks before it replaces a file.
+    void leeren(const QString& titel);
+    // The timetable has been written to `datei`, which is on disk as it is now.
     void gespeichert(const QString& datei);
+    // An export has written `datei`.
+    void exportiert(const QString& datei);
 
 signals:
     // Around each change of the table; i is the entry's index in the table
@@ -59,7 +83,7 @@ signals:
     void eintragGekommen(int i);
     void eintragGeht(int i);
     void eintragGegangen(int i);
-    // Around replacing the whole table (Open).
+    // Around replacing the whole table (Open, New).
     void tabelleKommt();
     void tabelleGekommen();
     // After any change of what a page shows: an entry or the title.
@@ -69,6 +93,7 @@ signals:
     void dateiGeaendert(const QString& datei);
 
 private:
+    class Wandel;
     void ungespeichertSetzen(bool ja);
     // The table's changes with their announcements, nothing else.
     int einsortieren(const plantype& neu);
@@ -78,6 +103,9 @@ private:
     QString titel_;
     QString datei_;
     bool ungespeichert_ = false;
+    dateistand plattenstand_;
+    QString exportziel_;
+    int aenderungen_ = 0;
 };
 
 }  // namespace horalo

@@ -98,4 +98,18 @@ QSize Zeilenmaler::sizeHint(const QStyleOptionViewItem& option, const QModelInde
     return {fm.horizontalAdvance(index.data(Qt::DisplayRole).toString()) + 2, zeilenhoehe};
 }
 
+QFont listenschrift()
+{
+    QFont schrift;
+#ifdef Q_OS_WIN
+    schrift.setFamilies({QStringLiteral("Courier New")});
+#else
+    schrift.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("Courier New")});
+#endif
+    schrift.setStyleHint(QFont::Monospace);
+    schrift.setFixedPitch(true);
+    schrift.setPixelSize(13);
+    return schrift;
+}
+
 }  // namespace horalo

@@ -40,6 +40,9 @@ void zeile_malen(QPainter& flaeche, const QRect& rechteck, const plantype& eintr
 
 inline constexpr int zeilenhoehe = 16;
 
+// The list's typeface: a Windows font's metric twin where it is installed.
+QFont listenschrift();
+
 class Zeilenmaler : public QAbstractItemDelegate {
     Q_OBJECT
 

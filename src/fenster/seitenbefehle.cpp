@@ -1,21 +1,23 @@
-// The week page's commands: PDF export, printing and print preview, all
-// painting the one page of export/seite.h; and the week window beside them.
-#include "fenster/Unit1.h"
-#include "ui_Unit1.h"
+#include "fenster/seitenbefehle.h"
 
 #include "dokument/ausgaben.h"
 #include "dokument/kodierung.h"
+#include "dokument/stundenplan.h"
 #include "dokument/zeitstempel.h"
 #include "export/psdokument.h"
+#include "fenster/dateifragen.h"
 #include "fenster/fensterplatz.h"
+#include "fenster/fragen.h"
 #include "seite/seitenmaler.h"
 #include "seite/wochenansicht.h"
 
 #include <QFile>
-#include <QMessageBox>
+#include <QMainWindow>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+
+#include <optional>
 
 namespace horalo {
 
@@ -46,81 +48,99 @@ QString druckname(const QString& titel)
 
 }  // namespace
 
-void TForm1::pdfExportieren()
+Seitenbefehle::Seitenbefehle(Stundenplan& plan, QItemSelectionModel& wahl, Fragen& fragen,
+                             QMainWindow* fenster, QWidget* liste, QObject* parent)
+    : QObject(parent), plan_(plan), wahl_(wahl), fragen_(fragen), fenster_(fenster), liste_(liste)
 {
-    const std::optional<QString> name =
-        exportzielWaehlen({QStringLiteral("Als PDF exportieren"), QStringLiteral("PDF (*.pdf)"),
-                           QStringLiteral(".pdf")});
-    if (!name)
-        return;
-    exportSchreiben(*name, pdf_export(tabelle(), titelText()));
 }
 
-// One printer for the window's lifetime, so the next print keeps the chosen
-// printer and settings; made on first use. Named after the title each time,
-// also for the preview, whose print button shows the print dialog too.
-QPrinter* TForm1::drucker()
+Seitenbefehle::~Seitenbefehle()
+{
+    delete drucker_;
+}
+
+void Seitenbefehle::postscriptExportieren(bool querformat)
+{
+    // The name chosen last, as the PostScript export always offered it.
+    const std::optional<QString> name =
+        exportziel_waehlen(fragen_, plan_,
+                           {QStringLiteral("Exportieren"), QStringLiteral("Postscript (*.ps)"),
+                            QStringLiteral(".ps"), true, false});
+    if (!name)
+        return;
+    export_schreiben(fragen_, plan_, *name, postscript_export(plan_.tabelle(), plan_.titel(), querformat));
+}
+
+void Seitenbefehle::hochformatExportieren()
+{
+    postscriptExportieren(false);
+}
+
+void Seitenbefehle::querformatExportieren()
+{
+    postscriptExportieren(true);
+}
+
+void Seitenbefehle::pdfExportieren()
+{
+    const std::optional<QString> name = exportziel_waehlen(
+        fragen_, plan_,
+        {QStringLiteral("Als PDF exportieren"), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf")});
+    if (!name)
+        return;
+    export_schreiben(fragen_, plan_, *name, pdf_export(plan_.tabelle(), plan_.titel()));
+}
+
+// Named after the title each time, also for the preview, whose print button
+// shows the print dialog too.
+QPrinter* Seitenbefehle::drucker()
 {
     if (!drucker_) {
         drucker_ = new QPrinter(QPrinter::HighResolution);
         drucker_->setPageOrientation(QPageLayout::Landscape);
     }
-    drucker_->setDocName(druckname(titelText()));
+    drucker_->setDocName(druckname(plan_.titel()));
     return drucker_;
 }
 
-void TForm1::drucken()
+void Seitenbefehle::drucken()
 {
     QPrinter* d = drucker();
-    QPrintDialog dialog(d, this);
+    QPrintDialog dialog(d, fenster_);
     dialog.setObjectName(QStringLiteral("PrintDialog1"));
-    if (dialog.exec() != QDialog::Accepted)
+    if (fragen_.dialogZeigen(dialog) != QDialog::Accepted)
         return;
     // Printing to a file writes it as soon as printing begins.
-    if (d->outputFormat() == QPrinter::PdfFormat && !exportzielErlaubt(d->outputFileName()))
+    if (d->outputFormat() == QPrinter::PdfFormat && !exportziel_erlaubt(fragen_, plan_, d->outputFileName()))
         return;
-    if (!seite_drucken(*d, tabelle(), nach1252(titelText()), erstellvermerk(zeitstempel())))
-        QMessageBox::critical(this, QStringLiteral("Horalo"),
-                              QStringLiteral("Der Stundenplan kann nicht gedruckt werden."));
+    if (!seite_drucken(*d, plan_.tabelle(), nach1252(plan_.titel()), erstellvermerk(zeitstempel())))
+        fragen_.fehler(QStringLiteral("Der Stundenplan kann nicht gedruckt werden."));
 }
 
-void TForm1::seitenansicht()
+void Seitenbefehle::seitenansicht()
 {
-    QPrintPreviewDialog dialog(drucker(), this);
+    QPrintPreviewDialog dialog(drucker(), fenster_);
     dialog.setObjectName(QStringLiteral("PrintPreviewDialog1"));
     dialog.setWindowTitle(QStringLiteral("Seitenansicht"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
-        seite_drucken(*p, tabelle(), nach1252(titelText()), erstellvermerk(zeitstempel()));
+        seite_drucken(*p, plan_.tabelle(), nach1252(plan_.titel()), erstellvermerk(zeitstempel()));
     });
-    dialog.exec();
+    fragen_.dialogZeigen(dialog);
 }
 
-void TForm1::wochenansichtAktualisieren()
-{
-    if (woche_ && woche_->isVisible()) {
-        woche_->zeigen(tabelle(), titelText());
-        woche_->auswahlSetzen(auswahl());
-    }
-}
-
-void TForm1::wochenansichtZeigen()
+void Seitenbefehle::wochenansichtZeigen()
 {
     if (!woche_) {
-        woche_ = new Wochenansicht(this);
-        connect(plan_, &Stundenplan::inhaltGeaendert, this, &TForm1::wochenansichtAktualisieren);
-        connect(woche_, &Wochenansicht::eintragGewaehlt, this, &TForm1::eintragZeigen);
-        // The list's selection shows in the week, whoever made it.
-        connect(ui->eintragListe->selectionModel(), &QItemSelectionModel::selectionChanged, woche_,
-                [this] { woche_->auswahlSetzen(auswahl()); });
+        woche_ = new Wochenansicht(plan_, &wahl_, fenster_);
+        connect(woche_, &Wochenansicht::eintragGewaehlt, this, &Seitenbefehle::eintragGewaehlt);
         // Beside the main window where the screen has room, never over the
         // fields and buttons below the list.
-        QWidget* mitte = centralWidget();
-        const QRect bedienung(mitte->mapToGlobal(QPoint(0, ui->eintragListe->geometry().bottom() + 1)),
+        QWidget* mitte = fenster_->centralWidget();
+        const QRect bedienung(mitte->mapToGlobal(QPoint(0, liste_->geometry().bottom() + 1)),
                               mitte->mapToGlobal(mitte->rect().bottomRight()));
-        wochenfenster_platzieren(*woche_, *this, bedienung);
+        wochenfenster_platzieren(*woche_, *fenster_, bedienung);
     }
-    woche_->zeigen(tabelle(), titelText());
-    woche_->auswahlSetzen(auswahl());
+    woche_->aktualisieren();
     woche_->show();
     woche_->raise();
     woche_->activateWindow();

@@ -138,11 +138,11 @@ bool einlesen(Stundenplan& plan, const QString& datei, const QString& ausgabe, b
         }
         // A fresh window's title; the new table holds what the core found,
         // never more than fits.
-        plan.laden(QStringLiteral("Persönlicher Stundenplan"), plantabelle{}, QString());
+        plan.ersetzen(QStringLiteral("Persönlicher Stundenplan"), plantabelle{}, QString());
         std::vector<plantype> neu;
         for (const importeintrag& e : gelesen.ergebnis.eintraege)
             neu.push_back(e.eintrag);
-        hinzufuegen_was_passt(plan, neu);
+        plan.hinzufuegenAlle(neu);
         for (const ausgelassenes& a : gelesen.ergebnis.ausgelassen)
             aus.fehler += fehlerzeile(QStringLiteral("nicht übernommen: ") + ausgelassen_text(a));
         if (const QString weitere = ungenannt_text(gelesen.ergebnis); !weitere.isEmpty())
@@ -170,7 +170,7 @@ bool einlesen(Stundenplan& plan, const QString& datei, const QString& ausgabe, b
         aus.fehler += fehlerzeile(zu_viele_eintraege_meldung());
     // The same document the window opens, its title gone through the title
     // field's text as there.
-    plan.laden(von1252(geladen.titel), geladen.tabelle, datei);
+    plan.ersetzen(von1252(geladen.titel), geladen.tabelle, datei);
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "fenster/Unit1.h"
+#include "fenster/hauptfenster.h"
 #include "programm/befehlszeile.h"
 #include "programm/programm.h"
 
@@ -42,9 +42,9 @@ int main(int argc, char* argv[])
     for (int groesse : {16, 24, 32, 48, 64})
         symbol.addFile(QStringLiteral(":/symbol/%1.png").arg(groesse), QSize(groesse, groesse));
     app.setWindowIcon(symbol);
-    horalo::TForm1 Form1;
-    Form1.show();
+    horalo::Hauptfenster fenster;
+    fenster.show();
     if (start.datei)
-        Form1.startdateiOeffnen(*start.datei);
+        fenster.startdateiOeffnen(*start.datei);
     return app.exec();
 }

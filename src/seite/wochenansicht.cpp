@@ -1,6 +1,7 @@
 #include "seite/wochenansicht.h"
 
 #include "dokument/kodierung.h"
+#include "dokument/stundenplan.h"
 #include "dokument/zeitstempel.h"
 #include "export/psdokument.h"
 #include "model/zeile.h"
@@ -10,6 +11,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHelpEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTextLayout>
@@ -107,8 +109,19 @@ QFont fett(QFont f)
 
 }  // namespace
 
-Wochenansicht::Wochenansicht(QWidget* parent) : QWidget(parent, Qt::Window)
+Wochenansicht::Wochenansicht(const Stundenplan& plan, QItemSelectionModel* wahl, QWidget* parent)
+    : QWidget(parent, Qt::Window), plan_(plan), wahl_(wahl)
 {
+    connect(&plan_, &Stundenplan::inhaltGeaendert, this, [this] {
+        if (isVisible())
+            aktualisieren();
+    });
+    // The list's selection shows in the week, whoever made it.
+    if (wahl_)
+        connect(wahl_, &QItemSelectionModel::selectionChanged, this, [this] {
+            const QModelIndexList zeilen = wahl_->selectedIndexes();
+            auswahlSetzen(zeilen.isEmpty() ? -1 : zeilen.first().row());
+        });
     wochenzugang_einrichten();
     setObjectName(QStringLiteral("Wochenansicht"));
     setWindowTitle(QStringLiteral("Wochenansicht"));
@@ -116,6 +129,13 @@ Wochenansicht::Wochenansicht(QWidget* parent) : QWidget(parent, Qt::Window)
     setFocusPolicy(Qt::StrongFocus);
     resize(standardgroesse());
     raster_ = wochenraster_beschreiben(tabelle_);
+}
+
+void Wochenansicht::aktualisieren()
+{
+    zeigen(plan_.tabelle(), plan_.titel());
+    const QModelIndexList zeilen = wahl_ ? wahl_->selectedIndexes() : QModelIndexList();
+    auswahlSetzen(zeilen.isEmpty() ? -1 : zeilen.first().row());
 }
 
 void Wochenansicht::zeigen(const plantabelle& t, const QString& titel)

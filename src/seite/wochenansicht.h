@@ -1,7 +1,7 @@
 #pragma once
 // The week window: the week drawn for the screen as a calendar draws a week,
 // texts at the desktop's size over the whole hours the entries need, redrawn
-// whenever the table or its title changes. The printed page stays the
+// whenever the document's table or title changes while it shows. The printed page stays the
 // page's (seitenmaler); this window only shares its grid, headings and
 // colours.
 
@@ -16,20 +16,27 @@
 
 #include <vector>
 
+class QItemSelectionModel;
+
 namespace horalo {
+
+class Stundenplan;
 
 class Wochenansicht : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Wochenansicht(QWidget* parent = nullptr);
+    // Follows `plan` as the entry list does, and marks the entry `wahl` (the
+    // list's selection, row i for plan[i]; none without one) selects.
+    explicit Wochenansicht(const Stundenplan& plan, QItemSelectionModel* wahl = nullptr,
+                           QWidget* parent = nullptr);
 
     // The window's size when it first opens.
     static QSize standardgroesse() { return {880, 640}; }
 
-    // Shows the week of `t` with `titel` (the creation note made now); the
-    // window keeps a copy, never the table itself.
-    void zeigen(const plantabelle& t, const QString& titel);
+    // Lays out the document's week anew, with the creation note made now,
+    // and marks the selected entry.
+    void aktualisieren();
     // Marks the box of plan[eintrag], the entry selected in the list; -1 for none.
     void auswahlSetzen(int eintrag);
     int auswahl() const { return auswahl_; }
@@ -80,6 +87,13 @@ protected:
     void focusOutEvent(QFocusEvent* ereignis) override;
 
 private:
+    // Shows the week of `t` with `titel`; the window keeps a copy, so that
+    // the boxes laid out stay those of the table they were laid out for.
+    void zeigen(const plantabelle& t, const QString& titel);
+
+    const Stundenplan& plan_;
+    QItemSelectionModel* wahl_;
+
     struct Anordnung {
         QRect titel, kopf, stunden, vermerk;
         int stundenspalte = 0;  // width of the hour labels' column

@@ -1,0 +1,104 @@
+#include "fenster/kalenderbefehle.h"
+
+#include "dokument/ausgaben.h"
+#include "dokument/kalenderlesen.h"
+#include "dokument/stundenplan.h"
+#include "fenster/dateifragen.h"
+#include "fenster/eintragsliste.h"
+#include "fenster/fragen.h"
+#include "fenster/importdialog.h"
+#include "fenster/kalenderdialog.h"
+
+#include <optional>
+
+namespace horalo {
+
+namespace {
+
+// A long list is cut in the message and shown whole under "Details".
+constexpr qsizetype hoechstens_zeilen = 25;
+
+meldung bericht(const QString& text)
+{
+    meldung m{QMessageBox::Warning, text, QString(), QStringLiteral("kalenderBericht")};
+    const QStringList zeilen = text.split(QLatin1Char('\n'));
+    if (zeilen.size() > hoechstens_zeilen) {
+        m.text = zeilen.mid(0, hoechstens_zeilen).join(QLatin1Char('\n'))
+                 + QStringLiteral("\n… (vollständig unter „Details“)");
+        m.details = text;
+    }
+    return m;
+}
+
+}  // namespace
+
+Kalenderbefehle::Kalenderbefehle(Stundenplan& plan, Fragen& fragen, QWidget* fenster, QObject* parent)
+    : QObject(parent), plan_(plan), fragen_(fragen), fenster_(fenster)
+{
+}
+
+Kalenderdialog* Kalenderbefehle::kalenderdialog()
+{
+    if (!kalenderdialog_)
+        kalenderdialog_ = new Kalenderdialog(fenster_);
+    return kalenderdialog_;
+}
+
+// The lecture period, its free periods and the state are the user's, not the
+// timetable's, so they are remembered in the user's settings.
+void Kalenderbefehle::kalenderExportieren()
+{
+    Kalenderdialog* dialog = kalenderdialog();
+    const vorlesungstage vorschlag = vorgeschlagene_tage(QDate::currentDate());
+    dialog->setzen(vorschlag.von, vorschlag.bis);
+    dialog->landSetzen(gemerktes_land());
+    if (fragen_.dialogZeigen(*dialog) != QDialog::Accepted || dialog->bis() < dialog->von())
+        return;
+    const QDate von = dialog->von();
+    const QDate bis = dialog->bis();
+    const std::optional<bundesland> land = dialog->land();
+    const std::vector<freie_zeit> frei = dialog->freie();
+    tage_merken(von, bis, frei);
+    land_merken(land);
+
+    const std::optional<QString> name =
+        exportziel_waehlen(fragen_, plan_,
+                           {QStringLiteral("Kalender exportieren"), QStringLiteral("iCalendar (*.ics)"),
+                            QStringLiteral(".ics")});
+    if (!name)
+        return;
+    const kalenderdatei datei = kalender_export(plan_.tabelle(), plan_.titel(), von, bis, land, frei);
+    if (!export_schreiben(fragen_, plan_, *name, datei.bytes))
+        return;
+    if (const QString text = kalender_bericht(plan_.tabelle(), datei); !text.isEmpty())
+        fragen_.melden(bericht(text));
+}
+
+void Kalenderbefehle::kalenderImportieren()
+{
+    // Open's dialog, so it starts in the folder the user works in; its own
+    // title only while it asks for the calendar.
+    const std::optional<QString> name =
+        fragen_.dateiWaehlen({dateiwahl::oeffnen, QStringLiteral("Kalender importieren"),
+                              QStringLiteral("iCalendar (*.ics)"), false, QString()});
+    if (name)
+        kalenderdateiImportieren(*name);
+}
+
+void Kalenderbefehle::kalenderdateiImportieren(const QString& name)
+{
+    const kalendereinlesung gelesen = kalender_einlesen(name);
+    if (!gelesen.fehler.isEmpty()) {
+        fragen_.fehler(gelesen.fehler);
+        return;
+    }
+    Importdialog vorschau(gelesen.ergebnis, listenschrift(), fenster_);
+    if (fragen_.dialogZeigen(vorschau) != QDialog::Accepted)
+        return;
+    const std::vector<plantype> neu = vorschau.gewaehlt();
+    // What fits is in; the rest is said once.
+    if (plan_.hinzufuegenAlle(neu) < neu.size())
+        fragen_.fehler(voll_meldung());
+}
+
+}  // namespace horalo
