@@ -5,6 +5,7 @@
 
 #include "fenster/farbfeld.h"
 #include "fenster/hauptfenster.h"
+#include "fragenskript.h"
 #include "model/plan.h"
 #include "storage/plandatei.h"
 
@@ -489,21 +490,31 @@ inline std::function<void()> kindAlsNiemand()
 // init() and `fensterZu()` in cleanup().
 class Fenstertest : public QObject {
 protected:
-    void fensterAuf()
+    // With `skript` the window asks `fragen` instead of showing dialogs.
+    void fensterAuf(bool skript = false)
     {
         verzeichnis = std::make_unique<QTemporaryDir>();
         QVERIFY(verzeichnis->isValid());
-        neuesFenster();
+        neuesFenster(skript);
     }
     void fensterZu()
     {
+        fragen = nullptr;
         fenster.reset();
         verzeichnis.reset();
     }
     // Another window in place of the first, as after a restart; the folder stays.
-    void neuesFenster()
+    void neuesFenster(bool skript = false)
     {
-        fenster = std::make_unique<horalo::Hauptfenster>();
+        fragen = nullptr;
+        fenster.reset();
+        if (skript) {
+            auto eigene = std::make_unique<Skriptfragen>();
+            fragen = eigene.get();
+            fenster = std::make_unique<horalo::Hauptfenster>(std::move(eigene));
+        } else {
+            fenster = std::make_unique<horalo::Hauptfenster>();
+        }
         fenster->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenster.get(), ohneFrist));
     }
@@ -524,6 +535,8 @@ protected:
 
     std::unique_ptr<horalo::Hauptfenster> fenster;
     std::unique_ptr<QTemporaryDir> verzeichnis;
+    // The window's script, when it has one; it lives as long as the window.
+    Skriptfragen* fragen = nullptr;
 };
 
 // Drops `adressen` onto `ziel` as a file manager does, offering `aktionen`

@@ -1,0 +1,98 @@
+#pragma once
+// The window's questions answered from a script: a Hauptfenster made with a
+// Skriptfragen asks it instead of showing a dialog, so a test says the
+// answers before the command runs and reads afterwards what was asked, in
+// order, without waiting for any dialog.
+
+#include "fenster/fragen.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace fenstertest {
+
+class Skriptfragen : public horalo::Fragen {
+public:
+    // The answer to each question, by its name ("aenderungenFrage"); a
+    // question without one gets its escape button, the answer that changes
+    // nothing, as Escape would give.
+    QMap<QString, QMessageBox::StandardButton> antwort;
+    // The names the file choices take, in order; once they are used up, a
+    // choice is cancelled. An empty name cancels that one.
+    QStringList dateien;
+    // The same for the colour dialog; an invalid colour cancels.
+    QList<QColor> farben;
+    // Plays the user in a command's own dialog (the calendar period, the
+    // import preview, print): sets it up and returns its result. Without it
+    // the dialog is rejected.
+    std::function<int(QDialog&)> dialog;
+
+    // What was asked, in order.
+    QList<horalo::frage> fragen_;
+    QList<horalo::meldung> meldungen;
+    QList<horalo::dateiwahl> wahlen;
+    QList<QColor> farbwahlen;
+    QStringList dialoge;  // the dialogs' object names
+
+    // The questions' names, and the messages' texts, in order.
+    QStringList fragenamen() const
+    {
+        QStringList out;
+        for (const horalo::frage& f : fragen_)
+            out << f.name;
+        return out;
+    }
+    QStringList meldetexte() const
+    {
+        QStringList out;
+        for (const horalo::meldung& m : meldungen)
+            out << m.text;
+        return out;
+    }
+    // Forgets what was asked, for the next command.
+    void vergessen()
+    {
+        fragen_.clear();
+        meldungen.clear();
+        wahlen.clear();
+        farbwahlen.clear();
+        dialoge.clear();
+    }
+
+    QMessageBox::StandardButton fragen(const horalo::frage& f) override
+    {
+        fragen_ << f;
+        return antwort.value(f.name, f.flucht);
+    }
+    void melden(const horalo::meldung& m) override { meldungen << m; }
+    std::optional<QString> dateiWaehlen(const horalo::dateiwahl& w) override
+    {
+        wahlen << w;
+        const QString name = dateien.isEmpty() ? QString() : dateien.takeFirst();
+        if (name.isEmpty())
+            return std::nullopt;
+        return name;
+    }
+    std::optional<QColor> farbeWaehlen(const QColor& jetzt) override
+    {
+        farbwahlen << jetzt;
+        const QColor farbe = farben.isEmpty() ? QColor() : farben.takeFirst();
+        if (!farbe.isValid())
+            return std::nullopt;
+        return farbe;
+    }
+    int dialogZeigen(QDialog& d) override
+    {
+        dialoge << d.objectName();
+        return dialog ? dialog(d) : int(QDialog::Rejected);
+    }
+};
+
+}  // namespace fenstertest
