@@ -1,7 +1,7 @@
 // The week page's costs: laying out and painting a full table in the week
 // window at its default size, the PDF export of it, and beside it what a user
 // does without it, ps2pdf of the PostScript export of the same table.
-#include "dokument/ausgaben.h"
+#include "dokument/exporte.h"
 #include "dokument/stundenplan.h"
 #include "export/psdokument.h"
 #include "export/seite.h"

@@ -1,6 +1,5 @@
 // The real program on the command line, with no display at all: conversions,
 // help, version and wrong arguments; and a file given to the window.
-#include "dokument/ausgaben.h"
 #include "fenster/hauptfenster.h"
 #include "programm/befehlszeile.h"
 #include "programm/sprache.h"

@@ -1,7 +1,9 @@
 // The calendar export command of the window: its menu item, the question for
 // the lecture period, the settings that remember it, the save dialog, the
 // written file and the message about entries left out.
-#include "dokument/ausgaben.h"
+#include "dokument/exporte.h"
+#include "dokument/kalendermerken.h"
+#include "dokument/vorschlaege.h"
 #include "dokument/kodierung.h"
 #include "fenster/kalenderdialog.h"
 #include "fenster/hauptfenster.h"

@@ -331,6 +331,21 @@ void TestSeite::kaestenNurMitHoehe()
     QVERIFY(nahe(r.unten(), s.stundenbereich.oben + (bis - 480) * minute));
 }
 
+namespace {
+
+// The entry whose box shows at `p`: the box drawn last there, or -1.
+int kasten_bei(const seite& s, punkt p)
+{
+    for (auto k = s.kaesten.rbegin(); k != s.kaesten.rend(); ++k) {
+        const rechteck r = sichtbar(s, *k);
+        if (r.breite > 0 && r.hoehe > 0 && r.enthaelt(p))
+            return k->eintrag;
+    }
+    return -1;
+}
+
+}  // namespace
+
 void TestSeite::kastenBeiPunkt_data()
 {
     QTest::addColumn<int>("tag");

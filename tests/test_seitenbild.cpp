@@ -2,7 +2,6 @@
 // rendered by poppler and the PostScript export rendered by Ghostscript, at
 // 72 dpi, have every grid line and every entry frame within a pixel of each
 // other, in the same colours; and the PDF's text layer holds the texts.
-#include "dokument/ausgaben.h"
 #include "dokument/kodierung.h"
 #include "export/helvetica.h"
 #include "export/psdokument.h"

@@ -1,6 +1,6 @@
 #include "dokument/kalenderlesen.h"
 
-#include "dokument/ausgaben.h"
+#include "dokument/kalenderzone.h"
 #include "dokument/kodierung.h"
 #include "dokument/planladen.h"
 #include "dokument/stundenplan.h"

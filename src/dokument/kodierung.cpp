@@ -1,9 +1,22 @@
 #include "dokument/kodierung.h"
 
+#include "storage/plandatei.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 namespace horalo {
+
+QString standardtitel()
+{
+    return von1252(std::string(plan_vorgabetitel));
+}
+
+QString land_kuerzel(bundesland land)
+{
+    const std::string_view k = kuerzel(land);
+    return QString::fromLatin1(k.data(), static_cast<qsizetype>(k.size()));
+}
 
 QString von1252(const std::string& bytes)
 {

@@ -46,8 +46,8 @@ std::optional<int> Stundenplan::aendern(int i, const plantype& neu)
     if (!eintrag(i))
         return std::nullopt;
     const Wandel wandel(*this);
-    // Out and in again, as the editor has always done it: a changed entry
-    // stands behind the others of its day and begin.
+    // Out and in again: a changed entry stands behind the others of its day
+    // and begin, even where its key stayed the same.
     entfernen(i);
     const int ziel = einsortieren(neu);
     ungespeichertSetzen(true);

@@ -151,14 +151,4 @@ rechteck sichtbar(const seite& s, const seitenkasten& k)
     return {links, oben, std::max(0.0, rechts - links), std::max(0.0, unten - oben)};
 }
 
-int kasten_bei(const seite& s, punkt p)
-{
-    for (auto k = s.kaesten.rbegin(); k != s.kaesten.rend(); ++k) {
-        const rechteck r = sichtbar(s, *k);
-        if (r.breite > 0 && r.hoehe > 0 && r.enthaelt(p))
-            return k->eintrag;
-    }
-    return -1;
-}
-
 }  // namespace horalo

@@ -81,9 +81,6 @@ inline constexpr double a4_hoehe = 595;
 seite seite_beschreiben(const plantabelle& t, std::string_view titel, std::string_view vermerk,
                         double breite = a4_breite, double hoehe = a4_hoehe);
 
-// The entry whose box shows at `p`: the box drawn last there, or -1.
-int kasten_bei(const seite& s, punkt p);
-
 // The part of a box that shows: its frame cut to the hour area.
 rechteck sichtbar(const seite& s, const seitenkasten& k);
 

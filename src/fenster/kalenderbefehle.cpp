@@ -1,6 +1,8 @@
 #include "fenster/kalenderbefehle.h"
 
-#include "dokument/ausgaben.h"
+#include "dokument/exporte.h"
+#include "dokument/kalendermerken.h"
+#include "dokument/vorschlaege.h"
 #include "dokument/kalenderlesen.h"
 #include "dokument/stundenplan.h"
 #include "fenster/dateifragen.h"

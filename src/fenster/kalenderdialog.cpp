@@ -1,6 +1,6 @@
 #include "fenster/kalenderdialog.h"
 
-#include "dokument/ausgaben.h"
+#include "dokument/vorschlaege.h"
 #include "dokument/kodierung.h"
 #include "fenster/farbkontrast.h"
 

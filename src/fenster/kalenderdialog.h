@@ -2,7 +2,7 @@
 // The calendar export's question: which days the lectures run, the state
 // whose holidays fall out, and the lecture-free periods.
 
-#include "dokument/ausgaben.h"
+#include "dokument/kalendertage.h"
 #include "kalender/feiertage.h"
 
 #include <QDate>

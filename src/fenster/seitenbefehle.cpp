@@ -1,6 +1,6 @@
 #include "fenster/seitenbefehle.h"
 
-#include "dokument/ausgaben.h"
+#include "dokument/exporte.h"
 #include "dokument/kodierung.h"
 #include "dokument/stundenplan.h"
 #include "dokument/zeitstempel.h"

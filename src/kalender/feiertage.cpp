@@ -28,6 +28,16 @@ constexpr std::array<landeseintrag, 16> laender{{
     {L::TH, "TH", "Th\xFCringen"},
 }};
 
+// kuerzel() finds a state by its place.
+constexpr bool in_reihenfolge()
+{
+    for (std::size_t i = 0; i < laender.size(); ++i)
+        if (static_cast<std::size_t>(laender[i].land) != i)
+            return false;
+    return true;
+}
+static_assert(in_reihenfolge());
+
 bool in(std::optional<bundesland> land, std::initializer_list<bundesland> liste)
 {
     return land && std::find(liste.begin(), liste.end(), *land) != liste.end();
@@ -38,6 +48,11 @@ bool in(std::optional<bundesland> land, std::initializer_list<bundesland> liste)
 const std::array<landeseintrag, 16>& bundeslaender()
 {
     return laender;
+}
+
+std::string_view kuerzel(bundesland land)
+{
+    return laender[static_cast<std::size_t>(land)].kuerzel;
 }
 
 std::optional<bundesland> land_aus_kuerzel(std::string_view kuerzel)

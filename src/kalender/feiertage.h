@@ -24,6 +24,9 @@ struct landeseintrag {
 // All sixteen, in the enum's order.
 const std::array<landeseintrag, 16>& bundeslaender();
 
+// Bayern -> "BY".
+std::string_view kuerzel(bundesland land);
+
 // "BY" -> Bayern; exact, upper case. Other texts: nothing.
 std::optional<bundesland> land_aus_kuerzel(std::string_view kuerzel);
 

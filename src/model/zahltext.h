@@ -1,6 +1,6 @@
 #pragma once
-// Integer <-> text, with the rules the timetable editor and its files have
-// always used: leading blanks skipped, optional sign and decimal digits, or
+// Integer <-> text, by the rules of the timetable editor and its files:
+// leading blanks skipped, optional sign and decimal digits, or
 // hexadecimal digits behind "$", "x", "X", "0x" or "0X"; nothing after the
 // digits; inside the signed 32-bit range.
 

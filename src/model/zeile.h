@@ -16,8 +16,8 @@ std::string zweistellig(std::int64_t n);
 std::string auffuellen(std::string text, std::size_t breite);
 
 // The kind as the list, the page and the week window show it: "V", and for
-// an entry held every other week "V A" or "V B". Entries held every week
-// show their kind alone, as they always did.
+// an entry held every other week "V A" or "V B"; an entry held every week
+// shows its kind alone.
 std::string typ_mit_woche(const plantype& eintrag);
 
 // "jede Woche", "A-Woche", "B-Woche", as the week choice, the import's

@@ -1,7 +1,9 @@
 #include "dokument/stundenplan.h"
 #include "programm/befehlszeile.h"
 
-#include "dokument/ausgaben.h"
+#include "dokument/exporte.h"
+#include "dokument/kalendertage.h"
+#include "dokument/vorschlaege.h"
 #include "dokument/dateien.h"
 #include "dokument/kalenderlesen.h"
 #include "dokument/kodierung.h"
@@ -14,7 +16,6 @@
 
 #include <QCommandLineParser>
 #include <QDate>
-#include <QRegularExpression>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <memory>
 #include <utility>
+#include <variant>
 
 namespace horalo {
 
@@ -45,7 +47,7 @@ QString kuerzelliste(const QString& und)
 {
     QStringList kuerzel;
     for (const landeseintrag& l : bundeslaender())
-        kuerzel << QString::fromLatin1(l.kuerzel.data(), static_cast<qsizetype>(l.kuerzel.size()));
+        kuerzel << land_kuerzel(l.land);
     const QString letztes = kuerzel.takeLast();
     return kuerzel.join(QStringLiteral(", ")) + QLatin1Char(' ') + und + QLatin1Char(' ') + letztes;
 }
@@ -138,7 +140,7 @@ bool einlesen(Stundenplan& plan, const QString& datei, const QString& ausgabe, b
         }
         // A fresh window's title; the new table holds what the core found,
         // never more than fits.
-        plan.ersetzen(QStringLiteral("Persönlicher Stundenplan"), plantabelle{}, QString());
+        plan.ersetzen(standardtitel(), plantabelle{}, QString());
         std::vector<plantype> neu;
         for (const importeintrag& e : gelesen.ergebnis.eintraege)
             neu.push_back(e.eintrag);
@@ -174,16 +176,6 @@ bool einlesen(Stundenplan& plan, const QString& datei, const QString& ausgabe, b
     return true;
 }
 
-// A date as JJJJ-MM-TT, exactly: no other form, no day that does not exist.
-std::optional<QDate> datum_von(const QString& text)
-{
-    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
-    const QDate d = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
-    if (!form.match(text).hasMatch() || !d.isValid())
-        return std::nullopt;
-    return d;
-}
-
 // The holidays and free periods a calendar leaves out: --land and --frei,
 // exactly as given (nothing the dialog remembered).
 struct ausfalltage {
@@ -209,18 +201,20 @@ QString ausfalltage_lesen(const QCommandLineParser& parser, const optionen& o, b
     }
     const vorlesungstage grenzen = moegliche_tage();
     for (const QString& text : parser.values(o.frei)) {
-        const QStringList teile = text.split(QLatin1Char(':'));
-        const std::optional<QDate> von = teile.size() == 2 ? datum_von(teile[0]) : std::nullopt;
-        const std::optional<QDate> bis = teile.size() == 2 ? datum_von(teile[1]) : std::nullopt;
-        if (!von || !bis)
+        const std::variant<freie_zeit, zeitfehler> gelesen = freie_zeit_lesen(text);
+        if (const auto* f = std::get_if<freie_zeit>(&gelesen)) {
+            tage.frei.push_back(*f);
+            continue;
+        }
+        switch (std::get<zeitfehler>(gelesen)) {
+        case zeitfehler::form:
             return QStringLiteral("„%1“ ist keine Zeit der Form JJJJ-MM-TT:JJJJ-MM-TT.").arg(text);
-        if (!moeglicher_tag(*von) || !moeglicher_tag(*bis)) {
+        case zeitfehler::ausserhalb:
             return QStringLiteral("--frei %1 liegt nicht zwischen %2 und %3.")
                 .arg(text, grenzen.von.toString(Qt::ISODate), grenzen.bis.toString(Qt::ISODate));
-        }
-        if (*bis < *von)
+        case zeitfehler::verkehrt:
             return QStringLiteral("--frei %1: Der letzte freie Tag liegt vor dem ersten.").arg(text);
-        tage.frei.push_back({*von, *bis});
+        }
     }
     return {};
 }
@@ -404,8 +398,8 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
             return aufruffehler(QStringLiteral("--von und --bis gelten nur für .ics."));
         if (!parser.isSet(o.von) || !parser.isSet(o.bis))
             return aufruffehler(QStringLiteral("--von und --bis nur zusammen."));
-        const std::optional<QDate> von = datum_von(parser.value(o.von));
-        const std::optional<QDate> bis = datum_von(parser.value(o.bis));
+        const std::optional<QDate> von = iso_tag(parser.value(o.von));
+        const std::optional<QDate> bis = iso_tag(parser.value(o.bis));
         if (!von || !bis) {
             return aufruffehler(QStringLiteral("„%1“ ist kein Datum der Form JJJJ-MM-TT.")
                                     .arg(parser.value(von ? o.bis : o.von)));

@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::string_view titelabschnitt = "Titel";
 constexpr std::string_view titelschluessel = "Caption";
-constexpr std::string_view vorgabetitel = "Pers\xF6nlicher Stundenplan";
 
 // The kinds of value an entry's key holds, each with what a missing key or a
 // value that does not read gives.
@@ -111,7 +110,7 @@ geladener_plan planleser::fertig()
 {
     profil_.fertig();
     geladener_plan g;
-    g.titel = profil_.text_lesen(titelabschnitt, titelschluessel, vorgabetitel);
+    g.titel = profil_.text_lesen(titelabschnitt, titelschluessel, plan_vorgabetitel);
     // In the order of their numbers, as Save numbers them.
     for (const std::uint32_t nummer : profil_.nummern()) {
         const std::string name = zahl_zu_text(nummer);

@@ -12,6 +12,9 @@
 
 namespace horalo {
 
+// The title of a file without one, Windows-1252.
+inline constexpr std::string_view plan_vorgabetitel = "Pers\xF6nlicher Stundenplan";
+
 struct geladener_plan {
     std::string titel;
     plantabelle tabelle;
