@@ -18,3 +18,5 @@ horalo_test(test_kalenderimport_fenster test_kalenderimport_fenster.cpp LIBS hor
 horalo_test(test_titeltyp test_titeltyp.cpp LIBS horalo_kalender)
 # What an import brings that the timetable already holds.
 horalo_test(test_importabgleich test_importabgleich.cpp LIBS horalo_kalender)
+# Horalo's own export imported back: the same timetable.
+horalo_test(test_rundreise test_rundreise.cpp LIBS horalo_kalender)

@@ -103,6 +103,7 @@ private slots:
     void umwandeln();
     void kalenderEinlesen_data();
     void kalenderEinlesen();
+    void eigenerKalenderZurueck();
     void hilfeUndVersion_data();
     void hilfeUndVersion();
     void schreibenScheitert();
@@ -656,6 +657,19 @@ void TestBefehlszeile::kalenderEinlesen()
         QCOMPARE(bestand(verzeichnis->path()), vorher);
         QCOMPARE(datei, inhalt.toUtf8());
     }
+}
+
+// Horalo's own calendar back to a timetable file: the file it came from,
+// byte for byte, its title included. The period starts on a Saturday, so its
+// first week, an A-week, holds no lecture.
+void TestBefehlszeile::eigenerKalenderZurueck()
+{
+    QStringList hin{"--export", "$D/eigen.ics", "--von", "2026-10-17", "--bis", "2027-02-05",
+                    "$D/semester.ini"};
+    ausfuehrenUndPruefen(hin, 0, QString());
+    QStringList zurueck{"--export", "$D/zurueck.ini", "$D/eigen.ics"};
+    ausfuehrenUndPruefen(zurueck, 0, QString());
+    QCOMPARE(lesen(pfad("zurueck.ini")), lesen(pfad("semester.ini")));
 }
 
 void TestBefehlszeile::hilfeUndVersion_data()

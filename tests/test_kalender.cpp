@@ -1519,8 +1519,8 @@ void TestKalender::dateiWieZuvor_data()
     QTest::newRow("unknown zone, floating") << "Mars/Olympus" << false;
 }
 
-// The file stays byte for byte what it was before the export knew single
-// events and reminders (the VTIMEZONE comes from the system's zone data).
+// The file stays byte for byte the golden one, the calendar and its events
+// as one text (the VTIMEZONE comes from the system's zone data).
 void TestKalender::dateiWieZuvor()
 {
     QFETCH(QString, zone);

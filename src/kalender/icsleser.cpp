@@ -4,11 +4,13 @@
 #include "kalender/farbnamen.h"
 #include "kalender/feldtext.h"
 #include "kalender/icszeilen.h"
+#include "kalender/kalender.h"
 #include "model/zeile.h"
 
 #include <libical/ical.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -256,6 +258,7 @@ public:
     std::vector<inhalt> inhalte_;
     std::vector<ausgelassenes> ausgelassen_;
     std::size_t ungenannt_ = 0;
+    std::optional<std::int64_t> a_woche_;  // of the first own A- or B-week event
 
 private:
     // Changed and cancelled dates of a series, by UID and original time.
@@ -530,10 +533,30 @@ private:
         std::string ort = o ? o : "";
         ort = ort.substr(0, ort.find_first_of("\r\n"));
         std::string schluessel = std::to_string(dauer) + '\n' + ort + '\n' + (s ? s : "");
+        const eigenes eigen = eigenes_lesen(ev);
+        // Two equal entries of a timetable are two events of its export,
+        // told apart by their UIDs: they stay two.
+        if (eigen.ist) {
+            const char* uid = icalcomponent_get_uid(ev);
+            schluessel += "\n" + eigen.typ + '\n' + eigen.trennzeichen + '\n' +
+                          std::to_string(eigen.farbe.value_or(-1)) + '\n' + (uid ? uid : "");
+        }
         const auto [it, neu] = inhalt_nummer_.emplace(std::move(schluessel),
                                                       static_cast<int>(inhalte_.size()));
-        if (neu)
-            inhalte_.push_back({s ? s : "", std::move(ort), dauer, std::nullopt});
+        if (neu) {
+            inhalt& i = inhalte_.emplace_back();
+            i.summary = s ? s : "";
+            i.ort = std::move(ort);
+            i.dauer = dauer;
+            if (eigen.ist) {
+                i.eigen = eigene_++;
+                i.typ = eigen.typ;
+                i.trennzeichen = eigen.trennzeichen;
+                i.farbe = eigen.farbe;
+            }
+            if (eigen.a_woche && !a_woche_)
+                a_woche_ = eigen.a_woche;
+        }
         inhalt& i = inhalte_[static_cast<std::size_t>(it->second)];
         if (!i.farbe)
             if (icalproperty* f = icalcomponent_get_first_property(ev, ICAL_COLOR_PROPERTY))
@@ -542,10 +565,112 @@ private:
         return it->second;
     }
 
+    // The fields of Horalo's own export; `ist` when the event is one.
+    struct eigenes {
+        bool ist = false;
+        std::string typ;
+        std::string trennzeichen;
+        std::optional<std::int32_t> farbe;
+        std::optional<std::int64_t> a_woche;
+    };
+
+    static eigenes eigenes_lesen(icalcomponent* ev)
+    {
+        eigenes e;
+        for (icalproperty* p = icalcomponent_get_first_property(ev, ICAL_X_PROPERTY); p;
+             p = icalcomponent_get_next_property(ev, ICAL_X_PROPERTY)) {
+            const char* name = icalproperty_get_x_name(p);
+            const char* wert = icalproperty_get_x(p);
+            if (!name)
+                continue;
+            const std::string_view n(name);
+            const std::string_view w(wert ? wert : "");
+            if (n == eigenschaft_trennzeichen) {
+                e.trennzeichen = std::string(w);
+            } else if (n == eigenschaft_farbe) {
+                // Every own event has it; libical drops an empty value, so
+                // an empty separator is written as none.
+                e.ist = true;
+                e.farbe = ganze_zahl(w);
+            } else if (n == eigenschaft_a_woche) {
+                e.a_woche = tag_aus_text(w);
+            }
+        }
+        if (!e.ist)
+            return {};
+        // libical reads "a,b" as two categories; the kind was one text.
+        for (icalproperty* p = icalcomponent_get_first_property(ev, ICAL_CATEGORIES_PROPERTY); p;
+             p = icalcomponent_get_next_property(ev, ICAL_CATEGORIES_PROPERTY)) {
+            const char* wert = icalproperty_get_categories(p);
+            if (!e.typ.empty())
+                e.typ += ',';
+            e.typ += wert ? wert : "";
+        }
+        return e;
+    }
+
+    static std::optional<std::int32_t> ganze_zahl(std::string_view w)
+    {
+        std::int64_t n = 0;
+        bool minus = !w.empty() && w.front() == '-';
+        if (minus)
+            w.remove_prefix(1);
+        if (w.empty() || w.size() > 10)
+            return std::nullopt;
+        for (const char c : w) {
+            if (c < '0' || c > '9')
+                return std::nullopt;
+            n = n * 10 + (c - '0');
+        }
+        n = minus ? -n : n;
+        if (n < INT32_MIN || n > INT32_MAX)
+            return std::nullopt;
+        return static_cast<std::int32_t>(n);
+    }
+
+    // YYYYMMDD, a Monday of the years the import reads.
+    static std::optional<std::int64_t> tag_aus_text(std::string_view w)
+    {
+        if (w.size() != 8)
+            return std::nullopt;
+        int z[8];
+        for (std::size_t k = 0; k < 8; ++k) {
+            if (w[k] < '0' || w[k] > '9')
+                return std::nullopt;
+            z[k] = w[k] - '0';
+        }
+        const datum d{z[0] * 1000 + z[1] * 100 + z[2] * 10 + z[3], z[4] * 10 + z[5], z[6] * 10 + z[7]};
+        if (!gueltig(d) || d.jahr < erstes_jahr || d.jahr > letztes_jahr || wochentag(d) != 0)
+            return std::nullopt;
+        return tagnummer(d);
+    }
+
     icaltimezone* lokal_;
     std::unordered_map<std::string, int> inhalt_nummer_;
     std::int64_t budget_ = termine_je_datei;
+    int eigene_ = 0;
 };
+
+// The title of Horalo's own export: NAME (RFC 7986), else X-WR-CALNAME.
+std::optional<std::string> eigener_titel(icalcomponent* kalender)
+{
+    const char* produkt = nullptr;
+    if (icalproperty* p = icalcomponent_get_first_property(kalender, ICAL_PRODID_PROPERTY))
+        produkt = icalproperty_get_prodid(p);
+    if (!produkt || std::string_view(produkt).rfind("-//Horalo//", 0) != 0)
+        return std::nullopt;
+    if (icalproperty* p = icalcomponent_get_first_property(kalender, ICAL_NAME_PROPERTY))
+        if (const char* name = icalproperty_get_name(p))
+            return std::string(name);
+    for (icalproperty* p = icalcomponent_get_first_property(kalender, ICAL_X_PROPERTY); p;
+         p = icalcomponent_get_next_property(kalender, ICAL_X_PROPERTY)) {
+        const char* name = icalproperty_get_x_name(p);
+        const char* wert = icalproperty_get_x(p);
+        if (name && wert && std::string_view(name) == "X-WR-CALNAME")
+            return std::string(wert);
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -588,6 +713,10 @@ gelesene_termine termine_lesen(std::string_view ics, std::string_view zeitzone)
     else
         for (icalcomponent* k : kalender)
             l.kalender_lesen(k);
+    for (icalcomponent* k : kalender)
+        if (!ergebnis.titel)
+            ergebnis.titel = eigener_titel(k);
+    ergebnis.a_woche = l.a_woche_;
     ergebnis.termine = std::move(l.vorkommen_);
     ergebnis.inhalte = std::move(l.inhalte_);
     ergebnis.ausgelassen = std::move(l.ausgelassen_);

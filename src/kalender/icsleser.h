@@ -19,6 +19,13 @@ struct inhalt {
     std::string ort;      // the first line of LOCATION
     std::int32_t dauer = 0;
     std::optional<std::int32_t> farbe;
+    // An event of Horalo's own export carries the fields exactly: its kind
+    // (CATEGORIES, UTF-8; none for an entry without one), separator and
+    // colour. `eigen` is its place among the file's own events, -1 for
+    // another's event.
+    int eigen = -1;
+    std::string typ;
+    std::string trennzeichen;
 };
 
 struct vorkommen {
@@ -34,6 +41,11 @@ struct gelesene_termine {
     std::size_t ungenannt = 0;
     std::string fehler;            // as importergebnis::fehler
     bool zeitzone_bekannt = true;  // as importergebnis::zeitzone_bekannt
+    // Of Horalo's own export: the timetable's title (NAME, else
+    // X-WR-CALNAME; UTF-8), and the day number of the Monday its A-weeks
+    // are counted from.
+    std::optional<std::string> titel;
+    std::optional<std::int64_t> a_woche;
 };
 
 // `zeitzone` is the local IANA zone; UTC stands in for one libical knows not.

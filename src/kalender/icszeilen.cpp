@@ -16,10 +16,13 @@ namespace {
 // only (libical's getters take the first), or each of them.
 enum class lesart { keine, erste, jede_regel, jedes_datum };
 
-constexpr int einmal_namen = 13;
+constexpr int einmal_namen = 20;
 constexpr std::string_view erste_namen[einmal_namen] = {
     "UID", "DTSTART", "DTEND", "DURATION", "RECURRENCE-ID", "STATUS", "SUMMARY", "LOCATION",
     "COLOR", "TZID", "TZOFFSETFROM", "TZOFFSETTO", "X-WR-TIMEZONE",
+    // What Horalo's own export carries for its import.
+    "PRODID", "NAME", "X-WR-CALNAME", "CATEGORIES", "X-HORALO-TRENNZEICHEN", "X-HORALO-FARBE",
+    "X-HORALO-A-WOCHE",
 };
 
 // An event has one rule, seldom two; its single dates and exceptions are

@@ -61,6 +61,25 @@ std::string gruppe_benennen(const inhalt& i, const gruppe& g)
     return was;
 }
 
+// The export writes "Vorlesung (Typ)", the kind as CATEGORIES: the lecture
+// is the summary without the kind it ends in.
+void eigene_felder(const inhalt& i, plantype& p)
+{
+    const std::string summary = feldtext_aus_utf8(i.summary);
+    p.Typ = feldtext_aus_utf8(i.typ);
+    p.Trennzeichen = feldtext_aus_utf8(i.trennzeichen);
+    p.Vorlesung = summary;
+    if (p.Typ.find_first_not_of(' ') == std::string::npos)
+        return;
+    const std::string klammer = '(' + p.Typ + ')';
+    if (summary.size() >= klammer.size() &&
+        summary.compare(summary.size() - klammer.size(), klammer.size(), klammer) == 0) {
+        p.Vorlesung = summary.substr(0, summary.size() - klammer.size());
+        if (!p.Vorlesung.empty() && p.Vorlesung.back() == ' ')
+            p.Vorlesung.pop_back();
+    }
+}
+
 }  // namespace
 
 importergebnis gruppieren(gelesene_termine l)
@@ -79,11 +98,15 @@ importergebnis gruppieren(gelesene_termine l)
     if (l.termine.empty())
         return ergebnis;
 
-    // Weeks are counted from the Monday of the first one with an event.
+    if (l.titel)
+        ergebnis.titel = feldtext_aus_utf8(*l.titel);
+    // Weeks are counted from the Monday of the first one with an event, or
+    // where Horalo's own export counted them from.
     std::int64_t erster_tag = l.termine.front().tag;
     for (const vorkommen& v : l.termine)
         erster_tag = std::min(erster_tag, v.tag);
-    const std::int64_t erster_montag = erster_tag - wochentag(aus_tagnummer(erster_tag));
+    const std::int64_t erster_montag =
+        l.a_woche.value_or(erster_tag - wochentag(aus_tagnummer(erster_tag)));
 
     std::vector<gruppe> gruppen;
     std::unordered_map<std::uint64_t, std::size_t> gruppe_nummer;
@@ -98,6 +121,8 @@ importergebnis gruppieren(gelesene_termine l)
     }
 
     std::vector<importeintrag> eintraege;
+    std::vector<int> reihenfolge;  // of each entry: inhalt::eigen
+    std::vector<bool> ohne_farbe;  // of each entry: its colour comes from the palette
     for (gruppe& g : gruppen) {
         std::sort(g.tage.begin(), g.tage.end());
         g.tage.erase(std::unique(g.tage.begin(), g.tage.end()), g.tage.end());
@@ -108,8 +133,11 @@ importergebnis gruppieren(gelesene_termine l)
             continue;
         }
         std::set<std::int64_t> wochen;
-        for (const std::int64_t tag : g.tage)
-            wochen.insert((tag - erster_montag) / 7);
+        for (const std::int64_t tag : g.tage) {
+            // Rounded down: the own A-week may come after an event.
+            const std::int64_t abstand = tag - erster_montag;
+            wochen.insert(abstand >= 0 ? abstand / 7 : -((-abstand + 6) / 7));
+        }
         if (wochen.size() < 2) {
             weglassen(
                 {importgrund::einzeltermin, gruppe_benennen(i, g), "einzelner Termin"});
@@ -118,35 +146,56 @@ importergebnis gruppieren(gelesene_termine l)
         bool gerade = true, ungerade = true;
         for (const std::int64_t w : wochen) {
             gerade = gerade && w % 2 == 0;
-            ungerade = ungerade && w % 2 == 1;
+            ungerade = ungerade && w % 2 != 0;
         }
         importeintrag e;
         plantype& p = e.eintrag;
         p.Tag = std::string(tagkuerzel(g.wochentag));
         p.Beginn = g.beginn;
         p.Dauer = i.dauer;
-        titelteile vt = typ_im_titel(feldtext_aus_utf8(i.summary));
-        p.Vorlesung = std::move(vt.vorlesung);
-        p.Typ = std::move(vt.typ);
+        if (i.eigen >= 0) {
+            eigene_felder(i, p);
+        } else {
+            titelteile vt = typ_im_titel(feldtext_aus_utf8(i.summary));
+            p.Vorlesung = std::move(vt.vorlesung);
+            p.Typ = std::move(vt.typ);
+            p.Trennzeichen = "/";
+        }
         p.Hoersaal = feldtext_aus_utf8(i.ort);
-        p.Trennzeichen = "/";
-        p.Farbe = i.farbe.value_or(-1);  // -1: from the palette below
+        p.Farbe = i.farbe.value_or(0);
         p.Woche = gerade ? wochenart::A : ungerade ? wochenart::B : wochenart::jede;
         e.termine = static_cast<int>(g.tage.size());
         eintraege.push_back(std::move(e));
+        reihenfolge.push_back(i.eigen);
+        ohne_farbe.push_back(!i.farbe);
     }
 
-    std::sort(eintraege.begin(), eintraege.end(), [](const importeintrag& a, const importeintrag& b) {
-        const plantype& x = a.eintrag;
-        const plantype& y = b.eintrag;
+    // Equal begins of Horalo's own export keep the order the table had.
+    std::vector<std::size_t> folge(eintraege.size());
+    for (std::size_t n = 0; n < folge.size(); ++n)
+        folge[n] = n;
+    std::sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) {
+        const plantype& x = eintraege[a].eintrag;
+        const plantype& y = eintraege[b].eintrag;
         const std::int32_t sx = sortwert(x.Tag, x.Beginn), sy = sortwert(y.Tag, y.Beginn);
-        return std::tie(sx, x.Dauer, x.Vorlesung, x.Hoersaal, x.Woche) <
-               std::tie(sy, y.Dauer, y.Vorlesung, y.Hoersaal, y.Woche);
+        return std::tie(sx, reihenfolge[a], x.Dauer, x.Vorlesung, x.Hoersaal, x.Woche, a) <
+               std::tie(sy, reihenfolge[b], y.Dauer, y.Vorlesung, y.Hoersaal, y.Woche, b);
     });
+    {
+        std::vector<importeintrag> sortiert;
+        std::vector<bool> farblos;
+        sortiert.reserve(eintraege.size());
+        for (const std::size_t n : folge) {
+            sortiert.push_back(std::move(eintraege[n]));
+            farblos.push_back(ohne_farbe[n]);
+        }
+        eintraege = std::move(sortiert);
+        ohne_farbe = std::move(farblos);
+    }
     std::map<std::string, std::int32_t> farben;
-    for (importeintrag& e : eintraege) {
-        plantype& p = e.eintrag;
-        if (p.Farbe != -1)
+    for (std::size_t n = 0; n < eintraege.size(); ++n) {
+        plantype& p = eintraege[n].eintrag;
+        if (!ohne_farbe[n])
             continue;
         const auto [it, neu] = farben.emplace(
             p.Vorlesung, palette[farben.size() % (sizeof palette / sizeof palette[0])]);

@@ -203,9 +203,30 @@ icalcomponent* erinnerung(const plantype& e, int minuten)
     return alarm;
 }
 
+// What the standard properties cannot hold exactly, for Horalo's own import:
+// the separator, the colour as stored (COLOR is only the nearest CSS name),
+// and for an A- or B-week entry the Monday its weeks are counted from.
+void eigene_felder(icalcomponent* ev, const plantype& e, const datum& a_woche)
+{
+    // CATEGORIES is RFC 5545's kind of an event; an entry without a kind
+    // has none, which tells it from one with "V".
+    if (!e.Typ.empty())
+        icalcomponent_add_property(ev, icalproperty_new_categories(kalendertext(e.Typ).c_str()));
+    // A property without a value is no property to libical: an empty
+    // separator has none.
+    if (!e.Trennzeichen.empty())
+        icalcomponent_add_property(ev, x_eigenschaft(eigenschaft_trennzeichen, kalendertext(e.Trennzeichen)));
+    icalcomponent_add_property(ev, x_eigenschaft(eigenschaft_farbe, std::to_string(e.Farbe)));
+    if (e.Woche != wochenart::jede) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%04d%02d%02d", a_woche.jahr, a_woche.monat, a_woche.tag);
+        icalcomponent_add_property(ev, x_eigenschaft(eigenschaft_a_woche, text));
+    }
+}
+
 icalcomponent* termin(const plantype& e, const terminfolge& folge, const zeitzone& zone,
                       icaltimetype ende_utc, icaltimetype stempel, const std::string& kennung,
-                      const kalenderwahl& wahl)
+                      const kalenderwahl& wahl, const datum& a_woche)
 {
     const int stunde = e.Beginn / 60;
     const int minute = e.Beginn % 60;
@@ -244,6 +265,7 @@ icalcomponent* termin(const plantype& e, const terminfolge& folge, const zeitzon
                                    icalproperty_new_location(kalendertext(e.Hoersaal).c_str()));
     icalcomponent_add_property(ev, icalproperty_new_description(kalendertext(zeile(e)).c_str()));
     icalcomponent_add_property(ev, icalproperty_new_color(std::string(css_farbname(e.Farbe)).c_str()));
+    eigene_felder(ev, e, a_woche);
     if (wahl.erinnerung > 0)
         icalcomponent_add_component(ev, erinnerung(e, wahl.erinnerung));
     return ev;
@@ -377,8 +399,10 @@ kalenderdatei kalender_dokument(const plantabelle& t, std::string_view titel, co
         ergebnis.kopf = als_text(kalender.get());
         ergebnis.kopf.resize(ergebnis.kopf.size() - kalenderende.size());
     }
+    // NAME is RFC 7986's, X-WR-CALNAME what most calendar programs read.
     if (!titel.empty())
-        ergebnis.name = als_text(x_eigenschaft("X-WR-CALNAME", kalendertext(titel)));
+        ergebnis.name = als_text(x_eigenschaft("X-WR-CALNAME", kalendertext(titel))) +
+                        als_text(icalproperty_new_name(kalendertext(titel).c_str()));
 
     // Every occurrence begins on or before the last lecture day; one that
     // runs past midnight still belongs to the day it begins on.
@@ -392,6 +416,8 @@ kalenderdatei kalender_dokument(const plantabelle& t, std::string_view titel, co
 
     const std::vector<bool> frei_am =
         zeitraum ? freie_tage_markieren(von, bis, land, frei) : std::vector<bool>();
+    // The Monday of the period's first week, which is an A-week.
+    const datum a_woche = zeitraum ? aus_tagnummer(tagnummer(von) - wochentag(von)) : datum{};
     std::map<std::uint64_t, int> gleiche;
     const int anzahl = std::max(0, std::min(t.anzahl, plangroesse));
     for (int i = 0; i < anzahl; ++i) {
@@ -418,7 +444,7 @@ kalenderdatei kalender_dokument(const plantabelle& t, std::string_view titel, co
             continue;
         }
         const std::string kennung = uid(schluessel, davor);
-        const komponente ev(termin(e, folge, zone, ende, stempel, kennung, wahl));
+        const komponente ev(termin(e, folge, zone, ende, stempel, kennung, wahl, a_woche));
         ergebnis.ereignisse.push_back({kennung, als_text(ev.get()), i});
     }
 

@@ -14,6 +14,14 @@
 
 namespace horalo {
 
+// The properties of Horalo's own events beyond the standard ones, which its
+// import prefers: the separator (none when it is empty), the colour as a
+// signed decimal of 0x00BBGGRR (every own event has it), and for an A- or B-week entry the Monday (YYYYMMDD) of the
+// A-week its weeks are counted from. The kind is CATEGORIES.
+inline constexpr const char* eigenschaft_trennzeichen = "X-HORALO-TRENNZEICHEN";
+inline constexpr const char* eigenschaft_farbe = "X-HORALO-FARBE";
+inline constexpr const char* eigenschaft_a_woche = "X-HORALO-A-WOCHE";
+
 // Why an entry has no event.
 enum class weglassgrund {
     beginn_ausserhalb_des_tages,  // begins before 0:00 or from 24:00 on

@@ -6,6 +6,7 @@
 #include "model/plan.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,8 @@ struct importergebnis {
     std::size_t ungenannt = 0;               // left out beyond those, counted only
     std::string fehler;  // German; not empty when the bytes are no calendar
     bool zeitzone_bekannt = true;  // false: the local zone is unknown and UTC stands in
+    // The timetable's title, when the file is Horalo's own export.
+    std::optional<std::string> titel;
 };
 
 // Every occurrence of every VEVENT, expanded (RRULE, RDATE, EXDATE, changed
@@ -55,7 +58,10 @@ struct importergebnis {
 // IANA zone ("Europe/Berlin"), grouped by weekday, begin, duration, summary
 // and location. A group held in two weeks or more is an entry, one held only
 // in every other week an A- or B-week entry, A counted from the first week
-// (Monday to Sunday) with a timed event. All texts Windows-1252.
+// (Monday to Sunday) with a timed event. All texts Windows-1252. Horalo's
+// own export comes back as the table it was made of: kind, separator, colour,
+// title and the A-week it counted from as it wrote them, equal entries apart,
+// equal begins in its order.
 importergebnis kalender_importieren(std::string_view ics, std::string_view zeitzone);
 
 }  // namespace horalo

@@ -138,9 +138,10 @@ bool einlesen(Stundenplan& plan, const QString& datei, const QString& ausgabe, b
             aus = {befehl_dateifehler, QString(), fehlerzeile(gelesen.fehler)};
             return false;
         }
-        // A fresh window's title; the new table holds what the core found,
-        // never more than fits.
-        plan.ersetzen(standardtitel(), plantabelle{}, QString());
+        // A fresh window's title, or the one Horalo's own export carries;
+        // the new table holds what the core found, never more than fits.
+        const std::optional<std::string>& titel = gelesen.ergebnis.titel;
+        plan.ersetzen(titel ? von1252(*titel) : standardtitel(), plantabelle{}, QString());
         std::vector<plantype> neu;
         for (const importeintrag& e : gelesen.ergebnis.eintraege)
             neu.push_back(e.eintrag);

@@ -1,0 +1,153 @@
+// Horalo's own calendar export read back by its import: the same timetable,
+// field for field and in the same order, whatever the entries hold.
+#include "kalender/kalender.h"
+#include "kalender/kalenderimport.h"
+#include "planhilfen.h"
+
+#include <QtTest>
+
+using namespace horalo;
+
+namespace {
+
+// 2026-12-22 10:40:00 UTC
+constexpr std::int64_t exportzeit = 1766400000;
+
+plantype eintrag(const char* tag, int beginn, int dauer, const char* vorlesung, const char* typ,
+                 const char* trenner, const char* saal, std::int32_t farbe,
+                 wochenart woche = wochenart::jede)
+{
+    plantype e;
+    e.Tag = tag;
+    e.Beginn = beginn;
+    e.Dauer = dauer;
+    e.Vorlesung = vorlesung;
+    e.Typ = typ;
+    e.Trennzeichen = trenner;
+    e.Hoersaal = saal;
+    e.Farbe = farbe;
+    e.Woche = woche;
+    return e;
+}
+
+QByteArray kalender(const QByteArrayList& zeilen)
+{
+    QByteArrayList z{"BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Campus//Feed//DE",
+                     "X-WR-CALNAME:Campus"};
+    z += zeilen;
+    z += "END:VCALENDAR";
+    return z.join("\r\n") + "\r\n";
+}
+
+}  // namespace
+
+using eintraege = std::vector<plantype>;
+Q_DECLARE_METATYPE(eintraege)
+
+class TestRundreise : public QObject {
+    Q_OBJECT
+
+private slots:
+    void zurueck_data();
+    void zurueck();
+    void andereKalenderWieBisher();
+};
+
+void TestRundreise::zurueck_data()
+{
+    QTest::addColumn<eintraege>("plan");
+    QTest::addColumn<QByteArray>("titel");
+    QTest::addColumn<QDate>("von");
+
+    const QDate donnerstag(2026, 10, 15);  // the default winter period starts on a Thursday
+    const QDate montag(2026, 10, 12);
+    QTest::newRow("kinds outside the table, an empty kind, separators, colours")
+        << eintraege{
+               eintrag("Mo", 495, 90, "Kolloquium", "Koll", "/", "HS 1", 0x00123456),
+               eintrag("Di", 600, 90, "Analysis I", "V\xDC", "-", "Audimax", 255),
+               eintrag("Mi", 720, 120, "Robotik", "Lab", "", "Halle 3", -1),
+               eintrag("Do", 840, 45, "Sprechstunde", "", "|", "", 0x00FFFFFF),
+               eintrag("Fr", 480, 90, "Lineare Algebra", "\xDC", "/", "H\xF6rsaal 2", 0),
+           }
+        << QByteArray("Wintersemester 26/27") << donnerstag;
+    QTest::newRow("a lecture that ends in its kind, a kind with a comma")
+        << eintraege{
+               eintrag("Mo", 600, 90, "Kolloquium (Koll)", "Koll", "/", "SR 1", 0x00800000),
+               eintrag("Di", 600, 90, "Recht", "V,S", "/", "SR 2", 0x00008000),
+               eintrag("Mi", 600, 90, "", "T", "/", "SR 3", 0x00000080),
+               eintrag("Do", 600, 90, "Statik", "V;\\", ",", "SR 4", 0x00000080),
+               eintrag("Fr", 600, 90, "Logik", "S", ";", "SR 5, Raum 2", 0x00000080),
+               eintrag("Fr", 700, 90, "Mengenlehre", "S", "\\", "SR 6", 0x00000080),
+           }
+        << QByteArray("Pers\xF6nlicher Stundenplan") << montag;
+    QTest::newRow("two equal entries stay two")
+        << eintraege{
+               eintrag("Mo", 495, 90, "Analysis I", "\xDC", "/", "HS 1", 255),
+               eintrag("Mo", 495, 90, "Analysis I", "\xDC", "/", "HS 1", 255),
+           }
+        << QByteArray("Doppelt") << montag;
+    QTest::newRow("A- and B-weeks on Monday to Wednesday of a period that starts on Thursday")
+        << eintraege{
+               eintrag("Mo", 495, 90, "Physik", "V", "/", "HS 4", 255, wochenart::A),
+               eintrag("Di", 495, 90, "Physik", "\xDC", "/", "HS 4", 255, wochenart::B),
+               eintrag("Mi", 600, 90, "Chemie", "P", "/", "Labor", 0x00008000, wochenart::A),
+           }
+        << QByteArray("AB") << donnerstag;
+    QTest::newRow("equal begins keep the table's order")
+        << eintraege{
+               eintrag("Mo", 495, 90, "Zahlentheorie", "V", "/", "HS 2", 255),
+               eintrag("Mo", 495, 45, "Algebra", "V", "/", "HS 1", 255),
+               eintrag("Mo", 495, 90, "Algebra", "V", "/", "HS 1", 255, wochenart::B),
+           }
+        << QByteArray("Reihenfolge") << montag;
+}
+
+void TestRundreise::zurueck()
+{
+    QFETCH(eintraege, plan);
+    QFETCH(QByteArray, titel);
+    QFETCH(QDate, von);
+
+    plantabelle t;
+    for (const plantype& e : plan)
+        QVERIFY(einfuegen(t, e));
+    const kalenderdatei datei =
+        kalender_dokument(t, titel.toStdString(), {von.year(), von.month(), von.day()},
+                          {2027, 2, 5}, "Europe/Berlin", exportzeit, std::nullopt, {});
+    QCOMPARE(datei.termine, t.anzahl);
+    const importergebnis r = kalender_importieren(datei.bytes, "Europe/Berlin");
+    QVERIFY2(r.fehler.empty(), r.fehler.c_str());
+    QVERIFY(r.ausgelassen.empty());
+
+    // Into a table as the command line and the window put them.
+    plantabelle zurueck;
+    for (const importeintrag& e : r.eintraege)
+        QVERIFY(einfuegen(zurueck, e.eintrag));
+    QCOMPARE(planhilfen::beschreiben(zurueck), planhilfen::beschreiben(t));
+    QVERIFY(r.titel);
+    QCOMPARE(QByteArray::fromStdString(*r.titel), titel);
+}
+
+// A campus feed with the same properties is read by its title, as before:
+// its categories are no kinds of Horalo's, its name no timetable's title.
+void TestRundreise::andereKalenderWieBisher()
+{
+    const QByteArray ics = kalender({
+        "BEGIN:VEVENT", "UID:1", "DTSTAMP:20260901T120000Z", "SUMMARY:Analysis I (VO)",
+        "CATEGORIES:Lehrveranstaltung", "X-HORALO-A-WOCHE:20261019",
+        "DTSTART:20261012T081500Z", "DURATION:PT90M", "RRULE:FREQ=WEEKLY;INTERVAL=2;COUNT=4",
+        "END:VEVENT",
+    });
+    const importergebnis r = kalender_importieren(ics.toStdString(), "UTC");
+    QCOMPARE(r.eintraege.size(), std::size_t{1});
+    const plantype& e = r.eintraege[0].eintrag;
+    QCOMPARE(e.Vorlesung, std::string("Analysis I"));
+    QCOMPARE(e.Typ, std::string("V"));
+    QCOMPARE(e.Trennzeichen, std::string("/"));
+    // Its first week with an event is its A-week.
+    QCOMPARE(e.Woche, wochenart::A);
+    QVERIFY(!r.titel);
+}
+
+QTEST_GUILESS_MAIN(TestRundreise)
+#include "test_rundreise.moc"
