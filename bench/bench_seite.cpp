@@ -6,7 +6,7 @@
 #include "export/psdokument.h"
 #include "export/seite.h"
 #include "model/plan.h"
-#include "seite/seitenmaler.h"
+#include "zeichnung/wochenausgabe.h"
 #include "seite/wochenansicht.h"
 #include "voller_plan.h"
 

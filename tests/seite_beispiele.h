@@ -91,4 +91,51 @@ inline horalo::plantabelle wochenende(bool sonntag)
     return t;
 }
 
+// Entries before 8:00 and after 19:00: the hours grow to 7:00 and 21:00.
+inline horalo::plantabelle randzeiten()
+{
+    using exportbeispiel::feldtexte;
+    horalo::plantabelle t;
+    for (const feldtexte& f : {
+             feldtexte{"Mo", "730", "90", "Fr\xFChkurs Statistik", "V", "/", "HS 2", rot},
+             feldtexte{"Di", "1830", "90", "Diskrete Strukturen", "V", "/", "MI HS 1", blau},
+             feldtexte{"Do", "2000", "60", "Abendvortrag", "S", "-", "Foyer", dunkelgruen},
+             feldtexte{"Fr", "1200", "60", "Mensa", "", "", "", orange},
+         })
+        horalo::einfuegen(t, exportbeispiel::eintrag(f));
+    return t;
+}
+
+// Four overlapping entries in one day: four narrow columns.
+inline horalo::plantabelle eng()
+{
+    using exportbeispiel::feldtexte;
+    horalo::plantabelle t;
+    for (const feldtexte& f : {
+             feldtexte{"Mi", "1000", "120", "\xDC" "bung zu Lineare Algebra", "\xDC", "-", "HS 1", blau},
+             feldtexte{"Mi", "1030", "120", "Einf\xFChrung in die Programmierung", "V", "/", "Audimax", rot},
+             feldtexte{"Mi", "1100", "90", "Tutorium Analysis", "T", "/", "R 3", violett},
+             feldtexte{"Mi", "1115", "60", "Sprechstunde", "", "", "B 12", braun},
+         })
+        horalo::einfuegen(t, exportbeispiel::eintrag(f));
+    return t;
+}
+
+// Single words longer than a box is wide at the default size.
+inline horalo::plantabelle lange_woerter()
+{
+    using exportbeispiel::feldtexte;
+    horalo::plantabelle t;
+    for (const feldtexte& f : {
+             feldtexte{"Mo", "1000", "90", "Praktikumsvereinbarungsgespr\xE4" "ch", "P", "/", "Labor", dunkelgruen},
+             feldtexte{"Mo", "1000", "90", "Rechnernetze", "V", "/", "HS", rot},
+             feldtexte{"Di", "1400", "60", "Donaudampfschifffahrtsgesellschaftskapit\xE4nsm\xFCtze", "S", "/",
+                       "Raum", blau},
+             feldtexte{"Do", "900", "90", "Softwaretechnik", "V", "/",
+                       "Informatikgeb\xE4udehauptvorlesungssaal", schiefer},
+         })
+        horalo::einfuegen(t, exportbeispiel::eintrag(f));
+    return t;
+}
+
 }  // namespace seitenbeispiele

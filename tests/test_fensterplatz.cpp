@@ -3,7 +3,7 @@
 // test runs on (CTest runs it on 1366x768 and on 1600x1000 at scale 2), the
 // place the week window keeps, and entry colours on light and dark lists.
 #include "dokument/einstellungen.h"
-#include "fenster/farbkontrast.h"
+#include "zeichnung/farbkontrast.h"
 #include "fenster/fensterplatz.h"
 #include "fenster/kalenderdialog.h"
 #include "fenster/hauptfenster.h"

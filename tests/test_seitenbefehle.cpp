@@ -142,7 +142,9 @@ private:
         for (const Wochenansicht::Kasten& k : w->kaesten())
             if (k.eintrag == eintrag)
                 return k;
-        return {-1, {}, {}, 0};
+        Wochenansicht::Kasten keiner;
+        keiner.eintrag = -1;
+        return keiner;
     }
 };
 
@@ -472,9 +474,14 @@ void TestSeitenbefehle::wochenansichtLesbar()
     fett.setBold(true);
     for (const Wochenansicht::Kasten& k : w->kaesten()) {
         QVERIFY(!k.zeilen.isEmpty());
-        // Every line fits its box across.
+        // Every line fits its box across, at the size it is drawn at: the
+        // window's own or a smaller one down to the smallest readable.
+        QVERIFY(k.schrift.pointSizeF() <= w->schrift().pointSizeF());
+        QVERIFY(k.schrift.pointSizeF() >= std::min(kleinste.pointSizeF(), w->schrift().pointSizeF()));
+        QFont fett_hier = k.schrift;
+        fett_hier.setBold(true);
         for (int z = 0; z < k.zeilen.size(); ++z)
-            QVERIFY2(QFontMetrics(z < k.titelzeilen ? fett : w->schrift()).horizontalAdvance(k.zeilen[z])
+            QVERIFY2(QFontMetrics(z < k.titelzeilen ? fett_hier : k.schrift).horizontalAdvance(k.zeilen[z])
                          <= k.rahmen.width(),
                      qPrintable(k.zeilen[z]));
         // Cut only where one line more would not fit.

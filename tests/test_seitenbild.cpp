@@ -1,19 +1,21 @@
-// The native page and the PostScript page are the same page: the PDF export
-// rendered by poppler and the PostScript export rendered by Ghostscript, at
-// 72 dpi, have every grid line and every entry frame within a pixel of each
-// other, in the same colours; and the PDF's text layer holds the texts.
+// The PDF page is the week's drawing: read back with poppler, every entry's
+// lecture (or its first characters and "…") stands as text inside its box,
+// each box's frame is where the drawing laid it out, no box lies over
+// another and the hours reach round every entry; and the PDF's text layer
+// holds the texts.
 #include "dokument/kodierung.h"
-#include "export/helvetica.h"
 #include "export/psdokument.h"
-#include "export/seite.h"
 #include "export_beispiel.h"
-#include "seite/seitenmaler.h"
+#include "zeichnung/wochenausgabe.h"
 #include "seite_beispiele.h"
+#include "wochenpruefung.h"
 
 #include <QtTest>
 
 #include <QGuiApplication>
+#include <QBuffer>
 #include <QImage>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -52,11 +54,6 @@ bool gleich(QRgb p, QColor c, int toleranz)
            && std::abs(qBlue(p) - c.blue()) <= toleranz;
 }
 
-bool papier(QRgb p)
-{
-    return qRed(p) > 245 && qGreen(p) > 245 && qBlue(p) > 245;
-}
-
 // Bounding rectangle of the pixels of colour c inside `bereich`.
 QRect farbflaeche(const QImage& bild, const QRect& bereich, QColor c)
 {
@@ -69,50 +66,11 @@ QRect farbflaeche(const QImage& bild, const QRect& bereich, QColor c)
     return r;
 }
 
-// The ink of a line crossing the probe: the middle of the run of non-paper
-// pixels nearest to `soll` along the probe, or nothing.
-std::optional<double> linie_bei(const QImage& bild, bool waagrecht, int quer, double soll)
-{
-    const int mitte = int(std::floor(soll));
-    std::optional<double> best;
-    for (int d = -3; d <= 3; ++d) {
-        const int k = mitte + d;
-        const QPoint pt = waagrecht ? QPoint(quer, k) : QPoint(k, quer);
-        if (!bild.rect().contains(pt) || papier(bild.pixel(pt)))
-            continue;
-        if (!best || std::abs(k + 0.5 - soll) < std::abs(*best - soll))
-            best = k + 0.5;
-    }
-    return best;
-}
-
-QByteArray rechtecktext(const QRect& r)
-{
-    return QByteArray::number(r.left()) + ',' + QByteArray::number(r.top()) + ' '
-           + QByteArray::number(r.width()) + 'x' + QByteArray::number(r.height());
-}
-
 // What pdftotext gives back of a Windows-1252 text: the text as typed,
 // blanks run together.
 QString wie_getippt(const std::string& text1252)
 {
     return von1252(text1252).simplified();
-}
-
-// Where a text's ink lies on the page.
-rechteck tinte_auf_seite(const seitentext& t)
-{
-    const tinte i = tinte_messen(t.text, t.groesse);
-    const punkt o = t.ursprung;
-    if (t.gedreht)
-        return {o.x - i.ury, o.y - i.urx, i.dy(), i.dx()};
-    return {o.x + i.llx, o.y - i.ury, i.dx(), i.dy()};
-}
-
-bool innerhalb(const rechteck& innen, const rechteck& aussen)
-{
-    return innen.links >= aussen.links && innen.rechts() <= aussen.rechts()
-           && innen.oben >= aussen.oben && innen.unten() <= aussen.unten();
 }
 
 }  // namespace
@@ -130,20 +88,18 @@ private slots:
             qInfo("files in %s", qPrintable(tmp_.path()));
         }
     }
-    void gleicheSeite_data();
-    void gleicheSeite();
+    void seiteVersprochen_data();
+    void seiteVersprochen();
     void textSchicht_data();
     void textSchicht();
     void dokumentInfo();
 
 private:
-    QImage pdf_bild(const std::string& pdf, const QString& name);
-    QImage ps_bild(const std::string& ps, const QString& name);
+    QImage pdf_bild(const QString& datei, const QString& name);
     static plantabelle beispiel(int nr);
     static std::string beispieltitel(int nr);
 
     QTemporaryDir tmp_;
-    int groesste_abweichung_ = 0;
 };
 
 plantabelle TestSeitenbild::beispiel(int nr)
@@ -154,6 +110,9 @@ plantabelle TestSeitenbild::beispiel(int nr)
     case 3: return seitenbeispiele::voll();
     case 4: return seitenbeispiele::wochenende(false);
     case 5: return seitenbeispiele::wochenende(true);
+    case 6: return seitenbeispiele::randzeiten();
+    case 7: return seitenbeispiele::eng();
+    case 8: return seitenbeispiele::lange_woerter();
     default: return {};
     }
 }
@@ -163,16 +122,11 @@ std::string TestSeitenbild::beispieltitel(int nr)
     return nr == 1 ? exportbeispiel::titel : nr == 0 ? "Leer" : seitenbeispiele::titel;
 }
 
-QImage TestSeitenbild::pdf_bild(const std::string& pdf, const QString& name)
+QImage TestSeitenbild::pdf_bild(const QString& datei, const QString& name)
 {
-    const QString datei = tmp_.filePath(name + QStringLiteral(".pdf"));
-    if (!schreiben(datei, pdf))
-        return {};
     bool ok = false;
-    // Without anti-aliasing, as Ghostscript renders. A frame's visible half
-    // line is half a pixel wide at 72 dpi: Ghostscript paints every pixel a
-    // line touches, poppler only those whose centre it covers unless thin
-    // lines are drawn solid.
+    // Without anti-aliasing, so a frame's pixels are its colour; thin lines
+    // drawn solid, so none is left out.
     const QByteArray aus = ausfuehren(QStringLiteral("pdftoppm"),
                                       {"-r", "72", "-aa", "no", "-aaVector", "no", "-thinlinemode", "solid", "-png",
                                        "-singlefile", datei, tmp_.filePath(name)},
@@ -184,132 +138,74 @@ QImage TestSeitenbild::pdf_bild(const std::string& pdf, const QString& name)
     return QImage(tmp_.filePath(name + QStringLiteral(".png"))).convertToFormat(QImage::Format_RGB32);
 }
 
-QImage TestSeitenbild::ps_bild(const std::string& ps, const QString& name)
-{
-    const QString datei = tmp_.filePath(name + QStringLiteral(".ps"));
-    const QString png = tmp_.filePath(name + QStringLiteral("-ps.png"));
-    if (!schreiben(datei, ps))
-        return {};
-    bool ok = false;
-    const QByteArray aus = ausfuehren(QStringLiteral("gs"),
-                                      {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=png16m",
-                                       "-r72", "-sPAPERSIZE=a4", "-sOutputFile=" + png, datei},
-                                      &ok);
-    if (!ok || !aus.isEmpty()) {
-        qWarning("gs: %s", aus.constData());
-        return {};
-    }
-    // The paper as it comes out of the printer, turned to read the page.
-    return QImage(png).convertToFormat(QImage::Format_RGB32).transformed(QTransform().rotate(90));
-}
-
-void TestSeitenbild::gleicheSeite_data()
+void TestSeitenbild::seiteVersprochen_data()
 {
     QTest::addColumn<int>("nr");
     QTest::newRow("empty week") << 0;
     QTest::newRow("sample week") << 1;
-    QTest::newRow("overlaps, cut at 8:00 and 19:00, turned texts") << 2;
+    QTest::newRow("overlaps, early and late, no height") << 2;
     QTest::newRow("101 entries") << 3;
     QTest::newRow("Saturday column") << 4;
     QTest::newRow("Saturday and Sunday columns") << 5;
+    QTest::newRow("7:30 and 20:00") << 6;
+    QTest::newRow("four overlapping in a day") << 7;
+    QTest::newRow("long single words") << 8;
 }
 
-void TestSeitenbild::gleicheSeite()
+void TestSeitenbild::seiteVersprochen()
 {
     QFETCH(int, nr);
-    plantabelle t = beispiel(nr);
-    plantabelle fuer_ps = t;
-    const std::string titel = beispieltitel(nr);
+    const plantabelle t = beispiel(nr);
+    const QString titel = von1252(beispieltitel(nr));
     const QString name = QStringLiteral("seite%1").arg(nr);
-    const QImage pdf = pdf_bild(pdf_export(t, von1252(titel)), name);
-    const QImage ps = ps_bild(ps_dokument(fuer_ps, titel, "22.12.2026 14:05:09",
-                                          "22.12.2026 14:05:10", true), name);
-    QVERIFY(!pdf.isNull() && !ps.isNull());
-    QCOMPARE(pdf.size(), QSize(842, 595));
-    QCOMPARE(ps.size(), QSize(842, 595));
-    if (const QString ablage = qEnvironmentVariable("HORALO_BILDER"); !ablage.isEmpty()) {
-        pdf.save(ablage + QLatin1Char('/') + name + QStringLiteral("-pdf.png"));
-        ps.save(ablage + QLatin1Char('/') + name + QStringLiteral("-ps.png"));
-    }
+    const QString datei = tmp_.filePath(name + QStringLiteral(".pdf"));
+    QVERIFY(schreiben(datei, pdf_export(t, titel)));
+    const Wochenzeichnung w = pdf_zeichnung(t, titel, QStringLiteral("v"));
+    QCOMPARE(int(w.kaesten().size()), nr == 0 ? 0 : int(w.raster().kaesten.size()));
+    QBuffer leer;
+    leer.open(QIODevice::WriteOnly);
+    QPdfWriter mass(&leer);
+    mass.setResolution(pdf_dpi);
+    // The layout keeps its promises.
+    const QString fehler = wochenpruefung::alles(w, &mass);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
 
-    const seite s = seite_beschreiben(t, titel, "v");
-    const rechteck& a = s.stundenbereich;
+    // The reader finds every lecture inside its box, and the hours' labels
+    // from the first to the last.
+    QString lesefehler;
+    const std::vector<wochenpruefung::Wort> woerter = wochenpruefung::pdfwoerter(datei, &lesefehler);
+    QVERIFY2(lesefehler.isEmpty(), qPrintable(lesefehler));
+    const double punkt = 72.0 / pdf_dpi;
+    const QString imKasten = wochenpruefung::text_in_kaesten(w, woerter, punkt, 1.0);
+    QVERIFY2(imKasten.isEmpty(), qPrintable(imKasten));
+    QStringList texte;
+    for (const wochenpruefung::Wort& wort : woerter)
+        texte << wort.text;
+    for (const int h : {w.raster().von_stunde, w.raster().bis_stunde})
+        QVERIFY2(texte.contains(QStringLiteral("%1:00").arg(h)), qPrintable(QString::number(h)));
 
-    // Grid lines, probed across: horizontal ones in every day column and at
-    // the grid's left edge, vertical ones in the headings' band and low down.
-    int verglichen = 0;
+    // Each box's frame, rendered, stands where the drawing laid it out.
+    const QImage bild = pdf_bild(datei, name);
+    QVERIFY(!bild.isNull());
+    QCOMPARE(bild.size(), QSize(842, 595));
     int abweichung = 0;
-    for (const seitenlinie& l : s.linien) {
-        const bool waagrecht = l.von.y == l.nach.y;
-        QList<int> sonden;
-        if (waagrecht)
-            for (const double anteil : {0.01, 0.1, 0.3, 0.5, 0.7, 0.9, 0.99})
-                sonden << int(a.links + anteil * a.breite);
-        else
-            sonden << int(a.oben - 4) << int(a.unten() - 2);
-        const double soll = waagrecht ? l.von.y : l.von.x;
-        for (const int q : sonden) {
-            // Where a box lies on the line, its white covers it.
-            const punkt sonde = waagrecht ? punkt{q + 0.5, soll} : punkt{soll, q + 0.5};
-            bool verdeckt = false;
-            for (const seitenkasten& k : s.kaesten) {
-                const rechteck r = sichtbar(s, k);
-                verdeckt |= rechteck{r.links - 4, r.oben - 4, r.breite + 8, r.hoehe + 8}.enthaelt(sonde);
-            }
-            if (verdeckt)
-                continue;
-            const std::optional<double> in_pdf = linie_bei(pdf, waagrecht, q, soll);
-            const std::optional<double> in_ps = linie_bei(ps, waagrecht, q, soll);
-            const QByteArray wo = QByteArray(waagrecht ? "horizontal line at y " : "vertical line at x ")
-                                  + QByteArray::number(soll) + ", probe " + QByteArray::number(q);
-            // Hidden by a box in one page, it must be hidden in the other.
-            QVERIFY2(bool(in_pdf) == bool(in_ps),
-                     wo + (in_pdf ? " missing in the PostScript page" : " missing in the PDF"));
-            if (!in_pdf)
-                continue;
-            ++verglichen;
-            const int d = int(std::lround(std::abs(*in_pdf - *in_ps)));
-            abweichung = std::max(abweichung, d);
-            QVERIFY2(d <= 1, wo + ": PDF " + QByteArray::number(*in_pdf) + ", PostScript "
-                                 + QByteArray::number(*in_ps));
-            // Black hour and day lines, grey quarter hours.
-            const QPoint p_pdf = waagrecht ? QPoint(q, int(*in_pdf)) : QPoint(int(*in_pdf), q);
-            const QPoint p_ps = waagrecht ? QPoint(q, int(*in_ps)) : QPoint(int(*in_ps), q);
-            // Where both found it at the same place, the same colour; on the
-            // empty page nothing else is near, so it is the line's.
-            if (d == 0)
-                QVERIFY2(gleich(pdf.pixel(p_pdf), QColor(ps.pixel(p_ps)), 8),
-                         wo + ": PDF " + QColor(pdf.pixel(p_pdf)).name().toLatin1() + ", PostScript "
-                             + QColor(ps.pixel(p_ps)).name().toLatin1());
-            if (nr == 0) {
-                const QColor farbe = QColor::fromRgbF(float(l.grau), float(l.grau), float(l.grau));
-                QVERIFY2(gleich(ps.pixel(p_ps), farbe, 8), wo + " PostScript colour");
-            }
-        }
-    }
-    QVERIFY2(verglichen >= (nr == 3 ? 30 : 200), QByteArray::number(verglichen));
-
-    // Entry frames: the pixels of each box's colour, in and around its box.
-    for (const seitenkasten& k : s.kaesten) {
-        const rechteck r = sichtbar(s, k);
-        const QRect bereich = QRectF(r.links, r.oben, r.breite, r.hoehe).toAlignedRect().adjusted(-3, -3, 3, 3);
-        const QColor farbe = farbe_zu_qcolor(k.farbe);
-        const QRect in_pdf = farbflaeche(pdf, bereich, farbe);
-        const QRect in_ps = farbflaeche(ps, bereich, farbe);
-        const QByteArray wo = "entry " + QByteArray::number(k.eintrag) + ": PDF "
-                              + rechtecktext(in_pdf) + ", PostScript " + rechtecktext(in_ps);
-        QVERIFY2(in_pdf.isEmpty() == in_ps.isEmpty(), wo);
-        if (in_ps.isEmpty())
+    for (const Wochenkasten& k : w.kaesten()) {
+        const QRectF soll(k.rahmen.left() * punkt, k.rahmen.top() * punkt, (k.rahmen.width()) * punkt,
+                          k.rahmen.height() * punkt);
+        const QRect bereich = soll.toAlignedRect().adjusted(-3, -3, 3, 3);
+        const QRect ist = farbflaeche(bild, bereich, k.rahmenfarbe);
+        const QByteArray wo = "entry " + QByteArray::number(k.eintrag);
+        // A black frame is told from the grid by the drawing's layout only.
+        if (k.rahmenfarbe == QColor(Qt::black))
             continue;
-        const int d = std::max({std::abs(in_pdf.left() - in_ps.left()),
-                                std::abs(in_pdf.right() - in_ps.right()),
-                                std::abs(in_pdf.top() - in_ps.top()),
-                                std::abs(in_pdf.bottom() - in_ps.bottom())});
+        QVERIFY2(!ist.isEmpty(), wo + " has no frame");
+        const int d = int(std::ceil(std::max({std::abs(ist.left() - soll.left()), std::abs(ist.right() + 1 - soll.right()),
+                                               std::abs(ist.top() - soll.top()),
+                                               std::abs(ist.bottom() + 1 - soll.bottom())})));
         abweichung = std::max(abweichung, d);
-        QVERIFY2(d <= 1, wo);
+        QVERIFY2(d <= 2, wo + " frame off by " + QByteArray::number(d));
     }
-    groesste_abweichung_ = std::max(groesste_abweichung_, abweichung);
-    qInfo("largest offset of a line or frame: %d pixel", abweichung);
+    qInfo("largest offset of a frame: %d pixel", abweichung);
 }
 
 void TestSeitenbild::textSchicht_data()
@@ -350,14 +246,14 @@ void TestSeitenbild::textSchicht()
                          QStringLiteral("Erstellt am")};
     if (nr == 5)
         erwartet << QStringLiteral("Samstag") << QStringLiteral("Sonntag");
-    // Every box text that shows whole; what its box cuts off is not shown,
-    // and poppler leaves it out of the text.
-    const seite s = seite_beschreiben(t, titel, "v");
+    // Every box text the drawing shows whole, lecture and kind with room.
+    const Wochenzeichnung w = pdf_zeichnung(t, von1252(titel), QStringLiteral("v"));
     int ganz = 0;
-    for (const seitenkasten& k : s.kaesten)
-        for (const seitentext* x : {&k.titel, &k.art})
-            if (!x->text.empty() && innerhalb(tinte_auf_seite(*x), sichtbar(s, k))) {
-                erwartet << wie_getippt(x->text);
+    for (const Wochenkasten& k : w.kaesten())
+        for (const QString& x : {k.zeilen.mid(0, k.titelzeilen).join(QLatin1Char(' ')),
+                                 k.zeilen.mid(k.titelzeilen).join(QLatin1Char(' '))})
+            if (!x.isEmpty() && !x.contains(QStringLiteral("…"))) {
+                erwartet << x;
                 ++ganz;
             }
     QVERIFY2(ganz >= (nr == 1 ? 14 : nr == 2 ? 16 : nr == 3 ? 50 : nr == 5 ? 8 : 2), QByteArray::number(ganz));

@@ -1,7 +1,8 @@
 #pragma once
-// The exported week page as geometry: what the prolog's strokeraster and
-// plottermin draw, worked out here so the page can be painted natively (PDF,
-// printer, screen) and be the same page as the PostScript file.
+// The PostScript week page as geometry: what the prolog's strokeraster and
+// plottermin draw, worked out here so the page's lines, frames and texts can
+// be checked against the prolog without reading PostScript. Every other
+// device draws the week's drawing (zeichnung/) instead.
 //
 // Coordinates are PostScript points on the turned page, landscape, with the
 // origin at its top left corner and y growing downwards. Every line is 1 point

@@ -7,10 +7,6 @@ namespace horalo {
 
 namespace {
 
-// The hour area of the page, in minutes.
-constexpr std::int64_t erste_minute = 8 * 60;
-constexpr std::int64_t letzte_minute = 19 * 60;
-
 bool ueberschneiden(const sichtbare_zeit& a, const sichtbare_zeit& b)
 {
     return a.von < b.bis && b.von < a.bis;
@@ -81,7 +77,8 @@ void gruppe_legen(const sichtbarer_kasten* gruppe, std::size_t n, spaltenlagen& 
 
 }  // namespace
 
-std::optional<sichtbare_zeit> sichtbar_von_bis(const plantype& e)
+std::optional<sichtbare_zeit> sichtbar_von_bis(const plantype& e, std::int64_t erste_minute,
+                                               std::int64_t letzte_minute)
 {
     const std::int64_t a = e.Beginn;
     const std::int64_t b = a + e.Dauer;
@@ -92,7 +89,7 @@ std::optional<sichtbare_zeit> sichtbar_von_bis(const plantype& e)
     return sichtbare_zeit{std::max(lo, erste_minute), std::min(hi, letzte_minute)};
 }
 
-spaltenlagen spalten_berechnen(const plantabelle& t)
+spaltenlagen spalten_berechnen(const plantabelle& t, std::int64_t erste_minute, std::int64_t letzte_minute)
 {
     spaltenlagen l{};
     laeufe(t, l);
@@ -103,7 +100,7 @@ spaltenlagen spalten_berechnen(const plantabelle& t)
     std::size_t n = 0;
     for (int i = 0; i < t.anzahl; ++i) {
         const plantype& e = t.plan[static_cast<std::size_t>(i)];
-        if (const auto z = sichtbar_von_bis(e))
+        if (const auto z = sichtbar_von_bis(e, erste_minute, letzte_minute))
             kaesten[n++] = {i, tagindex(e.Tag), *z};
     }
     // Groups of overlapping boxes: sorted by day and top, a group ends where

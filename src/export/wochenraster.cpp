@@ -48,7 +48,7 @@ wochenraster wochenraster_beschreiben(const plantabelle& t)
     w.bis_stunde = static_cast<int>(bis);
 
     const double erste = double(von) * 60, minuten = double(bis - von) * 60;
-    const spaltenlagen lagen = spalten_berechnen(t);
+    const spaltenlagen lagen = spalten_berechnen(t, von * 60, bis * 60);
     for (int i = 0; i < t.anzahl; ++i) {
         const plantype& e = t.plan[static_cast<std::size_t>(i)];
         const zeitspanne z = spanne(e);

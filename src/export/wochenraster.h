@@ -1,8 +1,9 @@
 #pragma once
-// The week as the week window shows it on screen: the page's day
-// columns and its column layout, but over the whole hours every entry needs
-// (the printed page keeps 8:00 to 19:00). Geometry only, in the unit square
-// of the hour area, so any size of window maps it by a scale.
+// The week as it is drawn on every device but the PostScript page: the
+// page's day columns and its column layout, but over the whole hours every
+// entry needs (the PostScript page keeps 8:00 to 19:00). Geometry only, in
+// the unit square of the hour area, so any size of window, paper or picture
+// maps it by a scale.
 
 #include "export/seite.h"
 #include "model/plan.h"

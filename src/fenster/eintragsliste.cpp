@@ -2,7 +2,7 @@
 
 #include "dokument/kodierung.h"
 #include "fenster/farbfeld.h"
-#include "fenster/farbkontrast.h"
+#include "zeichnung/farbkontrast.h"
 #include "model/zeile.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "dokument/vorschlaege.h"
 #include "dokument/kodierung.h"
-#include "fenster/farbkontrast.h"
+#include "zeichnung/farbkontrast.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "fenster/dateifragen.h"
 #include "fenster/fensterplatz.h"
 #include "fenster/fragen.h"
-#include "seite/seitenmaler.h"
+#include "zeichnung/wochenausgabe.h"
 #include "seite/wochenansicht.h"
 
 #include <QFile>

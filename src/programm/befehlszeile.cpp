@@ -9,7 +9,7 @@
 #include "dokument/kodierung.h"
 #include "dokument/planladen.h"
 #include "programm/sprache.h"
-#include "seite/seitenmaler.h"
+#include "zeichnung/wochenausgabe.h"
 #include "storage/plandatei.h"
 
 #include <horalo/version.h>

@@ -1,17 +1,14 @@
 #pragma once
-// The week window: the week drawn for the screen as a calendar draws a week,
-// texts at the desktop's size over the whole hours the entries need, redrawn
-// whenever the document's table or title changes while it shows. The printed page stays the
-// page's (seitenmaler); this window only shares its grid, headings and
-// colours.
+// The week window: the week's drawing (zeichnung/) on screen at the
+// desktop's font size, redrawn whenever the document's table or title
+// changes while it shows, with the list's selection, the keyboard's focus and
+// a screen reader's view on top. Esc and Ctrl+W close it.
 
-#include "export/wochenraster.h"
 #include "model/plan.h"
+#include "zeichnung/wochenzeichnung.h"
 
-#include <QColor>
 #include <QFont>
 #include <QRect>
-#include <QStringList>
 #include <QWidget>
 
 #include <vector>
@@ -42,16 +39,11 @@ public:
     int auswahl() const { return auswahl_; }
 
     // One box as it shows at the window's present size, in day and time order.
-    struct Kasten {
-        int eintrag = 0;
-        QRect rahmen;
-        QStringList zeilen;   // as drawn: the lecture's lines first, the last cut with "…"
-        int titelzeilen = 0;  // how many of them are the lecture's
-    };
+    using Kasten = Wochenkasten;
     // Laid out once for a table, a size and a font: painting, a click and the
     // screen reader ask for them again and again.
     const std::vector<Kasten>& kaesten() const;
-    int kastenzahl() const { return int(raster_.kaesten.size()); }
+    int kastenzahl() const { return int(zeichnung_.raster().kaesten.size()); }
     // Box k's frame in widget pixels, and its entry's index in the table.
     QRect rahmen(int k) const;
     int eintrag(int k) const;
@@ -68,8 +60,8 @@ public:
     // never below the smallest readable size.
     QFont schrift() const;
     // The hours shown, from the first to the last hour line.
-    int vonStunde() const { return raster_.von_stunde; }
-    int bisStunde() const { return raster_.bis_stunde; }
+    int vonStunde() const { return zeichnung_.raster().von_stunde; }
+    int bisStunde() const { return zeichnung_.raster().bis_stunde; }
     // The hour area in widget pixels, and where the creation note stands.
     QRect stundenflaeche() const;
     QRect vermerkflaeche() const;
@@ -94,12 +86,8 @@ private:
     const Stundenplan& plan_;
     QItemSelectionModel* wahl_;
 
-    struct Anordnung {
-        QRect titel, kopf, stunden, vermerk;
-        int stundenspalte = 0;  // width of the hour labels' column
-    };
-    Anordnung anordnung() const;
-    QRect kastenrahmen(const Anordnung& a, const rasterkasten& k) const;
+    // The drawing laid out for the window's present size and font.
+    const Wochenzeichnung& angeordnet() const;
     // The box of plan[eintrag] in kaesten() order, or -1.
     int kastenVon(int eintrag) const;
     void fokusSetzen(int k);
@@ -107,18 +95,13 @@ private:
     int nachbar(int von, int taste) const;
     void zugangMelden(int k, int art) const;
 
-    plantabelle tabelle_;
-    QString titel_;
-    QString vermerk_;
-    wochenraster raster_;
     int auswahl_ = -1;  // an entry of the table
     int fokus_ = -1;    // a box
 
-    std::vector<Kasten> kaestenSetzen() const;
-    mutable std::vector<Kasten> kaesten_;
-    mutable QSize kaestenGroesse_;
-    mutable QFont kaestenSchrift_;
-    mutable bool kaestenGueltig_ = false;
+    mutable Wochenzeichnung zeichnung_;
+    mutable QSize angeordnetGroesse_;
+    mutable QFont angeordnetSchrift_;
+    mutable bool angeordnet_ = false;
 };
 
 }  // namespace horalo

@@ -1,4 +1,4 @@
-#include "fenster/farbkontrast.h"
+#include "zeichnung/farbkontrast.h"
 
 #include <cmath>
 

@@ -19,5 +19,7 @@ QColor lesbar(const QColor& farbe, const QColor& grund, double mindestens);
 // read at 3:1; the dialogs' smaller hints need 4.5:1.
 inline constexpr double kontrast_liste = 3.0;
 inline constexpr double kontrast_hinweis = 4.5;
+// The texts of the week's boxes, on the box.
+inline constexpr double kontrast_kasten = 4.5;
 
 }  // namespace horalo

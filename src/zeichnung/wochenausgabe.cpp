@@ -1,0 +1,213 @@
+#include "zeichnung/wochenausgabe.h"
+
+#include "dokument/kodierung.h"
+#include "dokument/zeitstempel.h"
+#include "export/psdokument.h"
+
+#include <horalo/version.h>
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cmath>
+
+namespace horalo {
+
+namespace {
+
+QFont helvetica(double punkte, bool fett = false)
+{
+    QFont f;
+    // Nimbus Sans is the Helvetica the PostScript page prints with;
+    // Liberation Sans has the same advance widths.
+    f.setFamilies({QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Helvetica"),
+                   QStringLiteral("Arial")});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(punkte);
+    f.setBold(fett);
+    return f;
+}
+
+QString programm()
+{
+    return QStringLiteral("Horalo v") + QLatin1String(horalo_version);
+}
+
+std::string als_bytes(const QByteArray& bytes)
+{
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+}  // namespace
+
+Zeichenvorgabe papiervorgabe(const QRect& flaeche, double dpi, bool dunkel)
+{
+    Zeichenvorgabe v;
+    v.flaeche = flaeche;
+    v.schrift = helvetica(9);
+    v.kleinste = helvetica(6);
+    v.titelschrift = helvetica(14, true);
+    v.vermerkschrift = helvetica(6.5);
+    // Half a point, never less than a pixel.
+    v.linie = std::max(1, int(std::lround(dpi / 144)));
+    v.dunkel = dunkel;
+    return v;
+}
+
+Wochenzeichnung seite_zeichnung(const QPagedPaintDevice& geraet, const plantabelle& t, const QString& titel,
+                                const QString& vermerk)
+{
+    const int breite = geraet.width(), hoehe = geraet.height();
+    const QRect flaeche(0, 0, std::max(breite, hoehe), std::min(breite, hoehe));
+    Wochenzeichnung w;
+    w.setzen(t, titel, vermerk);
+    w.anordnen(papiervorgabe(flaeche, geraet.logicalDpiY(), false), &geraet);
+    return w;
+}
+
+bool seite_drucken(QPagedPaintDevice& geraet, const plantabelle& t, std::string_view titel,
+                   std::string_view vermerk)
+{
+    const Wochenzeichnung w =
+        seite_zeichnung(geraet, t, von1252(std::string(titel)), von1252(std::string(vermerk)));
+    QPainter p;
+    if (!p.begin(&geraet))
+        return false;
+    // The painter's origin is the printable area's corner, in device pixels.
+    if (geraet.height() > geraet.width()) {
+        // The week's long side along the paper's, its top on the paper's left.
+        p.translate(0, geraet.height());
+        p.rotate(-90);
+    }
+    w.malen(p);
+    return p.end();
+}
+
+namespace {
+
+void pdf_einrichten(QPdfWriter& pdf, const QString& titel)
+{
+    pdf.setResolution(pdf_dpi);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
+    pdf.setTitle(titel);
+    pdf.setCreator(programm());
+}
+
+}  // namespace
+
+Wochenzeichnung pdf_zeichnung(const plantabelle& t, const QString& titel, const QString& vermerk)
+{
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&puffer);
+    pdf_einrichten(pdf, titel);
+    return seite_zeichnung(pdf, t, titel, vermerk);
+}
+
+std::string pdf_export(const plantabelle& t, const QString& titel)
+{
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&puffer);
+        pdf_einrichten(pdf, titel);
+        if (!seite_drucken(pdf, t, nach1252(titel), erstellvermerk(zeitstempel())))
+            return {};
+    }
+    return als_bytes(puffer.data());
+}
+
+bool bildformat_von(const QString& datei, bildformat& format)
+{
+    const QString endung = QFileInfo(datei).suffix().toLower();
+    if (endung == QLatin1String("png"))
+        format = bildformat::png;
+    else if (endung == QLatin1String("svg"))
+        format = bildformat::svg;
+    else
+        return false;
+    return true;
+}
+
+double bild_dpi(QSize pixel)
+{
+    const int kurz = std::min(pixel.width(), pixel.height());
+    return std::clamp(kurz / 3.4, 96.0, 300.0);
+}
+
+bool fuer_sperrbildschirm(QSize pixel)
+{
+    return pixel.height() >= pixel.width() * 9 / 5;
+}
+
+Wochenzeichnung bild_zeichnung(const plantabelle& t, const QString& titel, const QString& vermerk, QSize pixel,
+                               bool dunkel)
+{
+    // A device of the picture's resolution for the fonts' metrics; the
+    // picture itself is painted into a like one.
+    QImage mass(1, 1, QImage::Format_RGB32);
+    const double dpi = bild_dpi(pixel);
+    mass.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+    mass.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    Zeichenvorgabe v = papiervorgabe(QRect(QPoint(0, 0), pixel), dpi, dunkel);
+    if (fuer_sperrbildschirm(pixel))
+        v.frei_oben = pixel.height() / 5;
+    Wochenzeichnung w;
+    w.setzen(t, titel, vermerk);
+    w.anordnen(v, &mass);
+    return w;
+}
+
+std::string bild_export(const plantabelle& t, const QString& titel, QSize pixel, bool dunkel, bildformat format)
+{
+    if (std::min(pixel.width(), pixel.height()) < bild_kleinste_seite
+        || std::max(pixel.width(), pixel.height()) > bild_groesste_seite)
+        return {};
+    const QString vermerk = von1252(erstellvermerk(zeitstempel()));
+    const Wochenzeichnung w = bild_zeichnung(t, titel, vermerk, pixel, dunkel);
+    const double dpi = bild_dpi(pixel);
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    if (format == bildformat::svg) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&puffer);
+        svg.setSize(pixel);
+        svg.setViewBox(QRect(QPoint(0, 0), pixel));
+        svg.setResolution(int(std::lround(dpi)));
+        svg.setTitle(titel);
+        svg.setDescription(vermerk);
+        QPainter p;
+        if (!p.begin(&svg))
+            return {};
+        w.malen(p);
+        if (!p.end())
+            return {};
+        return als_bytes(puffer.data());
+    }
+    QImage bild(pixel, QImage::Format_RGB32);
+    if (bild.isNull())
+        return {};
+    bild.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+    bild.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    {
+        QPainter p(&bild);
+        w.malen(p);
+    }
+    bild.setText(QStringLiteral("Title"), titel);
+    bild.setText(QStringLiteral("Creation Time"), QDateTime::currentDateTime().toOffsetFromUtc(
+                                                       QDateTime::currentDateTime().offsetFromUtc())
+                                                      .toString(Qt::ISODate));
+    bild.setText(QStringLiteral("Software"), programm());
+    if (!bild.save(&puffer, "PNG"))
+        return {};
+    return als_bytes(puffer.data());
+}
+
+}  // namespace horalo

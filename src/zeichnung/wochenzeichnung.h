@@ -1,0 +1,112 @@
+#pragma once
+// The week as one drawing for every device: the week window, the printer and
+// its preview, PDF, PNG and SVG. Each device gives its own size, resolution
+// and fonts; the drawing lays the week out in that device's pixels over the
+// whole hours every entry needs, texts horizontal on as many lines as a box
+// holds. The PostScript page is not drawn here: it stays the prolog's.
+
+#include "export/wochenraster.h"
+#include "model/plan.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+class QPainter;
+class QPaintDevice;
+
+namespace horalo {
+
+// What a device asks of the drawing.
+struct Zeichenvorgabe {
+    QRect flaeche;         // where to draw, in the device's pixels
+    QFont schrift;         // boxes, day headings and hour labels
+    QFont kleinste;        // the smallest size a box's text may shrink to
+    QFont titelschrift;    // the title on top
+    QFont vermerkschrift;  // the creation note below the grid
+    int linie = 1;         // width of lines and frames in pixels
+    int frei_oben = 0;     // pixels left free at the top (a phone's clock)
+    bool dunkel = false;   // a dark sheet, the entries' colours made readable on it
+};
+
+// The colours of a sheet.
+struct Wochenfarben {
+    QColor papier, tinte, viertel;
+};
+Wochenfarben wochenfarben(bool dunkel);
+
+// One box as drawn: its frame, its lines of text and what they are drawn in.
+struct Wochenkasten {
+    int eintrag = 0;      // index into the table
+    QRect rahmen;         // in device pixels
+    QStringList zeilen;   // the lecture's lines first, each whole or cut with "…"
+    int titelzeilen = 0;  // how many of them are the lecture's (drawn in bold)
+    QFont schrift;        // the size the lines are drawn at; the lecture's in bold
+    int zeilenhoehe = 0;  // pixels from one line to the next
+    QPoint text;          // the first line's top left corner
+    int textbreite = 0;   // the width every line keeps within
+    QColor grund, rahmenfarbe, textfarbe;
+};
+
+class Wochenzeichnung {
+public:
+    Wochenzeichnung();
+
+    // The week of `t` with `titel` on top and `vermerk` below; the drawing
+    // keeps a copy of the table.
+    void setzen(const plantabelle& t, const QString& titel, const QString& vermerk);
+    // Lays the drawing out for `v` on `geraet`, whose resolution sizes the fonts.
+    void anordnen(const Zeichenvorgabe& v, const QPaintDevice* geraet);
+    // Paints what was laid out last; the painter draws in device pixels.
+    void malen(QPainter& p) const;
+
+    const plantabelle& tabelle() const { return tabelle_; }
+    const wochenraster& raster() const { return raster_; }
+    // In the raster's order: by day column, then top, then left.
+    const std::vector<Wochenkasten>& kaesten() const { return kaesten_; }
+    QRect titelflaeche() const { return titel_; }
+    QRect kopfflaeche() const { return kopf_; }
+    QRect stundenflaeche() const { return stunden_; }
+    QRect vermerkflaeche() const { return vermerk_; }
+    // The x of column `spalte`'s left line (of the last line for the column
+    // count), and the y of the line of hour `stunde`.
+    int spalte_x(int spalte) const;
+    int stunde_y(double stunde) const;
+
+private:
+    Wochenkasten kasten_setzen(const rasterkasten& rk) const;
+    QColor lesbar_gemerkt(const QColor& farbe, const QColor& grund, double mindestens) const;
+
+    plantabelle tabelle_;
+    QString titeltext_, vermerktext_;
+    wochenraster raster_;
+
+    Zeichenvorgabe vorgabe_;
+    Wochenfarben farben_;
+    QString titelzeile_;  // the title as it fits its line
+    QRect titel_, kopf_, stunden_, vermerk_;
+    int stundenspalte_ = 0;
+    std::vector<Wochenkasten> kaesten_;
+
+    // The sizes a box's text may take, from the device's own down to the
+    // smallest readable one.
+    struct Stufe {
+        QFont schrift, fett;
+        QFontMetricsF mass{QFont()}, fettmass{QFont()};  // on the device
+        int zeilenhoehe = 0;
+    };
+    std::vector<Stufe> stufen_;
+    int rand_ = 0;  // between a box's frame and its text
+
+    // Making a colour readable searches; a table uses few colours.
+    mutable std::map<std::uint64_t, QColor> lesbar_;
+};
+
+}  // namespace horalo
