@@ -315,12 +315,13 @@ inline void antworten(QMessageBox* frage, QMessageBox::StandardButton knopf)
     frage->reject();
 }
 
-// Triggers the menu item `befehl`; its file dialog gets `datei` typed in as a
-// whole path, as a user may, and accepted (an empty `datei` cancels). With
-// `erzwingen` the dialog is closed as accepted even where it would refuse the
-// name itself (a folder, which it would open instead). Any message box is read
-// and closed; the questions get `antwort` (answering "Speichern" would show a
-// second file dialog, which this driver does not take).
+// Triggers the menu item `befehl` of a window with real dialogs; its file
+// dialog gets `datei` typed in as a whole path, as a user may, and accepted
+// (an empty `datei` cancels). With `erzwingen` the dialog is closed as
+// accepted even where it would refuse the name itself (a folder, which it
+// would open instead). Any message box is read and closed; the questions get
+// `antwort` (answering "Speichern" would show a second file dialog, which
+// this driver does not take).
 inline Ausgang ausfuehren(horalo::Hauptfenster& fenster, const char* befehl, const QString& datei,
                           bool erzwingen = false, const Antworten& antwort = {})
 {
@@ -387,6 +388,50 @@ inline Ausgang ausfuehren(horalo::Hauptfenster& fenster, const char* befehl, con
     aktion->trigger();
     if (!dialog.gesehen())
         qWarning("no file dialog for %s", befehl);
+    return a;
+}
+
+// The same for a window that asks `fragen`: the file choice gets `datei` (an
+// empty one cancels, a folder is taken as chosen), the questions `antwort`;
+// what the command asked is read from the script. Only what the command
+// asked for is known: the title and filter it gave, and the dialog named by
+// the kind of choice (Open's or Save's); how a real dialog shows them is for
+// the tests that drive one.
+inline Ausgang ausfuehren(horalo::Hauptfenster& fenster, Skriptfragen& fragen, const char* befehl,
+                          const QString& datei, const Antworten& antwort = {})
+{
+    fragen.vergessen();
+    fragen.antwort[aenderungenFrage] = antwort.aenderungen;
+    fragen.antwort[ersetzenFrage] = antwort.ersetzen;
+    fragen.antwort[veraendertFrage] = antwort.veraendert;
+    fragen.dateien = QStringList{datei};
+    auto* aktion = fenster.findChild<QAction*>(QString::fromLatin1(befehl));
+    if (!aktion)
+        qFatal("no menu item %s", befehl);
+    aktion->trigger();
+    fragen.dateien.clear();
+
+    Ausgang a;
+    if (!fragen.wahlen.isEmpty()) {
+        const horalo::dateiwahl& w = fragen.wahlen.first();
+        a.dialog = true;
+        a.genommen = !datei.isEmpty();
+        a.dialogname = w.wozu == horalo::dateiwahl::speichern ? QStringLiteral("SaveDialog1")
+                                                              : QStringLiteral("OpenDialog1");
+        a.titel = w.titel;
+        a.filter = QStringList{w.filter};
+    } else {
+        qWarning("no file dialog for %s", befehl);
+    }
+    if (!fragen.meldungen.isEmpty()) {
+        a.gezeigt = true;
+        a.text = fragen.meldungen.first().text;
+        a.symbol = fragen.meldungen.first().symbol;
+    }
+    for (const horalo::frage& f : fragen.fragen_) {
+        a.fragen << f.name;
+        a.fragetexte << f.text;
+    }
     return a;
 }
 
@@ -490,12 +535,14 @@ inline std::function<void()> kindAlsNiemand()
 // init() and `fensterZu()` in cleanup().
 class Fenstertest : public QObject {
 protected:
-    // With `skript` the window asks `fragen` instead of showing dialogs.
-    void fensterAuf(bool skript = false)
+    // The window asks `fragen` instead of showing dialogs; a test whose
+    // point is a real dialog starts with echteDialoge().
+    void fensterAuf()
     {
         verzeichnis = std::make_unique<QTemporaryDir>();
         QVERIFY(verzeichnis->isValid());
-        neuesFenster(skript);
+        skript_ = true;
+        neuesFenster();
     }
     void fensterZu()
     {
@@ -504,11 +551,11 @@ protected:
         verzeichnis.reset();
     }
     // Another window in place of the first, as after a restart; the folder stays.
-    void neuesFenster(bool skript = false)
+    void neuesFenster()
     {
         fragen = nullptr;
         fenster.reset();
-        if (skript) {
+        if (skript_) {
             auto eigene = std::make_unique<Skriptfragen>();
             fragen = eigene.get();
             fenster = std::make_unique<horalo::Hauptfenster>(std::move(eigene));
@@ -526,10 +573,20 @@ protected:
             qFatal("no menu item %s", name);
         return a;
     }
+    // Through the script when the window has one, else through its real
+    // dialogs.
     Ausgang ausfuehren(const char* befehl, const QString& datei, bool erzwingen = false,
                        const Antworten& antwort = {})
     {
+        if (fragen)
+            return fenstertest::ausfuehren(*fenster, *fragen, befehl, datei, antwort);
         return fenstertest::ausfuehren(*fenster, befehl, datei, erzwingen, antwort);
+    }
+    // For a test whose point is a real dialog: a fresh window that shows them.
+    void echteDialoge()
+    {
+        skript_ = false;
+        neuesFenster();
     }
     Anblick anblick() const { return fenstertest::anblick(*fenster); }
 
@@ -537,6 +594,9 @@ protected:
     std::unique_ptr<QTemporaryDir> verzeichnis;
     // The window's script, when it has one; it lives as long as the window.
     Skriptfragen* fragen = nullptr;
+
+private:
+    bool skript_ = true;
 };
 
 // Drops `adressen` onto `ziel` as a file manager does, offering `aktionen`

@@ -459,6 +459,8 @@ void TestBefehlszeile::umwandeln_data()
 
 void TestBefehlszeile::umwandeln()
 {
+    // Through the real dialogs.
+    echteDialoge();
     QFETCH(QStringList, argumente);
     QFETCH(int, status);
     QFETCH(QString, fehler);

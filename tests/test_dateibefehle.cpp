@@ -177,6 +177,8 @@ void TestDateibefehle::dialogeUndAbbrechen_data()
 
 void TestDateibefehle::dialogeUndAbbrechen()
 {
+    // Through the real dialogs.
+    echteDialoge();
     QFETCH(QByteArray, befehl);
     QFETCH(int, annahme);
 
@@ -232,6 +234,8 @@ void TestDateibefehle::dialogBehaeltLetztenNamen_data()
 
 void TestDateibefehle::dialogBehaeltLetztenNamen()
 {
+    // Through the real dialogs.
+    echteDialoge();
     QFETCH(QByteArray, befehl);
     ausfuehren(befehl.constData(), pfad("erster"));
     // Offered again as chosen, without the extension Save appended.
@@ -299,6 +303,8 @@ void TestDateibefehle::titelUndVorschlag_data()
 // their extension, where the timetable has a file.
 void TestDateibefehle::titelUndVorschlag()
 {
+    // Through the real dialogs.
+    echteDialoge();
     QFETCH(QString, plan);
     QFETCH(QByteArray, vorher);
     QFETCH(QString, vorherName);
@@ -632,6 +638,8 @@ void TestDateibefehle::vervollstaendigungVerschwindet_data()
 // click reaches the main window.
 void TestDateibefehle::vervollstaendigungVerschwindet()
 {
+    // Through the real dialogs.
+    echteDialoge();
     QFETCH(QByteArray, befehl);
     QFETCH(QString, getippt);
 
@@ -705,6 +713,8 @@ void TestDateibefehle::mehrAls101Eintraege_data()
 
 void TestDateibefehle::mehrAls101Eintraege()
 {
+    // Through the real dialogs.
+    echteDialoge();
     QFETCH(int, abschnitte);
 
     plantabelle voll;

@@ -103,6 +103,8 @@ void TestExportbefehl::dateitypNacheinander_data()
 // way it is meant, whatever the command before it showed.
 void TestExportbefehl::dateitypNacheinander()
 {
+    // Through the real dialogs.
+    echteDialoge();
     QFETCH(QByteArray, vorher);
     QFETCH(QByteArray, befehl);
     QFETCH(QString, anzeige);
@@ -126,6 +128,8 @@ void TestExportbefehl::exportSchreibtDatei_data()
 // clock's text in both date places.
 void TestExportbefehl::exportSchreibtDatei()
 {
+    // Through the real dialogs.
+    echteDialoge();
     QFETCH(QByteArray, item);
     QFETCH(QByteArray, ausrichtung);
 
@@ -183,6 +187,8 @@ void TestExportbefehl::endung_data()
 
 void TestExportbefehl::endung()
 {
+    // Through the real dialogs.
+    echteDialoge();
     QFETCH(QString, gewaehlt);
     QFETCH(QString, datei);
 
@@ -197,6 +203,8 @@ void TestExportbefehl::endung()
 
 void TestExportbefehl::abbrechenSchreibtNichts()
 {
+    // Through the real dialogs.
+    echteDialoge();
     fenster->stundenplan().ersetzen(QStringLiteral("T"), exportbeispiel::woche(), fenster->aktuelleDatei());
     const plantabelle vorher = fenster->tabelle();
     const Ausgang m = ausfuehren("landscape", QString());
@@ -210,6 +218,8 @@ void TestExportbefehl::abbrechenSchreibtNichts()
 // The dialog offers the name chosen last.
 void TestExportbefehl::letzterNameWirdAngeboten()
 {
+    // Through the real dialogs.
+    echteDialoge();
     const QString name = pfad(QStringLiteral("erst.ps"));
     QVERIFY(exportdialog(ausfuehren("portrait", name)));
     QVERIFY(QFileInfo::exists(name));

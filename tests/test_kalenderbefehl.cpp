@@ -173,6 +173,8 @@ void TestKalenderbefehl::exportSchreibtDatei_data()
 // period; only DTSTAMP, the moment of writing, may differ.
 void TestKalenderbefehl::exportSchreibtDatei()
 {
+    // Through the real dialogs.
+    echteDialoge();
     QFETCH(QString, gewaehlt);
     QFETCH(QString, datei);
 
@@ -238,6 +240,8 @@ void TestKalenderbefehl::bericht_data()
 
 void TestKalenderbefehl::bericht()
 {
+    // Through the real dialogs.
+    echteDialoge();
     QFETCH(int, beginn);
     QFETCH(int, dauer);
     QFETCH(QByteArray, tag);
@@ -263,6 +267,8 @@ void TestKalenderbefehl::bericht()
 
 void TestKalenderbefehl::langerBerichtMitDetails()
 {
+    // Through the real dialogs.
+    echteDialoge();
     plantabelle t;
     t.anzahl = 40;
     for (int i = 0; i < t.anzahl; ++i)
@@ -289,6 +295,8 @@ void TestKalenderbefehl::langerBerichtMitDetails()
 
 void TestKalenderbefehl::vorschlagUndGemerkterZeitraum()
 {
+    // Through the real dialogs.
+    echteDialoge();
     // No period remembered: the usual one of the semester running or next.
     const vorlesungstage ueblich = uebliche_vorlesungstage(QDate::currentDate());
     {
@@ -339,6 +347,8 @@ void TestKalenderbefehl::vorschlagUndGemerkterZeitraum()
 
 void TestKalenderbefehl::letzterVorErstemAbgelehnt()
 {
+    // Through the real dialogs.
+    echteDialoge();
     fenster->stundenplan().ersetzen(QStringLiteral("Plan"), tabelleAus({eintrag("Mo", 495, "Analysis")}), fenster->aktuelleDatei());
     const auto vorher = bestand(verzeichnis->path());
     bool okWiederFrei = false;
@@ -366,6 +376,8 @@ void TestKalenderbefehl::letzterVorErstemAbgelehnt()
 
 void TestKalenderbefehl::abbrechenSchreibtNichts()
 {
+    // Through the real dialogs.
+    echteDialoge();
     fenster->stundenplan().ersetzen(QStringLiteral("Plan"), tabelleAus({eintrag("Mo", 495, "Analysis")}), fenster->aktuelleDatei());
     const QString name = pfad(QStringLiteral("plan.ics"));
     QVERIFY(schreiben(name, "alter Inhalt"));
@@ -389,6 +401,8 @@ void TestKalenderbefehl::abbrechenSchreibtNichts()
 
 void TestKalenderbefehl::schreibfehlerMeldung()
 {
+    // Through the real dialogs.
+    echteDialoge();
     fenster->stundenplan().ersetzen(QStringLiteral("Plan"), tabelleAus({eintrag("Mo", 495, "Analysis")}), fenster->aktuelleDatei());
     const QString name = pfad(QStringLiteral("fehlt/plan.ics"));
     Fragefahrer frage(QDate(2026, 10, 14), QDate(2027, 2, 5));
@@ -482,6 +496,8 @@ void TestKalenderbefehl::freieZeitenVorschlag_data()
 
 void TestKalenderbefehl::freieZeitenVorschlag()
 {
+    // Through the real dialogs.
+    echteDialoge();
     QFETCH(QDate, von);
     QFETCH(QDate, bis);
     QFETCH(QString, gemerkt);
@@ -508,6 +524,8 @@ void TestKalenderbefehl::freieZeitenVorschlag()
 // again; a free period removed stays removed.
 void TestKalenderbefehl::landUndFreieZeiten()
 {
+    // Through the real dialogs.
+    echteDialoge();
     const plantabelle t = tabelleAus({eintrag("Mo", 495, "Analysis"), eintrag("Mi", 600, "Algebra"),
                                       eintrag("Fr", 840, "Numerik")});
     fenster->stundenplan().ersetzen(QStringLiteral("Plan"), t, fenster->aktuelleDatei());
@@ -587,6 +605,8 @@ void TestKalenderbefehl::landUndFreieZeiten()
 // says why; the days are those of the lecture period's fields.
 void TestKalenderbefehl::freieZeitPruefen()
 {
+    // Through the real dialogs.
+    echteDialoge();
     bool hinzuFrei = true, hinzuWieder = false;
     QString hinweis, hinweisDanach;
     QStringList namen;

@@ -74,27 +74,10 @@ void klicken(QDialog* d, const char* knopf)
     k->click();
 }
 
-// Every message box while it lives: read and closed, however many come, so
-// a second one cannot block the test.
-class Meldungen {
-public:
-    Meldungen()
-    {
-        QObject::connect(&takt_, &QTimer::timeout, [this] {
-            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!b || !b->isVisible())
-                return;
-            texte << b->text();
-            symbole << b->icon();
-            b->accept();
-        });
-        takt_.start(5);
-    }
+// Every message the window gave, in order.
+struct Meldungen {
     QStringList texte;
     QList<int> symbole;
-
-private:
-    QTimer takt_;
 };
 
 }  // namespace
@@ -107,6 +90,7 @@ private slots:
     void cleanup() { fensterZu(); }
 
     void vorschauUndAbbrechen();
+    void oeffnendialog();
     void angekreuzteImportieren();
     void volleTabelle_data();
     void volleTabelle();
@@ -142,18 +126,18 @@ Vorschau TestKalenderimportFenster::importieren(const QString& datei,
                                                 Meldungen& meldungen, Ausgang* dialog)
 {
     Vorschau v;
-    Dialogfahrer<QDialog> vorschau(
-        [&](QDialog* d) {
-            v = ablesen(d);
-            tun(d);
-        },
-        QStringLiteral("importDialog"));
-    // The driver reads the first message box unless `meldungen` is quicker.
-    // A folder is taken as chosen, where the dialog would open it.
-    const Ausgang a = ausfuehren("kalenderimport", datei, QFileInfo(datei).isDir());
-    if (a.gezeigt) {
-        meldungen.texte.prepend(a.text);
-        meldungen.symbole.prepend(a.symbol);
+    fragen->dialog = [&](QDialog& d) {
+        if (d.objectName() != QStringLiteral("importDialog"))
+            return int(QDialog::Rejected);
+        v = ablesen(&d);
+        tun(&d);
+        return d.result();
+    };
+    const Ausgang a = ausfuehren("kalenderimport", datei);
+    fragen->dialog = nullptr;
+    for (const meldung& m : fragen->meldungen) {
+        meldungen.texte << m.text;
+        meldungen.symbole << m.symbol;
     }
     if (dialog)
         *dialog = a;
@@ -168,12 +152,10 @@ void TestKalenderimportFenster::vorschauUndAbbrechen()
     Ausgang dialog;
     const Vorschau v = importieren(datei, [](QDialog* d) { klicken(d, "abbrechenKnopf"); }, meldungen, &dialog);
 
-    // Open's dialog, for calendars and under its own title, which Open gets back.
+    // Open's dialog, for calendars and under its own title.
     QCOMPARE(dialog.dialogname, QStringLiteral("OpenDialog1"));
     QCOMPARE(dialog.filter, QStringList{"iCalendar (*.ics)"});
     QCOMPARE(dialog.titel, QStringLiteral("Kalender importieren"));
-    QVERIFY(fenster->findChild<QFileDialog*>(QStringLiteral("OpenDialog1"))->windowTitle()
-            != QStringLiteral("Kalender importieren"));
 
     QVERIFY(v.gesehen);
     QCOMPARE(v.titel, QStringLiteral("Kalender importieren"));
@@ -188,6 +170,26 @@ void TestKalenderimportFenster::vorschauUndAbbrechen()
     QCOMPARE(anblick(), vorher);
     QVERIFY(!fenster->stundenplan().ungespeichert());
     QCOMPARE(fenster->aktuelleDatei(), QString());
+}
+
+// The real Open dialog: titled for calendars while it asks, its type shown
+// as written, and Open gets its own title back.
+void TestKalenderimportFenster::oeffnendialog()
+{
+    echteDialoge();
+    const Ausgang a = ausfuehren("kalenderimport", QString());
+    QVERIFY(a.dialog);
+    QCOMPARE(a.dialogname, QStringLiteral("OpenDialog1"));
+    QCOMPARE(a.titel, QStringLiteral("Kalender importieren"));
+    QCOMPARE(a.filteranzeige, QStringLiteral("iCalendar (*.ics)"));
+    QVERIFY(!a.gezeigt);
+    auto* dialog = fenster->findChild<QFileDialog*>(QStringLiteral("OpenDialog1"));
+    QVERIFY(dialog);
+    QVERIFY(dialog->windowTitle() != QStringLiteral("Kalender importieren"));
+    const Ausgang oeffnen = ausfuehren("laden1", QString());
+    QVERIFY(oeffnen.dialog);
+    QCOMPARE(oeffnen.titel, dialog->windowTitle());
+    QCOMPARE(oeffnen.filteranzeige, QStringLiteral("Horalo (*.ini)"));
 }
 
 void TestKalenderimportFenster::angekreuzteImportieren()
@@ -347,12 +349,11 @@ void TestKalenderimportFenster::vonAussen()
     fenster->stundenplan().ersetzen(QStringLiteral("Mein Plan"), tabelleAus({eintrag("Di", 600, "Chemie")}),
                                  pfad("plan.ini"));
     Vorschau v;
-    Dialogfahrer<QDialog> vorschau(
-        [&](QDialog* d) {
-            v = ablesen(d);
-            klicken(d, "importierenKnopf");
-        },
-        QStringLiteral("importDialog"));
+    fragen->dialog = [&](QDialog& d) {
+        v = ablesen(&d);
+        klicken(&d, "importierenKnopf");
+        return d.result();
+    };
     if (weg == "start file")
         fenster->startdateiOeffnen(datei);
     else

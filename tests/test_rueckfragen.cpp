@@ -267,6 +267,8 @@ void TestRueckfragen::geaendertNachBefehl_data()
 
 void TestRueckfragen::geaendertNachBefehl()
 {
+    // Through the real dialogs.
+    echteDialoge();
     QFETCH(bool, vorher);
     QFETCH(QString, anfang);
     QFETCH(Rueckfragebefehl, befehl);
@@ -297,6 +299,8 @@ void TestRueckfragen::geaendertNachBefehl()
 // The question's words and buttons, in German through Qt's translation.
 void TestRueckfragen::frageUndKnoepfe()
 {
+    // Through the real dialogs.
+    echteDialoge();
     hinzu("A");
     QString text, titel;
     Knoepfe k;
@@ -363,6 +367,8 @@ void TestRueckfragen::schliessen_data()
 
 void TestRueckfragen::schliessen()
 {
+    // Through the real dialogs.
+    echteDialoge();
     QFETCH(QString, weg);
     QFETCH(bool, geaendert);
     QFETCH(int, antwort);
@@ -430,6 +436,8 @@ void TestRueckfragen::oeffnenFragt_data()
 
 void TestRueckfragen::oeffnenFragt()
 {
+    // Through the real dialogs.
+    echteDialoge();
     QFETCH(QString, weg);
     QFETCH(bool, geaendert);
     QFETCH(int, antwort);
@@ -496,6 +504,8 @@ void TestRueckfragen::neu_data()
 
 void TestRueckfragen::neu()
 {
+    // Through the real dialogs.
+    echteDialoge();
     QFETCH(bool, geaendert);
     QFETCH(int, antwort);
     QFETCH(QString, speichernAls);
@@ -610,6 +620,8 @@ void TestRueckfragen::oeffnenUnlesbar_data()
 
 void TestRueckfragen::oeffnenUnlesbar()
 {
+    // Through the real dialogs.
+    echteDialoge();
 #ifdef Q_OS_UNIX
     QFETCH(QString, weg);
     QFETCH(QString, fall);
@@ -731,6 +743,8 @@ void TestRueckfragen::ersetzen_data()
 
 void TestRueckfragen::ersetzen()
 {
+    // Through the real dialogs.
+    echteDialoge();
     QFETCH(QByteArray, befehl);
     QFETCH(QString, vorher);
     QFETCH(QString, ziel);
@@ -821,6 +835,8 @@ void TestRueckfragen::exportAufStundenplan_data()
 
 void TestRueckfragen::exportAufStundenplan()
 {
+    // Through the real dialogs.
+    echteDialoge();
 #ifdef Q_OS_UNIX
     QFETCH(QByteArray, befehl);
     QFETCH(QString, endung);
@@ -881,6 +897,8 @@ void TestRueckfragen::veraendert_data()
 
 void TestRueckfragen::veraendert()
 {
+    // Through the real dialogs.
+    echteDialoge();
 #ifdef Q_OS_UNIX
     QFETCH(QString, vorher);
     QFETCH(QString, aenderung);
@@ -1080,6 +1098,8 @@ void TestRueckfragen::zuletztGeoeffnet()
 
 void TestRueckfragen::dialogeImLetztenOrdner()
 {
+    // Through the real dialogs.
+    echteDialoge();
     QVERIFY(QDir(verzeichnis->path()).mkdir("semester"));
     const QString datei = pfad("semester/plan.ini");
     QVERIFY(schreiben(datei, planDatei("S")));
@@ -1120,6 +1140,8 @@ void TestRueckfragen::startdatei_data()
 
 void TestRueckfragen::startdatei()
 {
+    // Through the real dialogs.
+    echteDialoge();
     QFETCH(QString, fall);
     QFETCH(QString, titel);
     QFETCH(int, anzahl);

@@ -160,6 +160,8 @@ void TestSeitenbefehle::pdfExport_data()
 
 void TestSeitenbefehle::pdfExport()
 {
+    // Through the real dialogs.
+    echteDialoge();
     QFETCH(QString, gewaehlt);
     QFETCH(QString, datei);
     fenster->stundenplan().ersetzen(QStringLiteral("Wochenplan Übung €"), seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
@@ -202,6 +204,8 @@ void TestSeitenbefehle::pdfFehlschlagLaesstAlteDatei()
 
 void TestSeitenbefehle::druckenAbbrechenDrucktNichts()
 {
+    // Through the real dialogs.
+    echteDialoge();
     fenster->stundenplan().ersetzen(QStringLiteral("T"), seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
     bool quer = false;
     QString ausgabe;
@@ -223,6 +227,8 @@ void TestSeitenbefehle::druckenAbbrechenDrucktNichts()
 // week's texts.
 void TestSeitenbefehle::druckenInDatei()
 {
+    // Through the real dialogs.
+    echteDialoge();
     fenster->stundenplan().ersetzen(QStringLiteral("Gedruckter Plan"), seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
     const QString ziel = pfad(QStringLiteral("gedruckt.pdf"));
     Dialogfahrer<QPrintDialog> fahrer([&](QPrintDialog* d) { inDateiDrucken(d, ziel); });
@@ -249,6 +255,8 @@ void TestSeitenbefehle::druckenInDatei()
 // place: refused with the command line's message before anything is printed.
 void TestSeitenbefehle::druckenNichtInDenStundenplan()
 {
+    // Through the real dialogs.
+    echteDialoge();
     const QString plan = pfad(QStringLiteral("plan.pdf"));
     QVERIFY(schreiben(plan, "[Titel]\r\nCaption=Offen\r\n"));
     fenster->startdateiOeffnen(plan);
@@ -292,6 +300,8 @@ void TestSeitenbefehle::druckdateiname_data()
 // name that lies in the dialog's folder, so printing can create it.
 void TestSeitenbefehle::druckdateiname()
 {
+    // Through the real dialogs.
+    echteDialoge();
     QFETCH(QString, titel);
     QFETCH(QString, name);
     fenster->stundenplan().ersetzen(titel, seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
@@ -318,6 +328,8 @@ void TestSeitenbefehle::druckdateiname()
 
 void TestSeitenbefehle::seitenansicht()
 {
+    // Through the real dialogs.
+    echteDialoge();
     fenster->stundenplan().ersetzen(QStringLiteral("T"), seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
     int seiten = -1;
     QString titel;
