@@ -20,3 +20,13 @@ horalo_test(test_titeltyp test_titeltyp.cpp LIBS horalo_kalender)
 horalo_test(test_importabgleich test_importabgleich.cpp LIBS horalo_kalender)
 # Horalo's own export imported back: the same timetable.
 horalo_test(test_rundreise test_rundreise.cpp LIBS horalo_kalender)
+
+# The wall around the reader process: its answer, the limits and the
+# deadline against a reader that misbehaves, and the real reader on the
+# hostile files.
+add_executable(leser_stoerer leser_stoerer.cpp)
+target_link_libraries(leser_stoerer PRIVATE horalo_warnungen)
+set_target_properties(leser_stoerer PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+horalo_test(test_leser test_leser.cpp LIBS horalo_dokument)
+target_compile_definitions(test_leser PRIVATE HORALO_STOERER="$<TARGET_FILE:leser_stoerer>")
+add_dependencies(test_leser leser_stoerer)

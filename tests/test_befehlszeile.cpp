@@ -7,6 +7,7 @@
 
 #include "fenstertest.h"
 #include "kalenderleser.h"
+#include "feindliche_kalender.h"
 #include "importbeispiel.h"
 #include "planhilfen.h"
 
@@ -104,6 +105,7 @@ private slots:
     void kalenderEinlesen_data();
     void kalenderEinlesen();
     void eigenerKalenderZurueck();
+    void leserStuerztAb();
     void hilfeUndVersion_data();
     void hilfeUndVersion();
     void schreibenScheitert();
@@ -141,10 +143,14 @@ QString TestBefehlszeile::programmFuerNiemand()
     if (!niemandsOrdner_) {
         niemandsOrdner_ = std::make_unique<QTemporaryDir>();
         const QString kopie = niemandsOrdner_->filePath(QStringLiteral("horalo"));
-        if (!niemandsOrdner_->isValid() || !QFile::copy(QStringLiteral(HORALO_PROGRAMM), kopie))
+        // Its calendar reader beside it, as beside the program.
+        const QString leser = niemandsOrdner_->filePath(QStringLiteral("horalo-kalenderleser"));
+        if (!niemandsOrdner_->isValid() || !QFile::copy(QStringLiteral(HORALO_PROGRAMM), kopie) ||
+            !QFile::copy(QStringLiteral(HORALO_LESERPROGRAMM), leser))
             qWarning("cannot copy the program for the user nobody");
         ::chmod(QFile::encodeName(niemandsOrdner_->path()).constData(), 0755);
         ::chmod(QFile::encodeName(kopie).constData(), 0755);
+        ::chmod(QFile::encodeName(leser).constData(), 0755);
     }
     return niemandsOrdner_->filePath(QStringLiteral("horalo"));
 }
@@ -365,6 +371,9 @@ void TestBefehlszeile::umwandeln_data()
     QTest::newRow("input and output the same file")
         << QStringList{"--export", "$D/alt.ps", "$D/./alt.ps"} << 2
         << aufruf("$D/./alt.ps ist Stundenplandatei und Ausgabe zugleich.") << "alt.ps" << "alte Ausgabe";
+    QTest::newRow("a calendar as input and output")
+        << QStringList{"--export", "$D/alt.ics", "$D/./alt.ics"} << 2
+        << aufruf("$D/./alt.ics ist Kalender und Ausgabe zugleich.") << "alt.ics" << "alter Kalender";
     QTest::newRow("period for PostScript")
         << QStringList{"--export", "$D/alt.ps", "--von", "2026-10-12", "--bis", "2027-02-05", "$D/plan.ini"}
         << 2 << aufruf("--von und --bis gelten nur für .ics.") << "alt.ps" << "alte Ausgabe";
@@ -600,6 +609,24 @@ void TestBefehlszeile::kalenderEinlesen_data()
     QTest::newRow("beyond 64 MiB") << QStringList{"--export", "$D/alt.ps", "$D/riesig.ics"} << 1
                                    << "horalo: $D/riesig.ics ist größer als 64 MiB und wird nicht eingelesen.\n"
                                    << "alt.ps" << "alte Ausgabe";
+    // Hostile files, each read by the reader process: a message, status 1,
+    // and the output as it was.
+    QTest::newRow("components 280,000 deep")
+        << QStringList{"--export", "$D/alt.ps", "$D/tief.ics"} << 1
+        << "horalo: Die Datei ist kein Kalender im iCalendar-Format: ihre Teile sind tiefer als 16 "
+           "Ebenen ineinander geschachtelt.\n"
+        << "alt.ps" << "alte Ausgabe";
+    QTest::newRow("a zone rule of every hour and minute")
+        << QStringList{"--export", "$D/plan.ini", "$D/zone.ics"} << 1
+        << "horalo: nicht übernommen: Analysis I, 12.10.2026 10:15: unbekannte Zeitzone „Feind/Zone“\n"
+           "horalo: Der Kalender $D/zone.ics bringt keinen Eintrag: keiner seiner Termine wird "
+           "übernommen. $D/plan.ini wird nicht geschrieben.\n"
+        << "plan.ini" << "-";
+    QTest::newRow("a calendar that brings no entry")
+        << QStringList{"--export", "$D/plan.ini", "$D/leer.ics"} << 1
+        << "horalo: Der Kalender $D/leer.ics bringt keinen Eintrag: er enthält keine Termine. "
+           "$D/plan.ini wird nicht geschrieben.\n"
+        << "plan.ini" << "-";
 }
 
 void TestBefehlszeile::kalenderEinlesen()
@@ -614,6 +641,9 @@ void TestBefehlszeile::kalenderEinlesen()
     QVERIFY(QFile::copy(pfad("plan.ini"), pfad("plan.ics")));
     QVERIFY(QDir(verzeichnis->path()).mkdir("mappe.ics"));
     QVERIFY(importbeispiel::riesig_schreiben(pfad("riesig.ics")));
+    QVERIFY(schreiben(pfad("tief.ics"), QByteArray::fromStdString(feindlich::verschachtelt())));
+    QVERIFY(schreiben(pfad("zone.ics"), QByteArray::fromStdString(feindlich::zonenregel())));
+    QVERIFY(schreiben(pfad("leer.ics"), QByteArray::fromStdString(feindlich::leer())));
     const QMap<QString, QByteArray> vorher = bestand(verzeichnis->path());
     ausfuehrenUndPruefen(argumente, status, fehler);
     if (QTest::currentTestFailed())
@@ -657,7 +687,8 @@ void TestBefehlszeile::kalenderEinlesen()
         QVERIFY(!datei.contains("Klausur"));
     } else {
         QCOMPARE(bestand(verzeichnis->path()), vorher);
-        QCOMPARE(datei, inhalt.toUtf8());
+        if (inhalt != "-")
+            QCOMPARE(datei, inhalt.toUtf8());
     }
 }
 
@@ -672,6 +703,29 @@ void TestBefehlszeile::eigenerKalenderZurueck()
     QStringList zurueck{"--export", "$D/zurueck.ini", "$D/eigen.ics"};
     ausfuehrenUndPruefen(zurueck, 0, QString());
     QCOMPARE(lesen(pfad("zurueck.ini")), lesen(pfad("semester.ini")));
+}
+
+// The command line reads through the same reader as the window: should it
+// crash (here a reader made to, in its place beside the program), the
+// message comes, status 1, and the output stays as it was.
+void TestBefehlszeile::leserStuerztAb()
+{
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString programm = ordner.filePath(QStringLiteral("horalo"));
+    QVERIFY(QFile::copy(QStringLiteral(HORALO_PROGRAMM), programm));
+    QVERIFY(QFile::copy(QStringLiteral(HORALO_STOERER), ordner.filePath(QStringLiteral("horalo-kalenderleser"))));
+    QVERIFY(schreiben(pfad("absturz.ics"), "absturz"));
+    const QMap<QString, QByteArray> vorher = bestand(verzeichnis->path());
+    QProcess p;
+    p.start(programm, {QStringLiteral("--export"), pfad("plan.ini"), pfad("absturz.ics")});
+    QVERIFY(p.waitForFinished(fenstertest::ohneFrist));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             QStringLiteral("horalo: Der Kalender konnte nicht gelesen werden: das Lesen ist abgestürzt "
+                            "(Signal 11).\n"));
+    QCOMPARE(bestand(verzeichnis->path()), vorher);
 }
 
 void TestBefehlszeile::hilfeUndVersion_data()

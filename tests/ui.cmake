@@ -29,6 +29,10 @@ horalo_test(test_befehlszeile test_befehlszeile.cpp LIBS horalo_ui Qt6::Widgets)
 target_compile_definitions(test_befehlszeile PRIVATE HORALO_PROGRAMM="$<TARGET_FILE:horalo>"
   HORALO_PYTHON="/usr/bin/python3" HORALO_KALENDERLESER="${CMAKE_CURRENT_SOURCE_DIR}/kalender_lesen.py")
 add_dependencies(test_befehlszeile horalo)
+# The program's reader beside a copy of it, and a reader that crashes in its place.
+target_compile_definitions(test_befehlszeile PRIVATE
+  HORALO_LESERPROGRAMM="$<TARGET_FILE:horalo-kalenderleser>" HORALO_STOERER="$<TARGET_FILE:leser_stoerer>")
+add_dependencies(test_befehlszeile leser_stoerer)
 
 # Where the windows open, and colours readable on dark lists; the real windows
 # once more on two screens of Qt's offscreen platform: 1366x768, and

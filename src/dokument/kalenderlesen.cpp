@@ -44,7 +44,7 @@ bool beginnt_als_kalender(const QString& name)
     return anfang.trimmed().left(15).toUpper() == "BEGIN:VCALENDAR";
 }
 
-kalendereinlesung kalender_einlesen(const QString& name)
+kalendereinlesung kalender_hier_einlesen(const QString& name)
 {
     kalendereinlesung aus;
     switch (vorfinden(name)) {

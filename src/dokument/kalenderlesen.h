@@ -37,7 +37,12 @@ bool ist_kalenderdatei(const QString& name);
 bool beginnt_als_kalender(const QString& name);
 
 // Reads `name` as Open reads a timetable file (a regular file only, in
-// pieces) and imports it; at most kalender_hoechstgroesse bytes.
+// pieces) and imports it, in this process; at most kalender_hoechstgroesse
+// bytes. The reader process's job: see kalender_einlesen.
+kalendereinlesung kalender_hier_einlesen(const QString& name);
+
+// The same through the reader process, with its limits, waiting for it
+// (leserprozess.h): the way every calendar from outside is read.
 kalendereinlesung kalender_einlesen(const QString& name);
 
 // "Klausur Analysis, Mo 08.02.2027 10:00: einzelner Termin".

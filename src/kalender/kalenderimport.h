@@ -33,6 +33,9 @@ enum class importgrund {
     zu_viele,             // beyond the 101 entries a table holds
     zu_viele_termine,     // beyond the dates a file may expand to
 };
+// The last reason: the reader's answer takes none beyond (a new one goes
+// before it, or becomes it).
+inline constexpr importgrund letzter_importgrund = importgrund::zu_viele_termine;
 
 struct ausgelassenes {
     importgrund grund = importgrund::einzeltermin;

@@ -43,6 +43,7 @@ pruefe_baum() {
     "$prefix/share/doc/horalo/changelog.Debian.gz"
     "$prefix/share/man/man1/horalo.1.gz"
     "$prefix/bin/horalo"
+    "$prefix/libexec/horalo/horalo-kalenderleser"
   )
   local s
   for s in "${icon_sizes[@]}"; do
@@ -59,6 +60,10 @@ pruefe_baum() {
 
   if [ ! -x "$p/bin/horalo" ]; then
     melde "$prefix/bin/horalo is not executable"
+  fi
+  # The program finds its calendar reader relative to itself.
+  if [ ! -x "$p/libexec/horalo/horalo-kalenderleser" ]; then
+    melde "$prefix/libexec/horalo/horalo-kalenderleser is not executable"
   fi
 
   # Each PNG must really have the size its folder promises, or the theme

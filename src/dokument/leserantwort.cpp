@@ -1,0 +1,181 @@
+#include "dokument/leserantwort.h"
+
+#include <QList>
+
+#include <string>
+#include <string_view>
+
+namespace horalo {
+
+namespace {
+
+constexpr std::string_view kennung = "HORALO-KALENDERLESER 1";
+constexpr std::string_view schluss = "ENDE";
+// A field holds 2047 bytes; a reason names one and a date beside it.
+constexpr qsizetype texthoechstlaenge = 4096;
+
+// Tabs and line breaks are the answer's own; a text never has them, but a
+// blank stands in should one come.
+std::string ohne_trenner(std::string text)
+{
+    for (char& c : text)
+        if (c == '\t' || c == '\n' || c == '\r')
+            c = ' ';
+    return text;
+}
+
+void feld(QByteArray& aus, const std::string& text)
+{
+    aus += '\t';
+    aus += QByteArray::fromStdString(ohne_trenner(text));
+}
+
+void feld(QByteArray& aus, long long zahl)
+{
+    aus += '\t';
+    aus += QByteArray::number(zahl);
+}
+
+std::optional<long long> zahl(const QByteArray& text, long long von, long long bis)
+{
+    bool ok = false;
+    const long long z = text.toLongLong(&ok);
+    // toLongLong takes blanks and a plus sign; the answer has neither.
+    if (!ok || text.isEmpty() || text.front() == ' ' || text.front() == '+' || z < von || z > bis)
+        return std::nullopt;
+    return z;
+}
+
+bool wochentag_kuerzel(const std::string& tag)
+{
+    for (const char* k : {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"})
+        if (tag == k)
+            return true;
+    return false;
+}
+
+std::optional<std::string> text(const QByteArray& t)
+{
+    if (t.size() > texthoechstlaenge)
+        return std::nullopt;
+    return t.toStdString();
+}
+
+}  // namespace
+
+QByteArray antwort_schreiben(const kalendereinlesung& gelesen)
+{
+    QByteArray aus(kennung.data(), static_cast<qsizetype>(kennung.size()));
+    aus += '\n';
+    const importergebnis& r = gelesen.ergebnis;
+    if (!gelesen.fehler.isEmpty()) {
+        aus += "fehler";
+        feld(aus, gelesen.fehler.toStdString());
+        aus += '\n';
+    }
+    aus += "zone";
+    feld(aus, r.zeitzone_bekannt ? 1 : 0);
+    aus += '\n';
+    for (const importeintrag& e : r.eintraege) {
+        const plantype& p = e.eintrag;
+        aus += "eintrag";
+        feld(aus, p.Tag);
+        feld(aus, p.Beginn);
+        feld(aus, p.Dauer);
+        feld(aus, p.Vorlesung);
+        feld(aus, p.Typ);
+        feld(aus, p.Hoersaal);
+        feld(aus, p.Trennzeichen);
+        feld(aus, p.Farbe);
+        feld(aus, static_cast<long long>(p.Woche));
+        feld(aus, e.termine);
+        aus += '\n';
+    }
+    for (const ausgelassenes& a : r.ausgelassen) {
+        aus += "ausgelassen";
+        feld(aus, static_cast<long long>(a.grund));
+        feld(aus, a.was);
+        feld(aus, a.text);
+        aus += '\n';
+    }
+    aus += "ungenannt";
+    feld(aus, static_cast<long long>(r.ungenannt));
+    aus += '\n';
+    aus += QByteArray(schluss.data(), static_cast<qsizetype>(schluss.size()));
+    aus += '\n';
+    return aus;
+}
+
+std::optional<kalendereinlesung> antwort_lesen(const QByteArray& antwort)
+{
+    if (antwort.size() > antwort_hoechstgroesse || !antwort.endsWith('\n'))
+        return std::nullopt;
+    QList<QByteArray> zeilen = antwort.chopped(1).split('\n');
+    if (zeilen.size() < 2 || zeilen.front() != QByteArray(kennung.data(), qsizetype(kennung.size())) ||
+        zeilen.back() != QByteArray(schluss.data(), qsizetype(schluss.size())))
+        return std::nullopt;
+    kalendereinlesung aus;
+    importergebnis& r = aus.ergebnis;
+    bool zone = false, ungenannt = false;
+    for (qsizetype i = 1; i + 1 < zeilen.size(); ++i) {
+        const QList<QByteArray> f = zeilen.at(i).split('\t');
+        const QByteArray& art = f.front();
+        if (art == "fehler" && f.size() == 2 && aus.fehler.isEmpty() && !f[1].isEmpty() &&
+            f[1].size() <= texthoechstlaenge) {
+            aus.fehler = QString::fromUtf8(f[1]);
+        } else if (art == "zone" && f.size() == 2 && !zone) {
+            const auto z = zahl(f[1], 0, 1);
+            if (!z)
+                return std::nullopt;
+            r.zeitzone_bekannt = *z == 1;
+            zone = true;
+        } else if (art == "eintrag" && f.size() == 11 && r.eintraege.size() < plangroesse) {
+            importeintrag e;
+            plantype& p = e.eintrag;
+            const auto tag = text(f[1]);
+            const auto beginn = zahl(f[2], 0, 1439);
+            const auto dauer = zahl(f[3], 1, 1440);
+            const auto vorlesung = text(f[4]);
+            const auto typ = text(f[5]);
+            const auto saal = text(f[6]);
+            const auto trenner = text(f[7]);
+            const auto farbe = zahl(f[8], 0, 0xFFFFFF);
+            const auto woche = zahl(f[9], 0, 2);
+            const auto termine = zahl(f[10], 1, 1000000);
+            if (!tag || !wochentag_kuerzel(*tag) || !beginn || !dauer || !vorlesung || !typ || !saal ||
+                !trenner || !farbe || !woche || !termine)
+                return std::nullopt;
+            p.Tag = *tag;
+            p.Beginn = static_cast<std::int32_t>(*beginn);
+            p.Dauer = static_cast<std::int32_t>(*dauer);
+            p.Vorlesung = *vorlesung;
+            p.Typ = *typ;
+            p.Hoersaal = *saal;
+            p.Trennzeichen = *trenner;
+            p.Farbe = static_cast<std::int32_t>(*farbe);
+            p.Woche = static_cast<wochenart>(*woche);
+            e.termine = static_cast<int>(*termine);
+            r.eintraege.push_back(std::move(e));
+        } else if (art == "ausgelassen" && f.size() == 4 && r.ausgelassen.size() < hoechstens_genannt) {
+            const auto grund = zahl(f[1], 0, static_cast<long long>(letzter_importgrund));
+            const auto was = text(f[2]);
+            const auto warum = text(f[3]);
+            if (!grund || !was || !warum)
+                return std::nullopt;
+            r.ausgelassen.push_back({static_cast<importgrund>(*grund), *was, *warum});
+        } else if (art == "ungenannt" && f.size() == 2 && !ungenannt) {
+            const auto n = zahl(f[1], 0, qint64{1} << 40);
+            if (!n)
+                return std::nullopt;
+            r.ungenannt = static_cast<std::size_t>(*n);
+            ungenannt = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!zone || !ungenannt)
+        return std::nullopt;
+    return aus;
+}
+
+}  // namespace horalo
