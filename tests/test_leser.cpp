@@ -7,6 +7,7 @@
 
 #include "feindliche_kalender.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -38,6 +39,7 @@ kalendereinlesung beispiel()
                                       "einzelner Termin"});
     k.ergebnis.ungenannt = 12;
     k.ergebnis.zeitzone_bekannt = false;
+    k.ergebnis.titel = "Winter \x96 Plan";
     return k;
 }
 
@@ -76,6 +78,8 @@ private slots:
     void abbrechenBeendetDenLeser();
     void feindlich_data();
     void feindlich();
+    void wieImProzess_data();
+    void wieImProzess();
 
 private:
     QTemporaryDir ordner_;
@@ -116,12 +120,14 @@ void TestLeser::antwortHinUndZurueck()
     QCOMPARE(r.ausgelassen.front().text, k.ergebnis.ausgelassen.front().text);
     QCOMPARE(r.ungenannt, std::size_t{12});
     QCOMPARE(r.zeitzone_bekannt, false);
+    QCOMPARE(r.titel, k.ergebnis.titel);
 
     kalendereinlesung f;
     f.fehler = QStringLiteral("Die Datei ist kein Kalender im iCalendar-Format.");
     const std::optional<kalendereinlesung> fehler = antwort_lesen(antwort_schreiben(f));
     QVERIFY(fehler);
     QCOMPARE(fehler->fehler, f.fehler);
+    QVERIFY(!fehler->ergebnis.titel);
 }
 
 // An answer the window does not take: the reader may be the one the file
@@ -288,6 +294,51 @@ void TestLeser::feindlich()
         QVERIFY(!k.ergebnis.ausgelassen.empty());
         QCOMPARE(ausgelassen_text(k.ergebnis.ausgelassen.front()), erstesAusgelassen);
     }
+}
+
+// What the reader hands back is what the import gives in this process, every
+// field of it: Horalo's own exports, with title and colours, and others.
+void TestLeser::wieImProzess_data()
+{
+    QTest::addColumn<QString>("datei");
+    const QDir ordner(QStringLiteral(HORALO_TESTDATA "/kalender"));
+    for (const QString& name : ordner.entryList({QStringLiteral("*.ics")}, QDir::Files))
+        QTest::newRow(qPrintable(name)) << ordner.filePath(name);
+    QVERIFY(!ordner.entryList({QStringLiteral("*.ics")}).isEmpty());
+}
+
+void TestLeser::wieImProzess()
+{
+    QFETCH(QString, datei);
+    const kalendereinlesung hier = kalender_hier_einlesen(datei);
+    const kalendereinlesung dort = kalender_einlesen(datei);
+    QCOMPARE(dort.fehler, hier.fehler);
+    const importergebnis& a = dort.ergebnis;
+    const importergebnis& b = hier.ergebnis;
+    QCOMPARE(a.eintraege.size(), b.eintraege.size());
+    for (std::size_t i = 0; i < a.eintraege.size(); ++i) {
+        const plantype& p = a.eintraege[i].eintrag;
+        const plantype& q = b.eintraege[i].eintrag;
+        QCOMPARE(p.Tag, q.Tag);
+        QCOMPARE(p.Beginn, q.Beginn);
+        QCOMPARE(p.Dauer, q.Dauer);
+        QCOMPARE(p.Vorlesung, q.Vorlesung);
+        QCOMPARE(p.Typ, q.Typ);
+        QCOMPARE(p.Hoersaal, q.Hoersaal);
+        QCOMPARE(p.Trennzeichen, q.Trennzeichen);
+        QCOMPARE(p.Farbe, q.Farbe);
+        QVERIFY(p.Woche == q.Woche);
+        QCOMPARE(a.eintraege[i].termine, b.eintraege[i].termine);
+    }
+    QCOMPARE(a.ausgelassen.size(), b.ausgelassen.size());
+    for (std::size_t i = 0; i < a.ausgelassen.size(); ++i) {
+        QVERIFY(a.ausgelassen[i].grund == b.ausgelassen[i].grund);
+        QCOMPARE(a.ausgelassen[i].was, b.ausgelassen[i].was);
+        QCOMPARE(a.ausgelassen[i].text, b.ausgelassen[i].text);
+    }
+    QCOMPARE(a.ungenannt, b.ungenannt);
+    QCOMPARE(a.zeitzone_bekannt, b.zeitzone_bekannt);
+    QCOMPARE(a.titel, b.titel);
 }
 
 QTEST_GUILESS_MAIN(TestLeser)

@@ -76,6 +76,11 @@ QByteArray antwort_schreiben(const kalendereinlesung& gelesen)
     aus += "zone";
     feld(aus, r.zeitzone_bekannt ? 1 : 0);
     aus += '\n';
+    if (r.titel) {
+        aus += "titel";
+        feld(aus, *r.titel);
+        aus += '\n';
+    }
     for (const importeintrag& e : r.eintraege) {
         const plantype& p = e.eintrag;
         aus += "eintrag";
@@ -123,6 +128,11 @@ std::optional<kalendereinlesung> antwort_lesen(const QByteArray& antwort)
         if (art == "fehler" && f.size() == 2 && aus.fehler.isEmpty() && !f[1].isEmpty() &&
             f[1].size() <= texthoechstlaenge) {
             aus.fehler = QString::fromUtf8(f[1]);
+        } else if (art == "titel" && f.size() == 2 && !r.titel) {
+            const auto t = text(f[1]);
+            if (!t)
+                return std::nullopt;
+            r.titel = *t;
         } else if (art == "zone" && f.size() == 2 && !zone) {
             const auto z = zahl(f[1], 0, 1);
             if (!z)
