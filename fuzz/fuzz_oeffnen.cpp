@@ -51,6 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
 
     fuzz::pruefen(t.anzahl >= 0 && t.anzahl <= plangroesse, "anzahl out of range");
     fuzz::pruefen(!g.mehr_als_101 || t.anzahl == plangroesse, "more than 101 with room left");
+    fuzz::pruefen(t.termine.size() <= std::size_t{termingroesse}, "too many sittings");
+    for (std::size_t i = 0; i < t.termine.size(); ++i) {
+        const termintype& s = t.termine[i];
+        fuzz::pruefen(gueltig(s.Datum) && s.Tag == std::string(tagname(s.Tag)), "sitting without a day");
+        if (i > 0)
+            fuzz::pruefen(std::make_pair(tagnummer(t.termine[i - 1].Datum), t.termine[i - 1].Beginn)
+                              <= std::make_pair(tagnummer(s.Datum), s.Beginn),
+                          "sittings not sorted");
+    }
     for (int i = 0; i < t.anzahl; ++i) {
         const plantype& e = t.plan[i];
         if (i > 0)
@@ -105,6 +114,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
     });
     for (plantype& e : eintraege)
         erwartet.tabelle.plan[static_cast<std::size_t>(erwartet.tabelle.anzahl++)] = e;
+    // The sittings and the semester as they were, their texts trimmed too;
+    // sittings without a date were left out on reading and are gone.
+    erwartet.tabelle.termine = t.termine;
+    for (termintype& s : erwartet.tabelle.termine)
+        for (std::string* x : {&s.Vorlesung, &s.Typ, &s.Hoersaal, &s.Trennzeichen})
+            *x = referenz::trimmen(*x);
+    erwartet.tabelle.semester = t.semester;
+    erwartet.tabelle.semester.land = referenz::trimmen(t.semester.land);
     fuzz::gleiche_plaene(erwartet, wieder, "save and open again");
 
     // From then on nothing changes at all. (Where the first round changed

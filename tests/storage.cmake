@@ -12,3 +12,4 @@ horalo_test(test_referenz test_referenz.cpp)
 target_compile_definitions(test_referenz PRIVATE
   HORALO_FUZZSAAT="${PROJECT_SOURCE_DIR}/fuzz/ini_saat"
   HORALO_STRESSDATA="${CMAKE_CURRENT_SOURCE_DIR}/stress")
+horalo_test(test_termine test_termine.cpp)

@@ -1,34 +1,5 @@
 #pragma once
-// Calendar dates as plain values, so the calendar export needs no clock and
-// no toolkit: the caller says which days it means.
+// Dates are the core's plain values; the calendar code has always found
+// them here.
 
-#include <cstdint>
-
-namespace horalo {
-
-// A day of the proleptic Gregorian calendar.
-struct datum {
-    int jahr = 1970;
-    int monat = 1;  // 1 .. 12
-    int tag = 1;    // 1 .. days of the month
-};
-
-bool operator==(const datum& a, const datum& b);
-bool operator!=(const datum& a, const datum& b);
-bool operator<(const datum& a, const datum& b);
-bool operator<=(const datum& a, const datum& b);
-
-// True for a day that exists (30 February does not), years 1 .. 9999.
-bool gueltig(const datum& d);
-
-// Days since 1970-01-01 (negative before), and back.
-std::int64_t tagnummer(const datum& d);
-datum aus_tagnummer(std::int64_t nummer);
-
-// 0 = Monday .. 6 = Sunday, the order of tagindex.
-int wochentag(const datum& d);
-
-// The first day on or after `ab` that falls on `tag` (0 = Monday).
-datum naechster_wochentag(const datum& ab, int tag);
-
-}  // namespace horalo
+#include "model/datum.h"

@@ -32,10 +32,7 @@ enum class weglassgrund {
 };
 
 // Days without lectures, both ends included (the Christmas break).
-struct freie_tage {
-    datum von;
-    datum bis;
-};
+using freie_tage = datumsspanne;
 
 struct weggelassener_eintrag {
     int index = 0;  // plan[index] of the exported table

@@ -94,6 +94,63 @@ std::optional<int> einfuegen(plantabelle& t, plantype eintrag)
     return i + 1;
 }
 
+namespace {
+
+std::pair<std::int64_t, std::int32_t> terminschluessel(const termintype& s)
+{
+    return {tagnummer(s.Datum), s.Beginn};
+}
+
+}  // namespace
+
+int termin_einsortierstelle(const plantabelle& t, const termintype& termin)
+{
+    const auto schluessel = terminschluessel(termin);
+    const auto stelle = std::upper_bound(
+        t.termine.begin(), t.termine.end(), schluessel,
+        [](const std::pair<std::int64_t, std::int32_t>& k, const termintype& s) { return k < terminschluessel(s); });
+    return static_cast<int>(stelle - t.termine.begin());
+}
+
+std::optional<int> termin_einfuegen(plantabelle& t, termintype termin)
+{
+    if (static_cast<int>(t.termine.size()) >= termingroesse)
+        return std::nullopt;
+    termin.Tag = std::string(tage[wochentag(termin.Datum)]);
+    termin.Woche = wochenart::jede;
+    termin.Ab.reset();
+    termin.Bis.reset();
+    termin.Ausfall.clear();
+    const int i = termin_einsortierstelle(t, termin);
+    t.termine.insert(t.termine.begin() + i, std::move(termin));
+    return i;
+}
+
+void termin_loeschen(plantabelle& t, int i)
+{
+    if (i < 0 || i >= static_cast<int>(t.termine.size()))
+        return;
+    t.termine.erase(t.termine.begin() + i);
+}
+
+bool ausfall_hinzufuegen(plantype& e, const datum& d)
+{
+    const auto stelle = std::lower_bound(e.Ausfall.begin(), e.Ausfall.end(), d);
+    if ((stelle != e.Ausfall.end() && *stelle == d) || static_cast<int>(e.Ausfall.size()) >= ausfallgrenze)
+        return false;
+    e.Ausfall.insert(stelle, d);
+    return true;
+}
+
+bool ausfall_entfernen(plantype& e, const datum& d)
+{
+    const auto stelle = std::lower_bound(e.Ausfall.begin(), e.Ausfall.end(), d);
+    if (stelle == e.Ausfall.end() || *stelle != d)
+        return false;
+    e.Ausfall.erase(stelle);
+    return true;
+}
+
 void loeschen(plantabelle& t, int i)
 {
     if (i < 0 || i >= t.anzahl)

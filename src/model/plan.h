@@ -1,11 +1,14 @@
 #pragma once
 // The timetable: a fixed table of entries, always sorted by weekday and begin.
 
+#include "model/datum.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace horalo {
 
@@ -25,13 +28,48 @@ struct plantype {
     std::string Trennzeichen;
     std::int32_t Farbe = 0;       // 0x00BBGGRR, red in the lowest byte; 0 is black
     wochenart Woche = wochenart::jede;
+    // A weekly entry's own first and last date inside the lecture period
+    // (a tutorial from the third week on); without them it runs the whole
+    // period.
+    std::optional<datum> Ab;
+    std::optional<datum> Bis;
+    // The dates it does not take place on, ascending, each once.
+    std::vector<datum> Ausfall;
+};
+
+// A sitting on a date instead of a weekday: an exam, an extra sitting, a day
+// of a block course, a sitting in another hall. Tag is the abbreviation of
+// Datum's weekday; Woche, Ab, Bis and Ausfall mean nothing here.
+struct termintype : plantype {
+    datum Datum;
 };
 
 inline constexpr int plangroesse = 101;
+inline constexpr int termingroesse = 500;
+// The cancelled dates of one entry and the lecture-free periods of a
+// semester: each fits the one line of the file that holds them.
+inline constexpr int ausfallgrenze = 150;
+inline constexpr int freigrenze = 80;
+
+// The semester the timetable belongs to: its lecture period, the state whose
+// holidays count (its abbreviation, "BY"; empty: the nationwide ones) and
+// the lecture-free periods. A period that is not set is none.
+struct semesterdaten {
+    std::optional<datum> von;
+    std::optional<datum> bis;
+    std::string land;
+    std::vector<datumsspanne> frei;
+
+    bool leer() const { return !von && !bis && land.empty() && frei.empty(); }
+};
 
 struct plantabelle {
     std::array<plantype, plangroesse> plan{};
     int anzahl = 0;  // plan[0] .. plan[anzahl - 1] are in use, ascending sortwert(Tag, Beginn)
+    // At most termingroesse, ascending by date and begin, equal ones in the
+    // order they came.
+    std::vector<termintype> termine;
+    semesterdaten semester;
 };
 
 inline constexpr int tage_der_woche = 7;
@@ -80,5 +118,21 @@ int einsortierstelle(const plantabelle& t, const plantype& eintrag);
 
 // Removes plan[i]; an index outside 0 .. anzahl - 1 changes nothing.
 void loeschen(plantabelle& t, int i);
+
+// The sitting with Tag set to its date's weekday, sorted in behind every
+// sitting of an earlier or the same date and begin; its index. A full list
+// is left as it is: nothing is returned.
+std::optional<int> termin_einfuegen(plantabelle& t, termintype termin);
+
+// The index termin_einfuegen would give `termin`.
+int termin_einsortierstelle(const plantabelle& t, const termintype& termin);
+
+// Removes termine[i]; an index outside the list changes nothing.
+void termin_loeschen(plantabelle& t, int i);
+
+// `d` added to the entry's cancelled dates (false when it is there already
+// or ausfallgrenze are) or taken out of them (false when it is not there).
+bool ausfall_hinzufuegen(plantype& e, const datum& d);
+bool ausfall_entfernen(plantype& e, const datum& d);
 
 }  // namespace horalo

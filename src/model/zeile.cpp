@@ -70,4 +70,10 @@ std::string zeile(const plantype& e)
     return z;
 }
 
+std::string terminzeile(const termintype& s)
+{
+    const std::string z = zeile(s);
+    return s.Tag + " " + datum_anzeige(s.Datum) + z.substr(s.Tag.size());
+}
+
 }  // namespace horalo

@@ -28,4 +28,8 @@ std::string_view wochenart_text(wochenart woche);
 // midnight. Windows-1252 bytes, like the entry's texts.
 std::string zeile(const plantype& eintrag);
 
+// The sitting in the list's line form with its date in front:
+// "Mo 08.02.2027 10:00-12:00 (120 min)  Analysis I Klausur / HS 1".
+std::string terminzeile(const termintype& termin);
+
 }  // namespace horalo

@@ -3,6 +3,16 @@
 // entry, named by its index "0", "1", ... in table order. Reading takes the
 // numbered sections in the order of their numbers and skips a number that is
 // missing or a section without keys, so a hand-edited gap loses nothing.
+//
+// Optional parts, written only where there is something to write, so a
+// weekly table's file stays as it always was and a reader that does not know
+// them still reads the week: an entry's own first and last date ("Ab",
+// "Bis") and its cancelled dates ("Ausfall", a comma-separated list), dates
+// as JJJJ-MM-TT; the dated sittings in sections "Termin0", "Termin1", ...
+// with "Datum" and the entry's keys but "Tag" and "Woche"; and a section
+// "Semester" with the lecture period ("Von", "Bis"), the state ("Land",
+// "BY") and the lecture-free periods ("Frei", "JJJJ-MM-TT:JJJJ-MM-TT" each,
+// comma-separated).
 
 #include "model/plan.h"
 #include "storage/profil.h"
@@ -19,6 +29,8 @@ struct geladener_plan {
     std::string titel;
     plantabelle tabelle;
     bool mehr_als_101 = false;  // the file held further entries that did not fit
+    bool mehr_als_500 = false;  // and further dated sittings
+    int termine_ohne_datum = 0;  // sittings left out: no date, or one that does not exist
 };
 
 // Reads a timetable file piece by piece. Anything that is no timetable file

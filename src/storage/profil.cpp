@@ -23,8 +23,35 @@ std::optional<std::uint32_t> ini_nummer(std::string_view name)
 
 void ini_auswahl::nummern_merken(const std::vector<std::string_view>& schluessel, std::size_t hoechstens)
 {
-    nummernschluessel_.assign(schluessel.begin(), schluessel.end());
-    nummern_hoechstens_ = hoechstens;
+    nummern_merken({}, schluessel, hoechstens);
+}
+
+void ini_auswahl::nummern_merken(std::string_view vorsilbe, const std::vector<std::string_view>& schluessel,
+                                 std::size_t hoechstens)
+{
+    familie_ f;
+    f.vorsilbe = klein(vorsilbe);
+    f.schluessel.assign(schluessel.begin(), schluessel.end());
+    f.hoechstens = hoechstens;
+    for (familie_& alt : familien_)
+        if (alt.vorsilbe == f.vorsilbe) {
+            alt = std::move(f);
+            return;
+        }
+    familien_.push_back(std::move(f));
+}
+
+std::optional<std::pair<std::size_t, std::uint32_t>> ini_auswahl::nummer_finden(std::string_view name) const
+{
+    for (std::size_t i = 0; i < familien_.size(); ++i) {
+        const familie_& f = familien_[i];
+        if (f.hoechstens == 0 || name.size() <= f.vorsilbe.size()
+            || !gleich_ohne_gross(name.substr(0, f.vorsilbe.size()), f.vorsilbe))
+            continue;
+        if (const std::optional<std::uint32_t> n = ini_nummer(name.substr(f.vorsilbe.size())))
+            return std::make_pair(i, *n);
+    }
+    return std::nullopt;
 }
 
 void ini_auswahl::merken(std::string_view abschnitt, const std::vector<std::string_view>& schluessel)
@@ -65,6 +92,8 @@ void ini_profil::bereitstellen()
         zustaende_.assign(auswahl_->abschnitte_.size(), zustand{});
         werte_.assign(auswahl_->werte_, std::nullopt);
     }
+    if (familien_.size() != auswahl_->familien_.size())
+        familien_.resize(auswahl_->familien_.size());
 }
 
 void ini_profil::lesen(std::string_view stueck)
@@ -79,9 +108,32 @@ void ini_profil::fertig()
     zerleger_.fertig();
     nummer_abschliessen();
     aktuell_.reset();
-    nummern_.clear();
-    for (const nummernabschnitt& a : behalten_)
-        nummern_.push_back(a.nummer);
+    for (familienstand& f : familien_) {
+        f.nummern.clear();
+        for (const nummernabschnitt& a : f.behalten)
+            f.nummern.push_back(a.nummer);
+    }
+}
+
+const ini_profil::familienstand* ini_profil::familie(std::string_view vorsilbe) const
+{
+    for (std::size_t i = 0; i < auswahl_->familien_.size() && i < familien_.size(); ++i)
+        if (gleich_ohne_gross(auswahl_->familien_[i].vorsilbe, vorsilbe))
+            return &familien_[i];
+    return nullptr;
+}
+
+const std::vector<std::uint32_t>& ini_profil::nummern(std::string_view vorsilbe) const
+{
+    static const std::vector<std::uint32_t> keine;
+    const familienstand* f = familie(vorsilbe);
+    return f ? f->nummern : keine;
+}
+
+bool ini_profil::weitere_nummern(std::string_view vorsilbe) const
+{
+    const familienstand* f = familie(vorsilbe);
+    return f && f->weitere;
 }
 
 void ini_profil::nummer_abschliessen()
@@ -92,33 +144,37 @@ void ini_profil::nummer_abschliessen()
     laufend_.reset();
     if (!a.vorhanden)
         return;
+    familienstand& f = familien_[a.familie];
+    const std::size_t hoechstens = auswahl_->familien_[a.familie].hoechstens;
     const auto stelle = std::lower_bound(
-        behalten_.begin(), behalten_.end(), a.nummer,
+        f.behalten.begin(), f.behalten.end(), a.nummer,
         [](const nummernabschnitt& b, std::uint32_t n) { return b.nummer < n; });
-    behalten_.insert(stelle, std::move(a));
-    if (behalten_.size() > auswahl_->nummern_hoechstens_) {
-        behalten_.pop_back();
-        weitere_nummern_ = true;
+    f.behalten.insert(stelle, std::move(a));
+    if (f.behalten.size() > hoechstens) {
+        f.behalten.pop_back();
+        f.weitere = true;
     }
 }
 
-bool ini_profil::nummer_beginnen(std::uint32_t nummer)
+bool ini_profil::nummer_beginnen(std::size_t familie, std::uint32_t nummer)
 {
-    if (nummer < nummer_gesehen_.size() && nummer_gesehen_[nummer])
+    familienstand& f = familien_[familie];
+    const ini_auswahl::familie_& art = auswahl_->familien_[familie];
+    if (nummer < f.gesehen.size() && f.gesehen[nummer])
         return false;  // a later duplicate, which is not read
-    if (nummer >= nummer_gesehen_.size())
-        nummer_gesehen_.resize(std::clamp<std::size_t>(nummer_gesehen_.size() * 2, nummer + 1,
-                                                       std::size_t{ini_hoechste_nummer} + 1));
-    nummer_gesehen_[nummer] = true;
+    if (nummer >= f.gesehen.size())
+        f.gesehen.resize(std::clamp<std::size_t>(f.gesehen.size() * 2, nummer + 1,
+                                                 std::size_t{ini_hoechste_nummer} + 1));
+    f.gesehen[nummer] = true;
     // Beyond all of a full set of kept ones it can only tell that there are
     // more; once that is known, it tells nothing.
-    const bool dahinter = behalten_.size() >= auswahl_->nummern_hoechstens_
-                          && (behalten_.empty() || nummer > behalten_.back().nummer);
-    if (dahinter && weitere_nummern_)
+    const bool dahinter = f.behalten.size() >= art.hoechstens
+                          && (f.behalten.empty() || nummer > f.behalten.back().nummer);
+    if (dahinter && f.weitere)
         return false;
-    laufend_ = nummernabschnitt{nummer, false, {}};
+    laufend_ = nummernabschnitt{nummer, false, {}, familie};
     if (!dahinter)
-        laufend_->werte.assign(auswahl_->nummernschluessel_.size(), std::nullopt);
+        laufend_->werte.assign(art.schluessel.size(), std::nullopt);
     return true;
 }
 
@@ -129,8 +185,8 @@ bool ini_profil::abschnitt(std::optional<std::string_view> name)
     if (!name || (abgelehnt_ && *abgelehnt_ == *name))
         return false;
     const std::optional<std::size_t> i = auswahl_->finden(*name);
-    if (!i && auswahl_->nummern_hoechstens_ > 0) {
-        if (const std::optional<std::uint32_t> n = ini_nummer(*name); n && nummer_beginnen(*n))
+    if (!i) {
+        if (const auto n = auswahl_->nummer_finden(*name); n && nummer_beginnen(n->first, n->second))
             return true;
     }
     if (!i || zustaende_[*i].gesehen) {
@@ -149,7 +205,7 @@ void ini_profil::schluessel(std::optional<std::string_view> name, std::string_vi
         laufend_->vorhanden = true;
         if (!name || laufend_->werte.empty())
             return;
-        const std::vector<std::string>& namen = auswahl_->nummernschluessel_;
+        const std::vector<std::string>& namen = auswahl_->familien_[laufend_->familie].schluessel;
         for (std::size_t k = 0; k < namen.size(); ++k) {
             if (gleich_ohne_gross(namen[k], *name)) {
                 if (!laufend_->werte[k])
@@ -183,7 +239,7 @@ const std::optional<std::string>* ini_profil::wert(std::string_view abschnitt,
         const nummernabschnitt* a = behaltener(abschnitt);
         if (!a)
             return nullptr;
-        const std::vector<std::string>& namen = auswahl_->nummernschluessel_;
+        const std::vector<std::string>& namen = auswahl_->familien_[a->familie].schluessel;
         for (std::size_t k = 0; k < namen.size(); ++k)
             if (gleich_ohne_gross(namen[k], schluessel))
                 return &a->werte[k];
@@ -200,13 +256,14 @@ const std::optional<std::string>* ini_profil::wert(std::string_view abschnitt,
 
 const ini_profil::nummernabschnitt* ini_profil::behaltener(std::string_view abschnitt) const
 {
-    const std::optional<std::uint32_t> n = ini_nummer(abschnitt);
-    if (!n)
+    const auto n = auswahl_->nummer_finden(abschnitt);
+    if (!n || n->first >= familien_.size())
         return nullptr;
+    const std::vector<nummernabschnitt>& behalten = familien_[n->first].behalten;
     const auto stelle = std::lower_bound(
-        behalten_.begin(), behalten_.end(), *n,
+        behalten.begin(), behalten.end(), n->second,
         [](const nummernabschnitt& b, std::uint32_t m) { return b.nummer < m; });
-    return stelle != behalten_.end() && stelle->nummer == *n ? &*stelle : nullptr;
+    return stelle != behalten.end() && stelle->nummer == n->second ? &*stelle : nullptr;
 }
 
 bool ini_profil::abschnitt_vorhanden(std::string_view abschnitt) const

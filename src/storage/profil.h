@@ -10,7 +10,8 @@
 // Besides sections named up front, a reader may keep the lowest-numbered of
 // the sections named by a number, whatever numbers the file uses: memory
 // then grows with the highest number (a bit each, ini_hoechste_nummer at
-// most), not with the text.
+// most), not with the text. The same for sections named by a fixed word and
+// a number ("Termin0", "Termin7"), each word a family of its own.
 
 #include "storage/ini.h"
 
@@ -20,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace horalo {
@@ -44,6 +46,10 @@ public:
     // numbered sections (ini_nummer) that are present. A name given to
     // merken is read as named there, not as a number.
     void nummern_merken(const std::vector<std::string_view>& schluessel, std::size_t hoechstens);
+    // The same for the sections named `vorsilbe` and a number (the word
+    // compared without regard to case).
+    void nummern_merken(std::string_view vorsilbe, const std::vector<std::string_view>& schluessel,
+                        std::size_t hoechstens);
 
 private:
     friend class ini_profil;
@@ -51,13 +57,19 @@ private:
         std::vector<std::string> schluessel;
         std::size_t erster = 0;  // where its values start among all values
     };
+    struct familie_ {
+        std::string vorsilbe;  // lower case; empty for the plain numbers
+        std::vector<std::string> schluessel;
+        std::size_t hoechstens = 0;
+    };
     std::optional<std::size_t> finden(std::string_view name) const;
+    // The family and number a section name stands for.
+    std::optional<std::pair<std::size_t, std::uint32_t>> nummer_finden(std::string_view name) const;
 
     std::vector<abschnitt_> abschnitte_;
     std::unordered_map<std::string, std::size_t> index_;  // by lower-case name
     std::size_t werte_ = 0;
-    std::vector<std::string> nummernschluessel_;
-    std::size_t nummern_hoechstens_ = 0;
+    std::vector<familie_> familien_;
 };
 
 class ini_profil : private ini_empfaenger {
@@ -75,10 +87,10 @@ public:
     void fertig();
 
     // The numbers of the numbered sections kept, ascending; all of them are
-    // present.
-    const std::vector<std::uint32_t>& nummern() const { return nummern_; }
+    // present. With a word: those of its family.
+    const std::vector<std::uint32_t>& nummern(std::string_view vorsilbe = {}) const;
     // Whether more numbered sections are present than were kept.
-    bool weitere_nummern() const { return weitere_nummern_; }
+    bool weitere_nummern(std::string_view vorsilbe = {}) const;
 
     // Only for sections and keys named to merken, and for the numbered
     // sections kept (by their name, "7"); others are never present.
@@ -119,18 +131,24 @@ private:
         std::uint32_t nummer = 0;
         bool vorhanden = false;
         std::vector<std::optional<std::string>> werte;  // empty: only its presence matters
+        std::size_t familie = 0;
     };
-    std::vector<bool> nummer_gesehen_;
-    std::vector<nummernabschnitt> behalten_;
-    std::vector<std::uint32_t> nummern_;
+    struct familienstand {
+        std::vector<bool> gesehen;
+        std::vector<nummernabschnitt> behalten;
+        std::vector<std::uint32_t> nummern;
+        bool weitere = false;
+    };
+    std::vector<familienstand> familien_;
     std::optional<nummernabschnitt> laufend_;
-    bool weitere_nummern_ = false;
 
     // A numbered section read up to its end takes its place among those kept.
     void nummer_abschliessen();
-    // Whether the keys of the section `nummer` now starting may matter.
-    bool nummer_beginnen(std::uint32_t nummer);
+    // Whether the keys of the section `nummer` of `familie` now starting may
+    // matter.
+    bool nummer_beginnen(std::size_t familie, std::uint32_t nummer);
     const nummernabschnitt* behaltener(std::string_view abschnitt) const;
+    const familienstand* familie(std::string_view vorsilbe) const;
 
     ini_zerleger zerleger_{*this};
 };

@@ -1,4 +1,4 @@
-#include "kalender/datum.h"
+#include "model/datum.h"
 
 #include <tuple>
 
@@ -87,6 +87,68 @@ datum naechster_wochentag(const datum& ab, int tag)
 {
     const int vorlauf = ((tag - wochentag(ab)) % 7 + 7) % 7;
     return aus_tagnummer(tagnummer(ab) + vorlauf);
+}
+
+bool operator==(const datumsspanne& a, const datumsspanne& b)
+{
+    return a.von == b.von && a.bis == b.bis;
+}
+
+namespace {
+
+void ziffern(std::string& out, int zahl, int stellen)
+{
+    std::string z(static_cast<std::size_t>(stellen), '0');
+    for (int i = stellen - 1; i >= 0 && zahl > 0; --i, zahl /= 10)
+        z[static_cast<std::size_t>(i)] = static_cast<char>('0' + zahl % 10);
+    out += z;
+}
+
+}  // namespace
+
+std::string datum_text(const datum& d)
+{
+    std::string out;
+    ziffern(out, d.jahr, 4);
+    out += '-';
+    ziffern(out, d.monat, 2);
+    out += '-';
+    ziffern(out, d.tag, 2);
+    return out;
+}
+
+std::string datum_anzeige(const datum& d)
+{
+    std::string out;
+    ziffern(out, d.tag, 2);
+    out += '.';
+    ziffern(out, d.monat, 2);
+    out += '.';
+    ziffern(out, d.jahr, 4);
+    return out;
+}
+
+std::optional<datum> datum_aus_text(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    const auto zahl = [&text](std::size_t von, std::size_t laenge) {
+        int n = 0;
+        for (std::size_t i = von; i < von + laenge; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return -1;
+            n = n * 10 + (text[i] - '0');
+        }
+        return n;
+    };
+    const datum d{zahl(0, 4), zahl(5, 2), zahl(8, 2)};
+    if (!gueltig(d))
+        return std::nullopt;
+    return d;
 }
 
 }  // namespace horalo
