@@ -75,6 +75,19 @@ QString zu_viele_eintraege_meldung()
         .arg(plangroesse);
 }
 
+QString zu_viele_termine_meldung()
+{
+    return QStringLiteral("Die Datei enthält mehr als %1 Termine; nur die ersten %1 wurden geladen.")
+        .arg(termingroesse);
+}
+
+QString termine_ohne_datum_meldung(int anzahl)
+{
+    return anzahl == 1 ? QStringLiteral("1 Termin der Datei hat kein gültiges Datum und wurde nicht geladen.")
+                       : QStringLiteral("%1 Termine der Datei haben kein gültiges Datum und wurden nicht geladen.")
+                             .arg(anzahl);
+}
+
 QString lesefehler_meldung(ladestand stand, const QString& name)
 {
     const QString gezeigt = QDir::toNativeSeparators(name);

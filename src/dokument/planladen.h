@@ -16,6 +16,9 @@ namespace horalo {
 // What the user is told when a file holds more entries than the table: the
 // window shows it, the command line writes it to standard error.
 QString zu_viele_eintraege_meldung();
+// The same for the dated sittings, and for sittings without a readable date.
+QString zu_viele_termine_meldung();
+QString termine_ohne_datum_meldung(int anzahl);
 
 // How reading ended.
 enum class ladestand {

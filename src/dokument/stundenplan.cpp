@@ -9,6 +9,11 @@ QString voll_meldung()
     return QStringLiteral("Der Stundenplan ist voll: er fasst höchstens %1 Einträge.").arg(plangroesse);
 }
 
+QString termine_voll_meldung()
+{
+    return QStringLiteral("Die Terminliste ist voll: sie fasst höchstens %1 Termine.").arg(termingroesse);
+}
+
 // Marks a change from its first announcement to its last signal.
 class Stundenplan::Wandel {
 public:
@@ -47,9 +52,15 @@ std::optional<int> Stundenplan::aendern(int i, const plantype& neu)
         return std::nullopt;
     const Wandel wandel(*this);
     // Out and in again: a changed entry stands behind the others of its day
-    // and begin, even where its key stayed the same.
+    // and begin, even where its key stayed the same. Its dates are not the
+    // form's to change.
+    plantype mit_daten = neu;
+    const plantype& alt = tabelle_.plan[static_cast<std::size_t>(i)];
+    mit_daten.Ab = alt.Ab;
+    mit_daten.Bis = alt.Bis;
+    mit_daten.Ausfall = alt.Ausfall;
     entfernen(i);
-    const int ziel = einsortieren(neu);
+    const int ziel = einsortieren(mit_daten);
     ungespeichertSetzen(true);
     emit inhaltGeaendert();
     return ziel;
@@ -98,6 +109,98 @@ std::size_t Stundenplan::hinzufuegenAlle(const std::vector<plantype>& neu)
     ungespeichertSetzen(true);
     emit inhaltGeaendert();
     return n;
+}
+
+const termintype* Stundenplan::termin(int i) const
+{
+    if (i < 0 || i >= static_cast<int>(tabelle_.termine.size()))
+        return nullptr;
+    return &tabelle_.termine[static_cast<std::size_t>(i)];
+}
+
+int Stundenplan::terminEinsortieren(const termintype& neu)
+{
+    const int ziel = termin_einsortierstelle(tabelle_, neu);
+    emit terminKommt(ziel);
+    termin_einfuegen(tabelle_, neu);
+    emit terminGekommen(ziel);
+    return ziel;
+}
+
+void Stundenplan::terminEntfernen(int i)
+{
+    emit terminGeht(i);
+    termin_loeschen(tabelle_, i);
+    emit terminGegangen(i);
+}
+
+std::optional<int> Stundenplan::terminHinzufuegen(const termintype& neu)
+{
+    if (static_cast<int>(tabelle_.termine.size()) >= termingroesse || !gueltig(neu.Datum))
+        return std::nullopt;
+    const Wandel wandel(*this);
+    const int i = terminEinsortieren(neu);
+    ungespeichertSetzen(true);
+    emit inhaltGeaendert();
+    return i;
+}
+
+std::optional<int> Stundenplan::terminAendern(int i, const termintype& neu)
+{
+    if (!termin(i) || !gueltig(neu.Datum))
+        return std::nullopt;
+    const Wandel wandel(*this);
+    terminEntfernen(i);
+    const int ziel = terminEinsortieren(neu);
+    ungespeichertSetzen(true);
+    emit inhaltGeaendert();
+    return ziel;
+}
+
+bool Stundenplan::terminLoeschen(int i)
+{
+    if (!termin(i))
+        return false;
+    const Wandel wandel(*this);
+    terminEntfernen(i);
+    ungespeichertSetzen(true);
+    emit inhaltGeaendert();
+    return true;
+}
+
+bool Stundenplan::eintragsdatenSetzen(int i, std::optional<datum> ab, std::optional<datum> bis,
+                                      std::vector<datum> ausfall)
+{
+    if (!eintrag(i))
+        return false;
+    plantype neu = tabelle_.plan[static_cast<std::size_t>(i)];
+    neu.Ab = ab;
+    neu.Bis = bis;
+    neu.Ausfall.clear();
+    for (const datum& d : ausfall)
+        if (gueltig(d))
+            ausfall_hinzufuegen(neu, d);
+    plantype& alt = tabelle_.plan[static_cast<std::size_t>(i)];
+    if (neu.Ab == alt.Ab && neu.Bis == alt.Bis && neu.Ausfall == alt.Ausfall)
+        return false;
+    const Wandel wandel(*this);
+    alt = std::move(neu);
+    emit eintragsdatenGeaendert(i);
+    ungespeichertSetzen(true);
+    emit inhaltGeaendert();
+    return true;
+}
+
+void Stundenplan::semesterSetzen(const semesterdaten& semester)
+{
+    const semesterdaten& alt = tabelle_.semester;
+    if (alt.von == semester.von && alt.bis == semester.bis && alt.land == semester.land && alt.frei == semester.frei)
+        return;
+    const Wandel wandel(*this);
+    tabelle_.semester = semester;
+    emit semesterGeaendert();
+    ungespeichertSetzen(true);
+    emit inhaltGeaendert();
 }
 
 void Stundenplan::titelSetzen(const QString& titel)

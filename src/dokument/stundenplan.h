@@ -20,6 +20,8 @@ namespace horalo {
 // What the user is told when an entry finds no room: the table holds
 // plangroesse entries.
 QString voll_meldung();
+// And when a dated sitting finds none: the list holds termingroesse.
+QString termine_voll_meldung();
 
 class Stundenplan : public QObject {
     Q_OBJECT
@@ -63,6 +65,23 @@ public:
     std::size_t hinzufuegenAlle(const std::vector<plantype>& neu);
     void titelSetzen(const QString& titel);
 
+    // The dated sittings, by date and begin; termine()[i], or nullptr.
+    const std::vector<termintype>& termine() const { return tabelle_.termine; }
+    const termintype* termin(int i) const;
+    // As for the entries: sorted in by date and begin, its index; nothing
+    // when the list is full or the index is outside it (nothing changed).
+    std::optional<int> terminHinzufuegen(const termintype& neu);
+    std::optional<int> terminAendern(int i, const termintype& neu);
+    bool terminLoeschen(int i);
+    // An entry's own first and last date and its cancelled dates. Changing
+    // an entry (aendern) keeps them; only this sets them. False for an
+    // index outside the table or when nothing would change.
+    bool eintragsdatenSetzen(int i, std::optional<datum> ab, std::optional<datum> bis,
+                             std::vector<datum> ausfall);
+    // The semester stored with the timetable.
+    const semesterdaten& semester() const { return tabelle_.semester; }
+    void semesterSetzen(const semesterdaten& semester);
+
     // Replaces everything by what was read from `datei` (or, for a file that
     // is not there yet, by what it will hold): nothing is unsaved afterwards,
     // and the file's present state on disk is the one to compare with. The
@@ -88,6 +107,14 @@ signals:
     void tabelleGekommen();
     // After any change of what a page shows: an entry or the title.
     void inhaltGeaendert();
+    // Around each change of the dated sittings, indices as for the entries.
+    void terminKommt(int i);
+    void terminGekommen(int i);
+    void terminGeht(int i);
+    void terminGegangen(int i);
+    // An entry's span or cancelled dates, the semester.
+    void eintragsdatenGeaendert(int i);
+    void semesterGeaendert();
     void titelGeaendert(const QString& titel);
     void ungespeichertGeaendert(bool ungespeichert);
     void dateiGeaendert(const QString& datei);
@@ -98,6 +125,8 @@ private:
     // The table's changes with their announcements, nothing else.
     int einsortieren(const plantype& neu);
     void entfernen(int i);
+    int terminEinsortieren(const termintype& neu);
+    void terminEntfernen(int i);
 
     plantabelle tabelle_;
     QString titel_;

@@ -139,6 +139,10 @@ bool Dateibefehle::planLaden(const QString& name, bool nurDateien)
         zuletzt_merken(name);
     if (geladen.mehr_als_101)
         fragen_.warnung(zu_viele_eintraege_meldung());
+    if (geladen.mehr_als_500)
+        fragen_.warnung(zu_viele_termine_meldung());
+    if (geladen.termine_ohne_datum > 0)
+        fragen_.warnung(termine_ohne_datum_meldung(geladen.termine_ohne_datum));
     return true;
 }
 

@@ -171,6 +171,10 @@ bool einlesen(Stundenplan& plan, const QString& datei, const QString& ausgabe, b
     const geladener_plan& geladen = gelesen.plan;
     if (geladen.mehr_als_101)
         aus.fehler += fehlerzeile(zu_viele_eintraege_meldung());
+    if (geladen.mehr_als_500)
+        aus.fehler += fehlerzeile(zu_viele_termine_meldung());
+    if (geladen.termine_ohne_datum > 0)
+        aus.fehler += fehlerzeile(termine_ohne_datum_meldung(geladen.termine_ohne_datum));
     // The same document the window opens, its title gone through the title
     // field's text as there.
     plan.ersetzen(von1252(geladen.titel), geladen.tabelle, datei);
