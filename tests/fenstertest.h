@@ -401,9 +401,16 @@ inline Ausgang ausfuehren(horalo::Hauptfenster& fenster, Skriptfragen& fragen, c
                           const QString& datei, const Antworten& antwort = {})
 {
     fragen.vergessen();
-    fragen.antwort[aenderungenFrage] = antwort.aenderungen;
-    fragen.antwort[ersetzenFrage] = antwort.ersetzen;
-    fragen.antwort[veraendertFrage] = antwort.veraendert;
+    // No button stands for Escape: the question's escape button.
+    const auto setzen = [&fragen](const QString& name, QMessageBox::StandardButton knopf) {
+        if (knopf == QMessageBox::NoButton)
+            fragen.antwort.remove(name);
+        else
+            fragen.antwort[name] = knopf;
+    };
+    setzen(aenderungenFrage, antwort.aenderungen);
+    setzen(ersetzenFrage, antwort.ersetzen);
+    setzen(veraendertFrage, antwort.veraendert);
     fragen.dateien = QStringList{datei};
     auto* aktion = fenster.findChild<QAction*>(QString::fromLatin1(befehl));
     if (!aktion)

@@ -25,8 +25,11 @@ public:
     // nothing, as Escape would give.
     QMap<QString, QMessageBox::StandardButton> antwort;
     // The names the file choices take, in order; once they are used up, a
-    // choice is cancelled. An empty name cancels that one.
+    // choice is cancelled. An empty name cancels that one. A choice of a
+    // file to save (to open) takes from `speichernAls` (`oeffnenAls`) first.
     QStringList dateien;
+    QStringList speichernAls;
+    QStringList oeffnenAls;
     // The same for the colour dialog; an invalid colour cancels.
     QList<QColor> farben;
     // Plays the user in a command's own dialog (the calendar period, the
@@ -56,6 +59,15 @@ public:
             out << m.text;
         return out;
     }
+    bool gefragt(const QString& name) const { return fragenamen().contains(name); }
+    // How many choices of a file to open or to save came.
+    int gewaehlt(horalo::dateiwahl::art wozu) const
+    {
+        int n = 0;
+        for (const horalo::dateiwahl& w : wahlen)
+            n += w.wozu == wozu;
+        return n;
+    }
     // Forgets what was asked, for the next command.
     void vergessen()
     {
@@ -75,7 +87,9 @@ public:
     std::optional<QString> dateiWaehlen(const horalo::dateiwahl& w) override
     {
         wahlen << w;
-        const QString name = dateien.isEmpty() ? QString() : dateien.takeFirst();
+        QStringList& eigene = w.wozu == horalo::dateiwahl::speichern ? speichernAls : oeffnenAls;
+        QStringList& liste = eigene.isEmpty() ? dateien : eigene;
+        const QString name = liste.isEmpty() ? QString() : liste.takeFirst();
         if (name.isEmpty())
             return std::nullopt;
         return name;

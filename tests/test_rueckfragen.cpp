@@ -59,25 +59,6 @@ Knoepfe knoepfe(QMessageBox* b)
     return k;
 }
 
-// Answers a question with `knopf`.
-std::function<void(QMessageBox*)> antwortMit(int knopf)
-{
-    return [knopf](QMessageBox* b) { antworten(b, QMessageBox::StandardButton(knopf)); };
-}
-
-// Types `name` into a file dialog and takes it; an empty name cancels.
-std::function<void(QFileDialog*)> eintippen(const QString& name)
-{
-    return [name](QFileDialog* d) {
-        if (name.isEmpty()) {
-            d->reject();
-            return;
-        }
-        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
-        static_cast<QDialog*>(d)->accept();
-    };
-}
-
 }  // namespace
 
 class TestRueckfragen : public Fenstertest {
@@ -184,9 +165,9 @@ void TestRueckfragen::geaendertNachBefehl_data()
 
     row("Add", false, "plan", [](TestRueckfragen& t) { t.hinzu("Neu"); }, true);
     row("Add into a full table", false, "voll", [](TestRueckfragen& t) {
-        Dialogfahrer<QMessageBox> voll([](QMessageBox* b) { b->accept(); });
+        t.fragen->vergessen();
         t.hinzu("Zu viel");
-        QVERIFY(voll.gesehen());
+        QCOMPARE(t.fragen->meldetexte(), QStringList{voll_meldung()});
         QCOMPARE(t.fenster->tabelle().anzahl, plangroesse);
     }, false);
     row("Change", false, "plan", [knopf](TestRueckfragen& t) { knopf(t, "aendernKnopf"); }, true);
@@ -215,12 +196,9 @@ void TestRueckfragen::geaendertNachBefehl_data()
     }, true);
     // Only Add and Change put the swatch's colour into the timetable.
     row("text colour chosen", false, "plan", [knopf](TestRueckfragen& t) {
-        Dialogfahrer<QColorDialog> farbe([](QColorDialog* d) {
-            d->setCurrentColor(QColor(0, 0, 255));
-            d->accept();
-        });
+        t.fragen->farben << QColor(0, 0, 255);
         knopf(t, "textfarbeKnopf");
-        QVERIFY(farbe.gesehen());
+        QCOMPARE(t.fragen->farbwahlen.size(), 1);
         QCOMPARE(t.fenster->findChild<Farbfeld*>(QStringLiteral("farbfeld"))->farbe(), 0xFF0000);
     }, false);
     row("field typed, not added", false, "plan", [](TestRueckfragen& t) {
@@ -267,8 +245,6 @@ void TestRueckfragen::geaendertNachBefehl_data()
 
 void TestRueckfragen::geaendertNachBefehl()
 {
-    // Through the real dialogs.
-    echteDialoge();
     QFETCH(bool, vorher);
     QFETCH(QString, anfang);
     QFETCH(Rueckfragebefehl, befehl);
@@ -339,6 +315,19 @@ void TestRueckfragen::frageUndKnoepfe()
     QCOMPARE(k.texte, (QStringList{QString::number(QMessageBox::Yes) + ":Ja",
                                    QString::number(QMessageBox::No) + ":Nein"}));
     QCOMPARE(k.vorgabe, QStringLiteral("Nein"));
+
+    // Escape on the real box is Nein: nothing is written.
+    bool escape = false;
+    Dialogfahrer<QMessageBox> flucht(
+        [&](QMessageBox* b) {
+            escape = true;
+            QTest::keyClick(b, Qt::Key_Escape);
+        },
+        ersetzenFrage);
+    ausfuehren("speichern1", pfad("da.ini"), false, {QMessageBox::Cancel, QMessageBox::Yes});
+    QVERIFY(escape);
+    QCOMPARE(lesen(pfad("da.ini")), planDatei("Da"));
+    QVERIFY(fenster->isWindowModified());
 }
 
 // Closing with the window's close button or "Beenden", and each answer.
@@ -367,8 +356,6 @@ void TestRueckfragen::schliessen_data()
 
 void TestRueckfragen::schliessen()
 {
-    // Through the real dialogs.
-    echteDialoge();
     QFETCH(QString, weg);
     QFETCH(bool, geaendert);
     QFETCH(int, antwort);
@@ -383,22 +370,19 @@ void TestRueckfragen::schliessen()
     const Anblick vorher = anblick();
     const auto dateienVorher = bestand(verzeichnis->path());
 
-    Dialogfahrer<QMessageBox> frage(antwortMit(antwort), aenderungenFrage);
-    Dialogfahrer<QFileDialog> dialog(eintippen(speichernAls.isEmpty() ? QString() : pfad(speichernAls)),
-                                     QStringLiteral("SaveDialog1"));
-    Dialogfahrer<QMessageBox> ersetzen([](QMessageBox* b) { antworten(b, QMessageBox::No); },
-                                       ersetzenFrage);
-    Dialogfahrer<QMessageBox> meldung([](QMessageBox* b) { b->accept(); });
+    fragen->antwort[aenderungenFrage] = QMessageBox::StandardButton(antwort);
+    fragen->antwort[ersetzenFrage] = QMessageBox::No;
+    fragen->speichernAls << (speichernAls.isEmpty() ? QString() : pfad(speichernAls));
 
     if (weg == "close")
         fenster->close();
     else
         aktion(weg.toLatin1().constData())->trigger();
 
-    QCOMPARE(frage.gesehen(), geaendert);
-    QCOMPARE(dialog.gesehen(), antwort == QMessageBox::Save);
-    QCOMPARE(ersetzen.gesehen(), speichernAls == "alt");
-    QCOMPARE(meldung.gesehen(), speichernAls == "ordner");
+    QCOMPARE(fragen->gefragt(aenderungenFrage), geaendert);
+    QCOMPARE(fragen->gewaehlt(dateiwahl::speichern), antwort == QMessageBox::Save ? 1 : 0);
+    QCOMPARE(fragen->gefragt(ersetzenFrage), speichernAls == "alt");
+    QCOMPARE(fragen->meldungen.size(), speichernAls == "ordner" ? 1 : 0);
     QCOMPARE(fenster->isVisible(), !zu);
     if (gespeichert) {
         QCOMPARE(lesen(pfad("neu.ini")), bytes(plan_schreiben(
@@ -436,8 +420,6 @@ void TestRueckfragen::oeffnenFragt_data()
 
 void TestRueckfragen::oeffnenFragt()
 {
-    // Through the real dialogs.
-    echteDialoge();
     QFETCH(QString, weg);
     QFETCH(bool, geaendert);
     QFETCH(int, antwort);
@@ -453,14 +435,16 @@ void TestRueckfragen::oeffnenFragt()
     const Anblick vorher = anblick();
     const QByteArray ungespeichert = bytes(plan_schreiben("Pers\xF6nlicher Stundenplan", fenster->tabelle()));
 
-    Dialogfahrer<QMessageBox> frage(antwortMit(antwort), aenderungenFrage);
-    Dialogfahrer<QFileDialog> speichern(eintippen(pfad("gerettet.ini")), QStringLiteral("SaveDialog1"));
-    Dialogfahrer<QFileDialog> oeffnen(eintippen(neu), QStringLiteral("OpenDialog1"));
+    fragen->antwort[aenderungenFrage] = QMessageBox::StandardButton(antwort);
+    fragen->speichernAls << pfad("gerettet.ini");
+    fragen->oeffnenAls << neu;
 
     if (weg == "menu") {
         aktion("laden1")->trigger();
         // The question comes first; cancelled, no dialog follows.
-        QCOMPARE(oeffnen.gesehen(), geoeffnet);
+        QCOMPARE(fragen->gewaehlt(dateiwahl::oeffnen), geoeffnet ? 1 : 0);
+        if (geaendert)
+            QCOMPARE(fragen->wahlen.size() > 0 && fragen->fragen_.size() > 0, geoeffnet);
     } else if (weg == "drop") {
         QVERIFY(fenstertest::ablegen(fenster->centralWidget(), {QUrl::fromLocalFile(neu)}));
     } else if (weg == "recent") {
@@ -471,8 +455,8 @@ void TestRueckfragen::oeffnenFragt()
         fenster->startdateiOeffnen(neu);
     }
 
-    QCOMPARE(frage.gesehen(), geaendert);
-    QCOMPARE(speichern.gesehen(), gespeichert);
+    QCOMPARE(fragen->gefragt(aenderungenFrage), geaendert);
+    QCOMPARE(fragen->gewaehlt(dateiwahl::speichern), gespeichert ? 1 : 0);
     if (gespeichert)
         QCOMPARE(lesen(pfad("gerettet.ini")), ungespeichert);
     if (geoeffnet) {
@@ -504,8 +488,6 @@ void TestRueckfragen::neu_data()
 
 void TestRueckfragen::neu()
 {
-    // Through the real dialogs.
-    echteDialoge();
     QFETCH(bool, geaendert);
     QFETCH(int, antwort);
     QFETCH(QString, speichernAls);
@@ -527,13 +509,12 @@ void TestRueckfragen::neu()
     const Anblick vorher = anblick();
     const QByteArray ungespeichert = bytes(plan_schreiben("Alt", fenster->tabelle()));
 
-    Dialogfahrer<QMessageBox> frage(antwortMit(antwort), aenderungenFrage);
-    Dialogfahrer<QFileDialog> speichern(eintippen(speichernAls.isEmpty() ? QString() : pfad(speichernAls)),
-                                        QStringLiteral("SaveDialog1"));
+    fragen->antwort[aenderungenFrage] = QMessageBox::StandardButton(antwort);
+    fragen->speichernAls << (speichernAls.isEmpty() ? QString() : pfad(speichernAls));
     aktion("neu1")->trigger();
 
-    QCOMPARE(frage.gesehen(), geaendert);
-    QCOMPARE(speichern.gesehen(), antwort == QMessageBox::Save);
+    QCOMPARE(fragen->gefragt(aenderungenFrage), geaendert);
+    QCOMPARE(fragen->gewaehlt(dateiwahl::speichern), antwort == QMessageBox::Save ? 1 : 0);
     if (!speichernAls.isEmpty())
         QCOMPARE(lesen(pfad(speichernAls)), ungespeichert);
     QCOMPARE(lesen(alt), planDatei("Alt"));
@@ -620,8 +601,6 @@ void TestRueckfragen::oeffnenUnlesbar_data()
 
 void TestRueckfragen::oeffnenUnlesbar()
 {
-    // Through the real dialogs.
-    echteDialoge();
 #ifdef Q_OS_UNIX
     QFETCH(QString, weg);
     QFETCH(QString, fall);
@@ -663,25 +642,11 @@ void TestRueckfragen::oeffnenUnlesbar()
     const Anblick anblickVorher = anblick();
     const QMap<QString, QByteArray> dateienVorher = bestand(verzeichnis->path());
 
-    QString text;
-    int symbol = -1;
-    Dialogfahrer<QMessageBox> box([&](QMessageBox* b) {
-        text = b->text();
-        symbol = b->icon();
-        b->accept();
-    });
-    bool gesehen = false;
+    fragen->vergessen();
     {
         const AlsNiemand niemand(verzeichnis->path());
         if (weg == "menu") {
-            // The command's own driver answers the message it shows.
-            const Ausgang a = ausfuehren("laden1", name);
-            QVERIFY(a.genommen);
-            if (a.gezeigt) {
-                gesehen = true;
-                text = a.text;
-                symbol = a.symbol;
-            }
+            QVERIFY(ausfuehren("laden1", name).genommen);
         } else if (weg == "drop") {
             QVERIFY(fenstertest::ablegen(fenster->centralWidget(), {QUrl::fromLocalFile(name)}));
         } else if (weg == "recent") {
@@ -690,9 +655,9 @@ void TestRueckfragen::oeffnenUnlesbar()
             fenster->startdateiOeffnen(name);
         }
     }
-    // The message is modal inside each command: answered by now.
-    QVERIFY(gesehen || box.gesehen());
-
+    QCOMPARE(fragen->meldungen.size(), 1);
+    const QString text = fragen->meldungen.first().text;
+    const int symbol = fragen->meldungen.first().symbol;
     QCOMPARE(text, QStringLiteral("%1 kann nicht gelesen werden.").arg(QDir::toNativeSeparators(name)));
     QCOMPARE(symbol, int(QMessageBox::Critical));
     QCOMPARE(anblick(), anblickVorher);
@@ -743,8 +708,6 @@ void TestRueckfragen::ersetzen_data()
 
 void TestRueckfragen::ersetzen()
 {
-    // Through the real dialogs.
-    echteDialoge();
     QFETCH(QByteArray, befehl);
     QFETCH(QString, vorher);
     QFETCH(QString, ziel);
@@ -772,22 +735,20 @@ void TestRueckfragen::ersetzen()
     fenster->findChild<QLineEdit*>(QStringLiteral("titel"))->setText(QStringLiteral("Neuer"));
     QVERIFY(fenster->isWindowModified());
 
-    QString text;
-    Dialogfahrer<QMessageBox> frage(
-        [&](QMessageBox* b) {
-            text = b->text();
-            if (antwort == QMessageBox::Escape)
-                QTest::keyClick(b, Qt::Key_Escape);
-            else
-                antworten(b, QMessageBox::StandardButton(antwort));
-        },
-        ersetzenFrage);
-    // The dialog would open a folder rather than take it.
-    const Ausgang a = ausfuehren(befehl.constData(), pfad(ziel), ziel.startsWith("ordner"));
+    // Escape gives the question's escape button: no answer in the script.
+    Antworten antworten;
+    antworten.ersetzen = antwort == QMessageBox::Escape ? QMessageBox::NoButton
+                                                        : QMessageBox::StandardButton(antwort);
+    const Ausgang a = ausfuehren(befehl.constData(), pfad(ziel), false, antworten);
 
-    QCOMPARE(frage.gesehen(), gefragt);
-    if (gefragt)
-        QCOMPARE(text, QStringLiteral("%1 existiert bereits. Ersetzen?").arg(QDir::toNativeSeparators(datei)));
+    QCOMPARE(fragen->gefragt(ersetzenFrage), gefragt);
+    if (gefragt) {
+        const frage& f = fragen->fragen_.first();
+        QCOMPARE(f.text, QStringLiteral("%1 existiert bereits. Ersetzen?").arg(QDir::toNativeSeparators(datei)));
+        QCOMPARE(f.knoepfe, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(f.vorgabe, QMessageBox::No);
+        QCOMPARE(f.flucht, QMessageBox::No);
+    }
     const QByteArray neu = lesen(datei);
     if (geschrieben) {
         QVERIFY(!a.gezeigt);
@@ -835,8 +796,6 @@ void TestRueckfragen::exportAufStundenplan_data()
 
 void TestRueckfragen::exportAufStundenplan()
 {
-    // Through the real dialogs.
-    echteDialoge();
 #ifdef Q_OS_UNIX
     QFETCH(QByteArray, befehl);
     QFETCH(QString, endung);
@@ -856,7 +815,8 @@ void TestRueckfragen::exportAufStundenplan()
     hinzu("Ungespeichert");
     const QMap<QString, QByteArray> vorher = bestand(verzeichnis->path());
 
-    Dialogfahrer<QDialog> zeitraum([](QDialog* d) { d->accept(); }, QStringLiteral("KalenderDialog1"));
+    // The calendar's period as suggested.
+    fragen->dialog = [](QDialog&) { return int(QDialog::Accepted); };
     const Ausgang a = ausfuehren(befehl.constData(), ziel, false, {QMessageBox::Cancel, QMessageBox::Yes});
 
     QVERIFY(a.fragen.isEmpty());
@@ -897,8 +857,6 @@ void TestRueckfragen::veraendert_data()
 
 void TestRueckfragen::veraendert()
 {
-    // Through the real dialogs.
-    echteDialoge();
 #ifdef Q_OS_UNIX
     QFETCH(QString, vorher);
     QFETCH(QString, aenderung);
@@ -935,26 +893,20 @@ void TestRueckfragen::veraendert()
     const QByteArray aufDerPlatte = lesen(datei);
     hinzu("Neu");
 
-    QString text;
-    QString vorgabe;
-    Dialogfahrer<QMessageBox> frage(
-        [&](QMessageBox* b) {
-            text = b->text();
-            vorgabe = b->defaultButton() ? b->defaultButton()->text().remove('&') : QString();
-            if (antwort == QMessageBox::Escape)
-                QTest::keyClick(b, Qt::Key_Escape);
-            else
-                antworten(b, QMessageBox::StandardButton(antwort));
-        },
-        veraendertFrage);
-    const Ausgang a = ausfuehren("speichern1", datei);
+    // Escape gives the question's escape button: no answer in the script.
+    Antworten antworten;
+    antworten.veraendert = antwort == QMessageBox::Escape ? QMessageBox::NoButton
+                                                          : QMessageBox::StandardButton(antwort);
+    const Ausgang a = ausfuehren("speichern1", datei, false, antworten);
 
-    QCOMPARE(frage.gesehen(), gefragt);
+    QCOMPARE(fragen->gefragt(veraendertFrage), gefragt);
     QVERIFY(!a.gezeigt);
     if (gefragt) {
-        QCOMPARE(text, QStringLiteral("%1 wurde seit dem Öffnen verändert. Trotzdem speichern?")
-                           .arg(QDir::toNativeSeparators(datei)));
-        QCOMPARE(vorgabe, QStringLiteral("Nein"));
+        const frage& f = fragen->fragen_.first();
+        QCOMPARE(f.text, QStringLiteral("%1 wurde seit dem Öffnen verändert. Trotzdem speichern?")
+                             .arg(QDir::toNativeSeparators(datei)));
+        QCOMPARE(f.vorgabe, QMessageBox::No);
+        QCOMPARE(f.flucht, QMessageBox::No);
     }
     const QByteArray unsere = bytes(plan_schreiben(nach1252(fenster->titelText()), fenster->tabelle()));
     QCOMPARE(lesen(datei), geschrieben ? unsere : aufDerPlatte);
@@ -1140,8 +1092,6 @@ void TestRueckfragen::startdatei_data()
 
 void TestRueckfragen::startdatei()
 {
-    // Through the real dialogs.
-    echteDialoge();
     QFETCH(QString, fall);
     QFETCH(QString, titel);
     QFETCH(int, anzahl);
@@ -1158,19 +1108,12 @@ void TestRueckfragen::startdatei()
         QVERIFY(::mkfifo(QFile::encodeName(name).constData(), 0600) == 0);
 #endif
 
-    QString text;
-    int symbol = -1;
-    Dialogfahrer<QMessageBox> box([&](QMessageBox* b) {
-        text = b->text();
-        symbol = b->icon();
-        b->accept();
-    });
     fenster->startdateiOeffnen(name);
 
-    QCOMPARE(box.gesehen(), !meldung.isEmpty());
-    if (box.gesehen()) {
-        QCOMPARE(text, meldung.arg(QDir::toNativeSeparators(name)));
-        QCOMPARE(symbol, int(QMessageBox::Critical));
+    QCOMPARE(fragen->meldungen.size(), meldung.isEmpty() ? 0 : 1);
+    if (!fragen->meldungen.isEmpty()) {
+        QCOMPARE(fragen->meldungen.first().text, meldung.arg(QDir::toNativeSeparators(name)));
+        QCOMPARE(int(fragen->meldungen.first().symbol), int(QMessageBox::Critical));
     }
     QCOMPARE(fenster->titelText(), titel);
     QCOMPARE(fenster->tabelle().anzahl, anzahl);
