@@ -562,13 +562,11 @@ protected:
     {
         fragen = nullptr;
         fenster.reset();
-        if (skript_) {
-            auto eigene = std::make_unique<Skriptfragen>();
-            fragen = eigene.get();
-            fenster = std::make_unique<horalo::Hauptfenster>(std::move(eigene));
-        } else {
-            fenster = std::make_unique<horalo::Hauptfenster>();
-        }
+        auto eigene = std::make_unique<Skriptfragen>();
+        fragen = eigene.get();
+        fenster = std::make_unique<horalo::Hauptfenster>(std::move(eigene));
+        if (!skript_)
+            fragen->echt = std::make_unique<horalo::Qtfragen>(fenster.get());
         fenster->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenster.get(), ohneFrist));
     }
@@ -585,11 +583,12 @@ protected:
     Ausgang ausfuehren(const char* befehl, const QString& datei, bool erzwingen = false,
                        const Antworten& antwort = {})
     {
-        if (fragen)
+        if (!fragen->echt)
             return fenstertest::ausfuehren(*fenster, *fragen, befehl, datei, antwort);
         return fenstertest::ausfuehren(*fenster, befehl, datei, erzwingen, antwort);
     }
-    // For a test whose point is a real dialog: a fresh window that shows them.
+    // For a test whose point is a real dialog: a fresh window that shows
+    // them; the commands' own dialogs may still be scripted (`fragen->dialog`).
     void echteDialoge()
     {
         skript_ = false;
@@ -599,7 +598,7 @@ protected:
 
     std::unique_ptr<horalo::Hauptfenster> fenster;
     std::unique_ptr<QTemporaryDir> verzeichnis;
-    // The window's script, when it has one; it lives as long as the window.
+    // The window's script; it lives as long as the window.
     Skriptfragen* fragen = nullptr;
 
 private:

@@ -5,6 +5,7 @@
 // order, without waiting for any dialog.
 
 #include "fenster/fragen.h"
+#include "fenster/qtfragen.h"
 
 #include <QColor>
 #include <QDialog>
@@ -14,12 +15,17 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace fenstertest {
 
 class Skriptfragen : public horalo::Fragen {
 public:
+    // When set, the real dialogs answer instead (a test whose point is a
+    // real dialog), but for the commands' own dialogs while `dialog` is set.
+    std::unique_ptr<horalo::Qtfragen> echt;
+
     // The answer to each question, by its name ("aenderungenFrage"); a
     // question without one gets its escape button, the answer that changes
     // nothing, as Escape would give.
@@ -80,12 +86,21 @@ public:
 
     QMessageBox::StandardButton fragen(const horalo::frage& f) override
     {
+        if (echt)
+            return echt->fragen(f);
         fragen_ << f;
         return antwort.value(f.name, f.flucht);
     }
-    void melden(const horalo::meldung& m) override { meldungen << m; }
+    void melden(const horalo::meldung& m) override
+    {
+        if (echt)
+            return echt->melden(m);
+        meldungen << m;
+    }
     std::optional<QString> dateiWaehlen(const horalo::dateiwahl& w) override
     {
+        if (echt)
+            return echt->dateiWaehlen(w);
         wahlen << w;
         QStringList& eigene = w.wozu == horalo::dateiwahl::speichern ? speichernAls : oeffnenAls;
         QStringList& liste = eigene.isEmpty() ? dateien : eigene;
@@ -96,6 +111,8 @@ public:
     }
     std::optional<QColor> farbeWaehlen(const QColor& jetzt) override
     {
+        if (echt)
+            return echt->farbeWaehlen(jetzt);
         farbwahlen << jetzt;
         const QColor farbe = farben.isEmpty() ? QColor() : farben.takeFirst();
         if (!farbe.isValid())
@@ -104,6 +121,8 @@ public:
     }
     int dialogZeigen(QDialog& d) override
     {
+        if (echt && !dialog)
+            return echt->dialogZeigen(d);
         dialoge << d.objectName();
         return dialog ? dialog(d) : int(QDialog::Rejected);
     }

@@ -42,28 +42,33 @@ struct Frage {
 };
 
 // Answers the period question with `von` .. `bis` (OK), or cancels it when
-// `von` is invalid. `danach` runs before OK for checks of the changed dialog.
+// `von` is invalid, through the window's script while it lives. `danach`
+// runs before OK for checks of the changed dialog.
 class Fragefahrer {
 public:
-    Fragefahrer(QDate von, QDate bis, std::function<void(Kalenderdialog*)> danach = {})
-        : fahrer_([this, von, bis, danach](Kalenderdialog* d) {
+    Fragefahrer(Skriptfragen* fragen, QDate von, QDate bis, std::function<void(Kalenderdialog*)> danach = {})
+        : fragen_(fragen)
+    {
+        fragen_->dialog = [this, von, bis, danach](QDialog& dialog) {
+              auto* d = qobject_cast<Kalenderdialog*>(&dialog);
+              if (!d)
+                  return int(QDialog::Rejected);
+              // The dialog is kept from one export to the next, and so its result.
+              d->setResult(QDialog::Rejected);
               frage.gesehen = true;
               frage.titel = d->windowTitle();
               auto* erster = d->findChild<QDateEdit*>(QStringLiteral("ersterVorlesungstag"));
               auto* letzter = d->findChild<QDateEdit*>(QStringLiteral("letzterVorlesungstag"));
               if (!erster || !letzter) {
                   qWarning("period fields missing");
-                  d->reject();
-                  return;
+                  return int(QDialog::Rejected);
               }
               frage.von = erster->date();
               frage.bis = letzter->date();
               frage.format = erster->displayFormat();
               frage.kalender = erster->calendarPopup() && letzter->calendarPopup();
-              if (!von.isValid()) {
-                  d->reject();
-                  return;
-              }
+              if (!von.isValid())
+                  return int(QDialog::Rejected);
               erster->setDate(von);
               letzter->setDate(bis);
               frage.hinweis = d->findChild<QLabel*>(QStringLiteral("zeitraumHinweis"))->text();
@@ -72,15 +77,16 @@ public:
               if (danach)
                   danach(d);
               ok->click();
-              if (d->isVisible())
-                  d->reject();
-          })
-    {
+              return d->result();
+        };
     }
+    ~Fragefahrer() { fragen_->dialog = nullptr; }
+    Fragefahrer(const Fragefahrer&) = delete;
+    Fragefahrer& operator=(const Fragefahrer&) = delete;
     Frage frage;
 
 private:
-    Dialogfahrer<Kalenderdialog> fahrer_;
+    Skriptfragen* fragen_;
 };
 
 std::string ohneDtstamp(const QByteArray& datei)
@@ -184,7 +190,7 @@ void TestKalenderbefehl::exportSchreibtDatei()
     fenster->stundenplan().ersetzen(titel, t, fenster->aktuelleDatei());
 
     const QDate von(2026, 10, 14), bis(2027, 2, 5);
-    Fragefahrer frage(von, bis);
+    Fragefahrer frage(fragen, von, bis);
     const Ausgang a = ausfuehren("kalender1", pfad(gewaehlt));
     QVERIFY(frage.frage.gesehen);
     QVERIFY(frage.frage.okFrei);
@@ -240,8 +246,6 @@ void TestKalenderbefehl::bericht_data()
 
 void TestKalenderbefehl::bericht()
 {
-    // Through the real dialogs.
-    echteDialoge();
     QFETCH(int, beginn);
     QFETCH(int, dauer);
     QFETCH(QByteArray, tag);
@@ -253,7 +257,7 @@ void TestKalenderbefehl::bericht()
     t.plan[1] = eintrag(tag.constData(), beginn, "Fraglich", 0, dauer);
     fenster->stundenplan().ersetzen(QStringLiteral("Plan"), t, fenster->aktuelleDatei());
 
-    Fragefahrer frage(QDate(2026, 10, 14), QDate(2026, 10, 16));
+    Fragefahrer frage(fragen, QDate(2026, 10, 14), QDate(2026, 10, 16));
     const Ausgang a = ausfuehren("kalender1", pfad(QStringLiteral("plan.ics")));
     QVERIFY(a.genommen);
     QVERIFY(a.gezeigt);
@@ -267,23 +271,18 @@ void TestKalenderbefehl::bericht()
 
 void TestKalenderbefehl::langerBerichtMitDetails()
 {
-    // Through the real dialogs.
-    echteDialoge();
     plantabelle t;
     t.anzahl = 40;
     for (int i = 0; i < t.anzahl; ++i)
         t.plan[static_cast<std::size_t>(i)] = eintrag("Mo", 495, "Leer", 0, -i);
     fenster->stundenplan().ersetzen(QStringLiteral("Plan"), t, fenster->aktuelleDatei());
 
-    QString text, details;
-    Dialogfahrer<QMessageBox> box([&](QMessageBox* b) {
-        text = b->text();
-        details = b->detailedText();
-        b->accept();
-    });
-    Fragefahrer frage(QDate(2026, 10, 14), QDate(2027, 2, 5));
+    Fragefahrer frage(fragen, QDate(2026, 10, 14), QDate(2027, 2, 5));
     ausfuehren("kalender1", pfad(QStringLiteral("plan.ics")));
-    QVERIFY(box.gesehen());
+    QCOMPARE(fragen->meldungen.size(), 1);
+    QCOMPARE(fragen->meldungen.first().symbol, QMessageBox::Warning);
+    const QString text = fragen->meldungen.first().text;
+    const QString details = fragen->meldungen.first().details;
     const QStringList zeilen = text.split(QLatin1Char('\n'));
     QCOMPARE(zeilen.size(), 26);
     QCOMPARE(zeilen.first(), QStringLiteral("40 Einträge wurden nicht exportiert:"));
@@ -295,12 +294,10 @@ void TestKalenderbefehl::langerBerichtMitDetails()
 
 void TestKalenderbefehl::vorschlagUndGemerkterZeitraum()
 {
-    // Through the real dialogs.
-    echteDialoge();
     // No period remembered: the usual one of the semester running or next.
     const vorlesungstage ueblich = uebliche_vorlesungstage(QDate::currentDate());
     {
-        Fragefahrer frage(QDate(2098, 10, 13), QDate(2099, 2, 6));
+        Fragefahrer frage(fragen, QDate(2098, 10, 13), QDate(2099, 2, 6));
         ausfuehren("kalender1", QString());  // the save dialog is cancelled
         QVERIFY(frage.frage.gesehen);
         QCOMPARE(frage.frage.titel, QStringLiteral("Kalender exportieren"));
@@ -315,7 +312,7 @@ void TestKalenderbefehl::vorschlagUndGemerkterZeitraum()
     // in the user's settings.
     neuesFenster();
     {
-        Fragefahrer frage{QDate(), QDate()};
+        Fragefahrer frage{fragen, QDate(), QDate()};
         ausfuehren("kalender1", QString());
         QCOMPARE(frage.frage.von, QDate(2098, 10, 13));
         QCOMPARE(frage.frage.bis, QDate(2099, 2, 6));
@@ -327,7 +324,7 @@ void TestKalenderbefehl::vorschlagUndGemerkterZeitraum()
     einstellungen().setValue(QStringLiteral("kalender/erster_vorlesungstag"), QStringLiteral("2001-04-17"));
     einstellungen().setValue(QStringLiteral("kalender/letzter_vorlesungstag"), QStringLiteral("2001-07-20"));
     {
-        Fragefahrer frage{QDate(), QDate()};
+        Fragefahrer frage{fragen, QDate(), QDate()};
         ausfuehren("kalender1", QString());
         QCOMPARE(frage.frage.von, ueblich.von);
         QCOMPARE(frage.frage.bis, ueblich.bis);
@@ -335,7 +332,7 @@ void TestKalenderbefehl::vorschlagUndGemerkterZeitraum()
     // So does a broken one, and one beyond the days the dialog allows.
     einstellungen().setValue(QStringLiteral("kalender/erster_vorlesungstag"), QStringLiteral("gestern"));
     {
-        Fragefahrer frage{QDate(), QDate()};
+        Fragefahrer frage{fragen, QDate(), QDate()};
         ausfuehren("kalender1", QString());
         QCOMPARE(frage.frage.von, ueblich.von);
     }
@@ -347,15 +344,13 @@ void TestKalenderbefehl::vorschlagUndGemerkterZeitraum()
 
 void TestKalenderbefehl::letzterVorErstemAbgelehnt()
 {
-    // Through the real dialogs.
-    echteDialoge();
     fenster->stundenplan().ersetzen(QStringLiteral("Plan"), tabelleAus({eintrag("Mo", 495, "Analysis")}), fenster->aktuelleDatei());
     const auto vorher = bestand(verzeichnis->path());
     bool okWiederFrei = false;
     QString hinweisDanach;
     // 5 February before 14 October: OK is off and a line says why; a day
     // that mends it frees OK again, but the test cancels.
-    Fragefahrer frage(QDate(2027, 2, 5), QDate(2026, 10, 14), [&](Kalenderdialog* d) {
+    Fragefahrer frage(fragen, QDate(2027, 2, 5), QDate(2026, 10, 14), [&](Kalenderdialog* d) {
         auto* letzter = d->findChild<QDateEdit*>(QStringLiteral("letzterVorlesungstag"));
         letzter->setDate(QDate(2027, 2, 5));  // one-day period: fine
         okWiederFrei = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled();
@@ -376,22 +371,20 @@ void TestKalenderbefehl::letzterVorErstemAbgelehnt()
 
 void TestKalenderbefehl::abbrechenSchreibtNichts()
 {
-    // Through the real dialogs.
-    echteDialoge();
     fenster->stundenplan().ersetzen(QStringLiteral("Plan"), tabelleAus({eintrag("Mo", 495, "Analysis")}), fenster->aktuelleDatei());
     const QString name = pfad(QStringLiteral("plan.ics"));
     QVERIFY(schreiben(name, "alter Inhalt"));
     const auto vorher = bestand(verzeichnis->path());
     {
         // Cancelled at the period question: no save dialog.
-        Fragefahrer frage{QDate(), QDate()};
+        Fragefahrer frage{fragen, QDate(), QDate()};
         const Ausgang a = ausfuehren("kalender1", name);
         QVERIFY(frage.frage.gesehen);
         QVERIFY(!a.dialog);
     }
     {
         // Cancelled at the save dialog.
-        Fragefahrer frage(QDate(2026, 10, 14), QDate(2027, 2, 5));
+        Fragefahrer frage(fragen, QDate(2026, 10, 14), QDate(2027, 2, 5));
         const Ausgang a = ausfuehren("kalender1", QString());
         QVERIFY(a.dialog && !a.genommen);
         QVERIFY(!a.gezeigt);
@@ -401,11 +394,9 @@ void TestKalenderbefehl::abbrechenSchreibtNichts()
 
 void TestKalenderbefehl::schreibfehlerMeldung()
 {
-    // Through the real dialogs.
-    echteDialoge();
     fenster->stundenplan().ersetzen(QStringLiteral("Plan"), tabelleAus({eintrag("Mo", 495, "Analysis")}), fenster->aktuelleDatei());
     const QString name = pfad(QStringLiteral("fehlt/plan.ics"));
-    Fragefahrer frage(QDate(2026, 10, 14), QDate(2027, 2, 5));
+    Fragefahrer frage(fragen, QDate(2026, 10, 14), QDate(2027, 2, 5));
     const Ausgang a = ausfuehren("kalender1", name, true);
     QVERIFY(a.gezeigt);
     QCOMPARE(a.symbol, int(QMessageBox::Critical));
@@ -496,8 +487,6 @@ void TestKalenderbefehl::freieZeitenVorschlag_data()
 
 void TestKalenderbefehl::freieZeitenVorschlag()
 {
-    // Through the real dialogs.
-    echteDialoge();
     QFETCH(QDate, von);
     QFETCH(QDate, bis);
     QFETCH(QString, gemerkt);
@@ -510,7 +499,7 @@ void TestKalenderbefehl::freieZeitenVorschlag()
         einstellungen().setValue(QStringLiteral("kalender/vorlesungsfrei"), teile.mid(2).join(' '));
     }
     QStringList gezeigt;
-    Fragefahrer frage(von, bis, [&](Kalenderdialog* d) {
+    Fragefahrer frage(fragen, von, bis, [&](Kalenderdialog* d) {
         auto* freie = d->findChild<QListWidget*>(QStringLiteral("freieZeiten"));
         for (int i = 0; i < freie->count(); ++i)
             gezeigt << freie->item(i)->text();
@@ -524,8 +513,6 @@ void TestKalenderbefehl::freieZeitenVorschlag()
 // again; a free period removed stays removed.
 void TestKalenderbefehl::landUndFreieZeiten()
 {
-    // Through the real dialogs.
-    echteDialoge();
     const plantabelle t = tabelleAus({eintrag("Mo", 495, "Analysis"), eintrag("Mi", 600, "Algebra"),
                                       eintrag("Fr", 840, "Numerik")});
     fenster->stundenplan().ersetzen(QStringLiteral("Plan"), t, fenster->aktuelleDatei());
@@ -533,7 +520,7 @@ void TestKalenderbefehl::landUndFreieZeiten()
 
     QStringList laender;
     QString landName;
-    Fragefahrer frage(von, bis, [&](Kalenderdialog* d) {
+    Fragefahrer frage(fragen, von, bis, [&](Kalenderdialog* d) {
         auto* land = d->findChild<QComboBox*>(QStringLiteral("bundeslandFeld"));
         landName = land->accessibleName();
         for (int i = 0; i < land->count(); ++i)
@@ -567,7 +554,7 @@ void TestKalenderbefehl::landUndFreieZeiten()
     QStringList gezeigt;
     bool entfernenVorher = true, entfernenDanach = false;
     {
-        Fragefahrer wieder(von, bis, [&](Kalenderdialog* d) {
+        Fragefahrer wieder(fragen, von, bis, [&](Kalenderdialog* d) {
             land = d->findChild<QComboBox*>(QStringLiteral("bundeslandFeld"))->currentText();
             auto* freie = d->findChild<QListWidget*>(QStringLiteral("freieZeiten"));
             for (int i = 0; i < freie->count(); ++i)
@@ -592,7 +579,7 @@ void TestKalenderbefehl::landUndFreieZeiten()
              QStringLiteral("2027-10-12"));
     // And without a state again.
     {
-        Fragefahrer ohne(QDate(2027, 10, 12), bis, [](Kalenderdialog* d) {
+        Fragefahrer ohne(fragen, QDate(2027, 10, 12), bis, [](Kalenderdialog* d) {
             d->findChild<QComboBox*>(QStringLiteral("bundeslandFeld"))->setCurrentIndex(0);
         });
         ausfuehren("kalender1", QString());
@@ -605,14 +592,12 @@ void TestKalenderbefehl::landUndFreieZeiten()
 // says why; the days are those of the lecture period's fields.
 void TestKalenderbefehl::freieZeitPruefen()
 {
-    // Through the real dialogs.
-    echteDialoge();
     bool hinzuFrei = true, hinzuWieder = false;
     QString hinweis, hinweisDanach;
     QStringList namen;
     int gezeigt = -1;
     QDate kleinster, groesster;
-    Fragefahrer frage(QDate(2027, 4, 12), QDate(2027, 7, 16), [&](Kalenderdialog* d) {
+    Fragefahrer frage(fragen, QDate(2027, 4, 12), QDate(2027, 7, 16), [&](Kalenderdialog* d) {
         auto* von = d->findChild<QDateEdit*>(QStringLiteral("freiVon"));
         auto* bis = d->findChild<QDateEdit*>(QStringLiteral("freiBis"));
         auto* hinzu = d->findChild<QPushButton*>(QStringLiteral("freiHinzufuegen"));
