@@ -118,8 +118,8 @@ private slots:
     void titelUndVorschlag();
     void speichernUndOeffnen_data();
     void speichernUndOeffnen();
-    void speichernHaengtEndungAn_data();
-    void speichernHaengtEndungAn();
+    void endungJeBefehl_data();
+    void endungJeBefehl();
     void speichernUeberLaengerenPlan();
     void wocheBleibtNachAendern();
     void oeffnen_data();
@@ -379,35 +379,70 @@ void TestDateibefehle::speichernUndOeffnen()
         QCOMPARE(fenster->tabelle().plan[i].Farbe, t.plan[i].Farbe);
 }
 
-void TestDateibefehle::speichernHaengtEndungAn_data()
+// Every command that writes a file adds its extension by the one rule
+// (endung_ergaenzen, whose own table is in test_dateien) to the name typed.
+void TestDateibefehle::endungJeBefehl_data()
 {
+    QTest::addColumn<QByteArray>("befehl");
     QTest::addColumn<QString>("gewaehlt");
     QTest::addColumn<QString>("geschrieben");
 
-    QTest::newRow("no extension") << "plan" << "plan.ini";
-    QTest::newRow(".ini") << "plan.ini" << "plan.ini";
-    QTest::newRow(".INI is another extension") << "plan.INI" << "plan.INI.ini";
-    QTest::newRow(".Ini") << "plan.Ini" << "plan.Ini.ini";
-    QTest::newRow("other extension") << "plan.txt" << "plan.txt.ini";
-    QTest::newRow(".ini inside the name") << "plan.ini.alt" << "plan.ini.alt.ini";
-    QTest::newRow("dot in the folder only") << "ordner.ini/plan" << "ordner.ini/plan.ini";
+    const struct {
+        const char* name;
+        const char* aktion;
+        const char* endung;
+        const char* andere;
+    } befehle[] = {{"Save", "speichern1", ".ini", ".txt"},
+                   {"PostScript portrait", "portrait", ".ps", ".ini"},
+                   {"PostScript landscape", "landscape", ".ps", ".pdf"},
+                   {"PDF", "pdf", ".pdf", ".ps"},
+                   {"calendar", "kalender1", ".ics", ".ini"}};
+    for (const auto& b : befehle) {
+        const QString endung = QString::fromLatin1(b.endung);
+        const auto row = [&](const char* was) {
+            return &(QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(b.name, was))) << QByteArray(b.aktion));
+        };
+        *row("no extension") << "plan" << "plan" + endung;
+        *row("its own kept") << "plan" + endung << "plan" + endung;
+        *row("its own in capitals is another") << "plan" + endung.toUpper() << "plan" + endung.toUpper() + endung;
+        *row("another extension") << "plan" + QString::fromLatin1(b.andere)
+                                  << "plan" + QString::fromLatin1(b.andere) + endung;
+    }
+    QTest::newRow("Save: .Ini") << QByteArray("speichern1") << "plan.Ini" << "plan.Ini.ini";
+    QTest::newRow("Save: .ini inside the name") << QByteArray("speichern1") << "plan.ini.alt" << "plan.ini.alt.ini";
+    QTest::newRow("Save: dot in the folder only") << QByteArray("speichern1") << "ordner.ini/plan" << "ordner.ini/plan.ini";
+    QTest::newRow("PostScript portrait: ends in a dot") << QByteArray("portrait") << "plan." << "plan..ps";
 }
 
-void TestDateibefehle::speichernHaengtEndungAn()
+void TestDateibefehle::endungJeBefehl()
 {
+    QFETCH(QByteArray, befehl);
     QFETCH(QString, gewaehlt);
     QFETCH(QString, geschrieben);
 
     if (gewaehlt.contains('/'))
         QVERIFY(QDir(verzeichnis->path()).mkpath(QFileInfo(gewaehlt).path()));
     fenster->stundenplan().ersetzen("Endung", tabelleAus({eintrag("Di", 600, "X", 0)}), fenster->aktuelleDatei());
-    ausfuehren("speichern1", pfad(gewaehlt));
+    // The calendar's period as suggested.
+    fragen->dialog = [](QDialog&) { return int(QDialog::Accepted); };
+    const Ausgang a = ausfuehren(befehl.constData(), pfad(gewaehlt));
+    QVERIFY(a.dialog && a.genommen);
+    QVERIFY2(!a.gezeigt, qPrintable(a.text));
 
-    QMap<QString, QByteArray> erwartet;
+    QStringList erwartet;
     if (gewaehlt.contains('/'))
-        erwartet.insert(QFileInfo(gewaehlt).path(), "<dir>");
-    erwartet.insert(geschrieben, bytes(plan_schreiben("Endung", fenster->tabelle())));
-    QCOMPARE(bestand(verzeichnis->path()), erwartet);
+        erwartet << QFileInfo(gewaehlt).path();
+    erwartet << geschrieben;
+    QStringList da = bestand(verzeichnis->path()).keys();
+    QCOMPARE(da, erwartet);
+    const QByteArray inhalt = lesen(pfad(geschrieben));
+    const QByteArray anfang = befehl == "speichern1" ? QByteArray("[") : befehl == "pdf" ? QByteArray("%PDF-")
+                              : befehl == "kalender1" ? QByteArray("BEGIN:VCALENDAR\r\n")
+                                                      : QByteArray("%!PS-Adobe-2.0\r\n");
+    QVERIFY2(inhalt.startsWith(anfang), inhalt.left(20).constData());
+    if (befehl != "speichern1")
+        return;
+    QCOMPARE(inhalt, bytes(plan_schreiben("Endung", fenster->tabelle())));
 
     // Open takes the name as chosen: without the extension it finds nothing.
     if (gewaehlt != geschrieben) {

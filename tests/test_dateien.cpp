@@ -1,5 +1,6 @@
 // The safe writer every file of the program goes through, on its own: what a
-// replaced file keeps, and what a new one gets.
+// replaced file keeps, and what a new one gets; and the rule by which every
+// command that writes a file adds its extension.
 #include "dokument/dateien.h"
 
 #include "fenstertest.h"
@@ -32,6 +33,8 @@ private slots:
     void schreibschutz_data();
     void schreibschutz();
     void erweiterteAttribute();
+    void endungErgaenzen_data();
+    void endungErgaenzen();
 
 private:
     QString pfad(const QString& name) const { return tmp->filePath(name); }
@@ -201,6 +204,36 @@ void TestDateien::erweiterteAttribute()
     QCOMPARE(::getxattr(name.constData(), "user.horalo.herkunft", wert, sizeof wert), ssize_t(10));
     QCOMPARE(QByteArray(wert, 10), QByteArray("Semester 3"));
     QCOMPARE(::getxattr(name.constData(), "user.horalo.leer", wert, sizeof wert), ssize_t(0));
+}
+
+// The extension is added unless the last path component ends in exactly it:
+// compared with case, from its last "." on.
+void TestDateien::endungErgaenzen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("endung");
+    QTest::addColumn<QString>("ergebnis");
+
+    QTest::newRow("no extension") << "/d/plan" << ".ini" << "/d/plan.ini";
+    QTest::newRow("its own extension") << "/d/plan.ini" << ".ini" << "/d/plan.ini";
+    QTest::newRow("its own in capitals is another") << "/d/plan.INI" << ".ini" << "/d/plan.INI.ini";
+    QTest::newRow("its own, mixed case") << "/d/plan.Ini" << ".ini" << "/d/plan.Ini.ini";
+    QTest::newRow("another extension") << "/d/plan.txt" << ".ini" << "/d/plan.txt.ini";
+    QTest::newRow("its own inside the name") << "/d/plan.ini.alt" << ".ini" << "/d/plan.ini.alt.ini";
+    QTest::newRow("its own in the folder only") << "/d/ordner.ini/plan" << ".ini" << "/d/ordner.ini/plan.ini";
+    QTest::newRow("ends in a dot") << "/d/plan." << ".ps" << "/d/plan..ps";
+    QTest::newRow("PostScript in capitals") << "/d/plan.PS" << ".ps" << "/d/plan.PS.ps";
+    QTest::newRow("PDF kept") << "/d/plan.pdf" << ".pdf" << "/d/plan.pdf";
+    QTest::newRow("a PDF's name for PostScript") << "/d/plan.pdf" << ".ps" << "/d/plan.pdf.ps";
+    QTest::newRow("calendar in capitals") << "/d/plan.ICS" << ".ics" << "/d/plan.ICS.ics";
+    QTest::newRow("a name that is the extension alone") << "/d/.ics" << ".ics" << "/d/.ics";
+}
+
+void TestDateien::endungErgaenzen()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, endung);
+    QTEST(endung_ergaenzen(name, endung), "ergebnis");
 }
 
 QTEST_MAIN(TestDateien)

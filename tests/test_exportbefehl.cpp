@@ -55,8 +55,8 @@ private slots:
 
     void exportSchreibtDatei_data();
     void exportSchreibtDatei();
-    void endung_data();
-    void endung();
+    void speicherdialog_data();
+    void speicherdialog();
     void abbrechenSchreibtNichts();
     void letzterNameWirdAngeboten();
     void dateitypNacheinander_data();
@@ -128,8 +128,6 @@ void TestExportbefehl::exportSchreibtDatei_data()
 // clock's text in both date places.
 void TestExportbefehl::exportSchreibtDatei()
 {
-    // Through the real dialogs.
-    echteDialoge();
     QFETCH(QByteArray, item);
     QFETCH(QByteArray, ausrichtung);
 
@@ -138,12 +136,9 @@ void TestExportbefehl::exportSchreibtDatei()
     const QString name = pfad(QStringLiteral("woche.ps"));
 
     const Ausgang m = ausfuehren(item.constData(), name);
-    QVERIFY(exportdialog(m));
+    QCOMPARE(m.dialogname, QStringLiteral("SaveDialog1"));
     QVERIFY(m.genommen);
     QCOMPARE(m.filter, QStringList{QStringLiteral("Postscript (*.ps)")});
-    QCOMPARE(m.filteranzeige, QStringLiteral("Postscript"));
-    QCOMPARE(m.endung, QString());
-    QVERIFY(m.ohneRueckfrage);
     QVERIFY(!m.gezeigt);
 
     const QByteArray datei = lesen(name);
@@ -173,42 +168,51 @@ void TestExportbefehl::exportSchreibtDatei()
     QCOMPARE(inhalt(), QStringList{QStringLiteral("woche.ps")});
 }
 
-void TestExportbefehl::endung_data()
+// The real save dialog, as Save and every export set it up: Save's own
+// dialog object, asking for a name to save to without a question of its own
+// (the command asks), Qt's own dialog rather than the desktop's, the file
+// type shown as the command means it, no extension of its own; cancelled,
+// nothing is written.
+void TestExportbefehl::speicherdialog_data()
 {
-    QTest::addColumn<QString>("gewaehlt");
-    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QByteArray>("befehl");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("anzeige");
 
-    QTest::newRow("no extension") << QStringLiteral("plan") << QStringLiteral("plan.ps");
-    QTest::newRow(".ps kept") << QStringLiteral("plan.ps") << QStringLiteral("plan.ps");
-    QTest::newRow(".PS in capitals gets .ps") << QStringLiteral("plan.PS") << QStringLiteral("plan.PS.ps");
-    QTest::newRow("other extension") << QStringLiteral("plan.ini") << QStringLiteral("plan.ini.ps");
-    QTest::newRow("ends in a dot") << QStringLiteral("plan.") << QStringLiteral("plan..ps");
+    QTest::newRow("Save") << QByteArray("speichern1") << "Horalo (*.ini)" << "Horalo (*.ini)";
+    QTest::newRow("PostScript portrait") << QByteArray("portrait") << "Postscript (*.ps)" << "Postscript";
+    QTest::newRow("PostScript landscape") << QByteArray("landscape") << "Postscript (*.ps)" << "Postscript";
+    QTest::newRow("PDF") << QByteArray("pdf") << "PDF (*.pdf)" << "PDF (*.pdf)";
+    QTest::newRow("calendar") << QByteArray("kalender1") << "iCalendar (*.ics)" << "iCalendar (*.ics)";
 }
 
-void TestExportbefehl::endung()
+void TestExportbefehl::speicherdialog()
 {
-    // Through the real dialogs.
     echteDialoge();
-    QFETCH(QString, gewaehlt);
-    QFETCH(QString, datei);
-
+    QFETCH(QByteArray, befehl);
+    QFETCH(QString, filter);
+    QFETCH(QString, anzeige);
     fenster->stundenplan().ersetzen(QStringLiteral("T"), exportbeispiel::woche(), fenster->aktuelleDatei());
-    const Ausgang m = ausfuehren("portrait", pfad(gewaehlt));
+    // The calendar's period as suggested: the file dialog is the point here.
+    fragen->dialog = [](QDialog&) { return int(QDialog::Accepted); };
+    const Ausgang m = ausfuehren(befehl.constData(), QString());
     QVERIFY(exportdialog(m));
-    QVERIFY(m.genommen);
+    QCOMPARE(m.art, int(QFileDialog::AnyFile));
+    QCOMPARE(m.filter, QStringList{filter});
+    QCOMPARE(m.filteranzeige, anzeige);
+    QCOMPARE(m.endung, QString());
+    QVERIFY(m.ohneRueckfrage);
     QVERIFY(!m.gezeigt);
-    QCOMPARE(inhalt(), QStringList{datei});
-    QVERIFY(lesen(pfad(datei)).startsWith("%!PS-Adobe-2.0\r\n"));
+    QCOMPARE(inhalt(), QStringList());
 }
 
 void TestExportbefehl::abbrechenSchreibtNichts()
 {
-    // Through the real dialogs.
-    echteDialoge();
     fenster->stundenplan().ersetzen(QStringLiteral("T"), exportbeispiel::woche(), fenster->aktuelleDatei());
     const plantabelle vorher = fenster->tabelle();
     const Ausgang m = ausfuehren("landscape", QString());
-    QVERIFY(exportdialog(m));
+    QCOMPARE(m.dialogname, QStringLiteral("SaveDialog1"));
+    QVERIFY(m.dialog && !m.genommen);
     QVERIFY(!m.gezeigt);
     QCOMPARE(inhalt(), QStringList());
     QCOMPARE(fenster->tabelle().anzahl, vorher.anzahl);

@@ -46,7 +46,8 @@ struct Frage {
 // runs before OK for checks of the changed dialog.
 class Fragefahrer {
 public:
-    Fragefahrer(Skriptfragen* fragen, QDate von, QDate bis, std::function<void(Kalenderdialog*)> danach = {})
+    // `fragen` is the fixture's, which a new window replaces.
+    Fragefahrer(Skriptfragen*& fragen, QDate von, QDate bis, std::function<void(Kalenderdialog*)> danach = {})
         : fragen_(fragen)
     {
         fragen_->dialog = [this, von, bis, danach](QDialog& dialog) {
@@ -80,13 +81,17 @@ public:
               return d->result();
         };
     }
-    ~Fragefahrer() { fragen_->dialog = nullptr; }
+    ~Fragefahrer()
+    {
+        if (fragen_)
+            fragen_->dialog = nullptr;
+    }
     Fragefahrer(const Fragefahrer&) = delete;
     Fragefahrer& operator=(const Fragefahrer&) = delete;
     Frage frage;
 
 private:
-    Skriptfragen* fragen_;
+    Skriptfragen*& fragen_;
 };
 
 std::string ohneDtstamp(const QByteArray& datei)
@@ -107,7 +112,6 @@ private slots:
     void cleanup();
 
     void menuepunkt();
-    void exportSchreibtDatei_data();
     void exportSchreibtDatei();
     void bericht_data();
     void bericht();
@@ -163,26 +167,14 @@ void TestKalenderbefehl::menuepunkt()
     QVERIFY(namen.indexOf(QStringLiteral("kalender1")) > namen.indexOf(QStringLiteral("landscape")));
 }
 
-void TestKalenderbefehl::exportSchreibtDatei_data()
-{
-    QTest::addColumn<QString>("gewaehlt");
-    QTest::addColumn<QString>("datei");
-
-    QTest::newRow("no extension") << QStringLiteral("plan") << QStringLiteral("plan.ics");
-    QTest::newRow(".ics kept") << QStringLiteral("plan.ics") << QStringLiteral("plan.ics");
-    QTest::newRow(".ICS in capitals gets .ics") << QStringLiteral("plan.ICS")
-                                                << QStringLiteral("plan.ICS.ics");
-    QTest::newRow("other extension") << QStringLiteral("plan.ini") << QStringLiteral("plan.ini.ics");
-}
-
+// The extension rule of every command: test_dateibefehle's endungJeBefehl;
+// the real dialog's file type: test_exportbefehl's speicherdialog.
 // The file is the export function's for the window's table, title and
 // period; only DTSTAMP, the moment of writing, may differ.
 void TestKalenderbefehl::exportSchreibtDatei()
 {
-    // Through the real dialogs.
-    echteDialoge();
-    QFETCH(QString, gewaehlt);
-    QFETCH(QString, datei);
+    const QString gewaehlt = QStringLiteral("plan");
+    const QString datei = QStringLiteral("plan.ics");
 
     const QString titel = QStringLiteral("Wintersemester, Gruppe; 3 \\ Übung");
     const plantabelle t = tabelleAus({eintrag("Mo", 495, "Analysis I"), eintrag("Mi", 600, "Algebra"),
@@ -198,8 +190,6 @@ void TestKalenderbefehl::exportSchreibtDatei()
     QVERIFY(a.dialog && a.genommen);
     QCOMPARE(a.dialogname, QStringLiteral("SaveDialog1"));
     QCOMPARE(a.filter, QStringList{QStringLiteral("iCalendar (*.ics)")});
-    QCOMPARE(a.filteranzeige, QStringLiteral("iCalendar (*.ics)"));
-    QVERIFY(a.ohneRueckfrage);
     QVERIFY2(!a.gezeigt, qPrintable(a.text));  // every entry has its event
 
     QCOMPARE(QDir(verzeichnis->path()).entryList(QDir::Files), QStringList{datei});

@@ -87,7 +87,6 @@ private slots:
     void init() { fensterAuf(); }
     void cleanup() { fensterZu(); }
 
-    void pdfExport_data();
     void pdfExport();
     void pdfFehlschlagLaesstAlteDatei();
     void druckenAbbrechenDrucktNichts();
@@ -148,28 +147,17 @@ private:
     }
 };
 
-void TestSeitenbefehle::pdfExport_data()
-{
-    QTest::addColumn<QString>("gewaehlt");
-    QTest::addColumn<QString>("datei");
-    QTest::newRow("no extension") << QStringLiteral("plan") << QStringLiteral("plan.pdf");
-    QTest::newRow(".pdf kept") << QStringLiteral("plan.pdf") << QStringLiteral("plan.pdf");
-    QTest::newRow(".PDF in capitals gets .pdf") << QStringLiteral("plan.PDF") << QStringLiteral("plan.PDF.pdf");
-    QTest::newRow("other extension") << QStringLiteral("plan.ps") << QStringLiteral("plan.ps.pdf");
-}
-
+// The extension rule of every command: test_dateibefehle's endungJeBefehl;
+// the real dialog's file type: test_exportbefehl's speicherdialog.
 void TestSeitenbefehle::pdfExport()
 {
-    // Through the real dialogs.
-    echteDialoge();
-    QFETCH(QString, gewaehlt);
-    QFETCH(QString, datei);
+    const QString gewaehlt = QStringLiteral("plan");
+    const QString datei = QStringLiteral("plan.pdf");
     fenster->stundenplan().ersetzen(QStringLiteral("Wochenplan Übung €"), seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
     const Ausgang a = ausfuehren("pdf", pfad(gewaehlt));
     QVERIFY(a.dialog && a.genommen);
     QCOMPARE(a.dialogname, QStringLiteral("SaveDialog1"));
     QCOMPARE(a.filter, QStringList{QStringLiteral("PDF (*.pdf)")});
-    QCOMPARE(a.filteranzeige, QStringLiteral("PDF (*.pdf)"));
     QVERIFY(!a.gezeigt);
     QCOMPARE(QDir(verzeichnis->path()).entryList(QDir::Files), QStringList{datei});
     const QByteArray pdf = lesen(pfad(datei));
