@@ -14,6 +14,10 @@
 #include <horalo/version.h>
 
 #include <QtTest>
+
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QtWidgets>
 
 #ifdef Q_OS_UNIX
@@ -299,6 +303,14 @@ void TestBefehlszeile::umwandeln_data()
         << "voll.ps" << "ps";
     QTest::newRow("PDF") << QStringList{"--export", "$D/neu.pdf", "$D/plan.ini"} << 0 << "" << "neu.pdf"
                          << "pdf";
+    QTest::newRow("PNG, A4 landscape at 300 dpi")
+        << QStringList{"--export", "$D/woche.png", "$D/plan.ini"} << 0 << "" << "woche.png" << "png 3508x2480";
+    QTest::newRow("SVG of a phone's size, dark")
+        << QStringList{"--export", "$D/woche.SVG", "--groesse", "1080x2400", "--dunkel", "$D/plan.ini"} << 0 << ""
+        << "woche.SVG" << "svg 1080x2400 dunkel";
+    QTest::newRow("PNG of a size of one's own, dark")
+        << QStringList{"--dunkel", "--groesse=800x600", "--export", "$D/klein.png", "$D/plan.ini"} << 0 << ""
+        << "klein.png" << "png 800x600 dunkel";
     QTest::newRow("timetable file, as Save writes it")
         << QStringList{"--export", "$D/neu.ini", "$D/plan.ini"} << 0 << "" << "neu.ini" << "ini";
     QTest::newRow("timetable file of the first 101")
@@ -326,7 +338,28 @@ void TestBefehlszeile::umwandeln_data()
 
     QTest::newRow("unknown kind of output")
         << QStringList{"--export", "$D/alt.txt", "$D/plan.ini"} << 2
-        << aufruf("Die Endung von „$D/alt.txt“ nennt keine Ausgabeart (.ps, .pdf, .ics, .ini).") << "alt.txt" << "-";
+        << aufruf("Die Endung von „$D/alt.txt“ nennt keine Ausgabeart (.ps, .pdf, .png, .svg, .ics, .ini).") << "alt.txt" << "-";
+    QTest::newRow("--groesse for PostScript")
+        << QStringList{"--export", "$D/alt.ps", "--groesse", "1080x2400", "$D/plan.ini"} << 2
+        << aufruf("--groesse und --dunkel gelten nur für .png und .svg.") << "alt.ps" << "alte Ausgabe";
+    QTest::newRow("--dunkel for a PDF")
+        << QStringList{"--export", "$D/neu.pdf", "--dunkel", "$D/plan.ini"} << 2
+        << aufruf("--groesse und --dunkel gelten nur für .png und .svg.") << "neu.pdf" << "-";
+    QTest::newRow("--groesse not a size")
+        << QStringList{"--export", "$D/neu.png", "--groesse", "1080 mal 2400", "$D/plan.ini"} << 2
+        << aufruf("„1080 mal 2400“ ist keine Größe der Form BREITExHOEHE mit 200 bis 10000 Pixeln je Seite.")
+        << "neu.png" << "-";
+    QTest::newRow("--groesse too small")
+        << QStringList{"--export", "$D/neu.png", "--groesse", "199x2400", "$D/plan.ini"} << 2
+        << aufruf("„199x2400“ ist keine Größe der Form BREITExHOEHE mit 200 bis 10000 Pixeln je Seite.")
+        << "neu.png" << "-";
+    QTest::newRow("--groesse too large")
+        << QStringList{"--export", "$D/neu.svg", "--groesse", "10001x200", "$D/plan.ini"} << 2
+        << aufruf("„10001x200“ ist keine Größe der Form BREITExHOEHE mit 200 bis 10000 Pixeln je Seite.")
+        << "neu.svg" << "-";
+    QTest::newRow("--groesse twice")
+        << QStringList{"--export", "$D/neu.png", "--groesse", "800x600", "--groesse", "900x600", "$D/plan.ini"}
+        << 2 << aufruf("--groesse nur einmal, nicht 2-mal.") << "neu.png" << "-";
     QTest::newRow("no timetable file") << QStringList{"--export", "$D/alt.ps"} << 2
                                        << aufruf("Welche Stundenplandatei? DATEI fehlt.") << "alt.ps"
                                        << "alte Ausgabe";
@@ -502,6 +535,35 @@ void TestBefehlszeile::umwandeln()
         QVERIFY2(text.contains("Sommer") && text.contains("Analysis") && text.contains("<Uhr>"),
                  text.constData());
         QCOMPARE(text, pdfText(pfad("fenster.pdf")));
+    } else if (inhalt.startsWith("png") || inhalt.startsWith("svg")) {
+        // A picture of the size asked for, its title inside, on a dark
+        // sheet when asked.
+        const QStringList teile = inhalt.split(' ');
+        const QStringList masse = teile.at(1).split('x');
+        const QSize soll(masse.at(0).toInt(), masse.at(1).toInt());
+        const bool dunkel = teile.contains("dunkel");
+        QImage bild;
+        const QByteArray datei = lesen(ziel);
+        if (teile.first() == "png") {
+            QVERIFY(datei.startsWith("\x89PNG"));
+            QVERIFY(bild.loadFromData(datei, "PNG"));
+            QCOMPARE(bild.text("Title"), QStringLiteral("Sommer – Plan"));
+            QVERIFY2(QDateTime::fromString(bild.text("Creation Time"), Qt::ISODate).isValid(),
+                     qPrintable(bild.text("Creation Time")));
+        } else {
+            QVERIFY(datei.contains("<svg"));
+            QVERIFY2(datei.contains("<title>Sommer \xE2\x80\x93 Plan</title>"), datei.left(600).constData());
+            // Real text: the title drawn as a text element.
+            QVERIFY(datei.contains(">Sommer \xE2\x80\x93 Plan</text>"));
+            QSvgRenderer leser(datei);
+            QVERIFY(leser.isValid());
+            QCOMPARE(leser.defaultSize(), soll);
+            bild = QImage(soll, QImage::Format_RGB32);
+            QPainter p(&bild);
+            leser.render(&p);
+        }
+        QCOMPARE(bild.size(), soll);
+        QCOMPARE(qGray(bild.pixel(2, bild.height() - 2)) < 80, dunkel);
     } else if (inhalt == "ini") {
         // The window's Save of the same file writes the same bytes.
         const QByteArray datei = lesen(ziel);

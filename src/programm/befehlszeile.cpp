@@ -15,6 +15,7 @@
 #include <horalo/version.h>
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <QDate>
 #include <QCoreApplication>
 #include <QDir>
@@ -60,9 +61,20 @@ struct optionen {
     QCommandLineOption export_{
         QStringLiteral("export"),
         QStringLiteral("Schreibt DATEI ohne Fenster nach AUSGABE. Die Endung von AUSGABE "
-                       "bestimmt die Art: .ps (PostScript, Querformat), .pdf (PDF), .ics "
-                       "(iCalendar) oder .ini (Stundenplandatei)."),
+                       "bestimmt die Art:\n.ps (PostScript, Querformat), .pdf (PDF),\n.png oder .svg "
+                       "(Bild der Woche), .ics (iCalendar)\noder .ini (Stundenplandatei)."),
         QStringLiteral("AUSGABE")};
+    QCommandLineOption groesse{QStringLiteral("groesse"),
+                               QStringLiteral("Größe des Bildes für .png und .svg in Pixeln, je Seite %1 "
+                                              "bis %2 (sonst A4 quer bei 300 dpi: %3x%4).")
+                                   .arg(bild_kleinste_seite)
+                                   .arg(bild_groesste_seite)
+                                   .arg(a4_quer_pixel.width())
+                                   .arg(a4_quer_pixel.height()),
+                               QStringLiteral("BREITExHOEHE")};
+    QCommandLineOption dunkel{QStringLiteral("dunkel"),
+                              QStringLiteral("Ein dunkles Blatt für .png und .svg, die Farben der "
+                                             "Einträge darauf lesbar.")};
     QCommandLineOption von{QStringLiteral("von"),
                            QStringLiteral("Erster Vorlesungstag für .ics (sonst der Vorschlag "
                                           "des Kalenderexports)."),
@@ -90,6 +102,8 @@ void einrichten(QCommandLineParser& parser, const optionen& o)
     parser.addOption(o.hilfe);
     parser.addOption(o.version);
     parser.addOption(o.export_);
+    parser.addOption(o.groesse);
+    parser.addOption(o.dunkel);
     parser.addOption(o.von);
     parser.addOption(o.bis);
     parser.addOption(o.land);
@@ -111,7 +125,7 @@ befehlsausgang aufruffehler(const QString& text)
             fehlerzeile(text) + QStringLiteral("„horalo --help“ zeigt die Optionen.\n")};
 }
 
-enum class ausgabeart { keine, postscript, pdf, kalender, stundenplan };
+enum class ausgabeart { keine, postscript, pdf, bild, kalender, stundenplan };
 
 ausgabeart art_von(const QString& ausgabe)
 {
@@ -120,6 +134,8 @@ ausgabeart art_von(const QString& ausgabe)
         return ausgabeart::postscript;
     if (endung == QLatin1String("pdf"))
         return ausgabeart::pdf;
+    if (bildformat format; bildformat_von(ausgabe, format))
+        return ausgabeart::bild;
     if (endung == QLatin1String("ics"))
         return ausgabeart::kalender;
     if (endung == QLatin1String("ini"))
@@ -179,6 +195,20 @@ bool einlesen(Stundenplan& plan, const QString& datei, const QString& ausgabe, b
     // field's text as there.
     plan.ersetzen(von1252(geladen.titel), geladen.tabelle, datei);
     return true;
+}
+
+// A picture's size as BREITExHOEHE, each side within the pictures' range.
+std::optional<QSize> groesse_von(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,5})[x×](\\d{1,5})$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QSize g(m.captured(1).toInt(), m.captured(2).toInt());
+    for (const int seite : {g.width(), g.height()})
+        if (seite < bild_kleinste_seite || seite > bild_groesste_seite)
+            return std::nullopt;
+    return g;
 }
 
 // The holidays and free periods a calendar leaves out: --land and --frei,
@@ -320,7 +350,8 @@ bool braucht_maler(const QStringList& argumente)
     const optionen o;
     einrichten(parser, o);
     return parser.parse(argumente) && parser.isSet(o.export_)
-           && art_von(parser.value(o.export_)) == ausgabeart::pdf;
+           && (art_von(parser.value(o.export_)) == ausgabeart::pdf
+               || art_von(parser.value(o.export_)) == ausgabeart::bild);
 }
 
 QStringList ohne_qt_optionen(const QStringList& argumente)
@@ -373,7 +404,7 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
     }
 
     // The last of two values would win without a word.
-    for (const QCommandLineOption* einmal : {&o.export_, &o.von, &o.bis, &o.land}) {
+    for (const QCommandLineOption* einmal : {&o.export_, &o.groesse, &o.von, &o.bis, &o.land}) {
         if (const qsizetype n = parser.values(*einmal).size(); n > 1) {
             return aufruffehler(QStringLiteral("--%1 nur einmal, nicht %2-mal.")
                                     .arg(einmal->names().first())
@@ -394,8 +425,25 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
     const QString& datei = dateien.first();
     const ausgabeart art = art_von(ausgabe);
     if (art == ausgabeart::keine) {
-        return aufruffehler(QStringLiteral("Die Endung von „%1“ nennt keine Ausgabeart (.ps, .pdf, .ics, .ini).")
-                                .arg(datei_text(ausgabe)));
+        return aufruffehler(
+            QStringLiteral("Die Endung von „%1“ nennt keine Ausgabeart (.ps, .pdf, .png, .svg, .ics, .ini).")
+                .arg(datei_text(ausgabe)));
+    }
+    QSize bildpixel = a4_quer_pixel;
+    if (parser.isSet(o.groesse) || parser.isSet(o.dunkel)) {
+        if (art != ausgabeart::bild)
+            return aufruffehler(QStringLiteral("--groesse und --dunkel gelten nur für .png und .svg."));
+        if (parser.isSet(o.groesse)) {
+            const std::optional<QSize> g = groesse_von(parser.value(o.groesse));
+            if (!g) {
+                return aufruffehler(QStringLiteral("„%1“ ist keine Größe der Form BREITExHOEHE mit %2 bis %3 "
+                                                   "Pixeln je Seite.")
+                                        .arg(parser.value(o.groesse))
+                                        .arg(bild_kleinste_seite)
+                                        .arg(bild_groesste_seite));
+            }
+            bildpixel = *g;
+        }
     }
     vorlesungstage tage;
     if (parser.isSet(o.von) || parser.isSet(o.bis)) {
@@ -446,6 +494,12 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
     case ausgabeart::pdf:
         bytes = pdf_export(plan.tabelle(), plan.titel());
         break;
+    case ausgabeart::bild: {
+        bildformat format = bildformat::png;
+        bildformat_von(ausgabe, format);
+        bytes = bild_export(plan.tabelle(), plan.titel(), bildpixel, parser.isSet(o.dunkel), format);
+        break;
+    }
     case ausgabeart::kalender: {
         const kalenderdatei kalender = kalender_export(plan.tabelle(), plan.titel(), tage.von, tage.bis,
                                                          ausfall.land, ausfall.frei);
@@ -483,7 +537,7 @@ int ohne_fenster_ausfuehren(int argc, char* argv[])
     // Qt sees the program's name only: a -platform of the window's must not
     // take the offscreen platform's place.
     int nur_name = std::min(argc, 1);
-    // A PDF is painted, which takes a QGuiApplication; the offscreen
+    // A PDF or a picture is painted, which takes a QGuiApplication; the offscreen
     // platform gives it one without a display. Everything else needs only
     // the core application.
     qInstallMessageHandler(nur_fehler_melden);

@@ -29,7 +29,7 @@ int fuer_qt(const QStringList& argumente);
 // window: any option before a "--".
 bool ohne_fenster(const QStringList& argumente);
 
-// Whether the conversion asked for paints its output (a PDF), which needs a
+// Whether the conversion asked for paints its output (a PDF or a picture), which needs a
 // QGuiApplication rather than the core application alone.
 bool braucht_maler(const QStringList& argumente);
 

@@ -13,6 +13,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -38,6 +39,15 @@ QFont helvetica(double punkte, bool fett = false)
 QString programm()
 {
     return QStringLiteral("Horalo v") + QLatin1String(horalo_version);
+}
+
+// A font's size in pixels of a device of `dpi`: the same size then on any
+// device, an SVG file's 96 dpi as a picture's own resolution.
+QFont in_pixeln(QFont f, double dpi)
+{
+    if (f.pointSizeF() > 0)
+        f.setPixelSize(std::max(1, int(std::lround(f.pointSizeF() * dpi / 72))));
+    return f;
 }
 
 std::string als_bytes(const QByteArray& bytes)
@@ -139,7 +149,7 @@ bool bildformat_von(const QString& datei, bildformat& format)
 double bild_dpi(QSize pixel)
 {
     const int kurz = std::min(pixel.width(), pixel.height());
-    return std::clamp(kurz / 3.4, 96.0, 300.0);
+    return std::clamp(kurz / 4.5, 96.0, 300.0);
 }
 
 bool fuer_sperrbildschirm(QSize pixel)
@@ -157,6 +167,8 @@ Wochenzeichnung bild_zeichnung(const plantabelle& t, const QString& titel, const
     mass.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
     mass.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
     Zeichenvorgabe v = papiervorgabe(QRect(QPoint(0, 0), pixel), dpi, dunkel);
+    for (QFont* f : {&v.schrift, &v.kleinste, &v.titelschrift, &v.vermerkschrift})
+        *f = in_pixeln(*f, dpi);
     if (fuer_sperrbildschirm(pixel))
         v.frei_oben = pixel.height() / 5;
     Wochenzeichnung w;
@@ -180,7 +192,7 @@ std::string bild_export(const plantabelle& t, const QString& titel, QSize pixel,
         svg.setOutputDevice(&puffer);
         svg.setSize(pixel);
         svg.setViewBox(QRect(QPoint(0, 0), pixel));
-        svg.setResolution(int(std::lround(dpi)));
+        svg.setResolution(96);
         svg.setTitle(titel);
         svg.setDescription(vermerk);
         QPainter p;
@@ -189,7 +201,16 @@ std::string bild_export(const plantabelle& t, const QString& titel, QSize pixel,
         w.malen(p);
         if (!p.end())
             return {};
-        return als_bytes(puffer.data());
+        // Qt writes the size in millimetres, which readers turn into pixels
+        // at 90 or 96 dpi: the picture's own pixels instead.
+        QByteArray bytes = puffer.data();
+        static const QRegularExpression groesse(QStringLiteral("<svg width=\"[0-9.]+mm\" height=\"[0-9.]+mm\""));
+        const QRegularExpressionMatch m = groesse.match(QString::fromLatin1(bytes.left(400)));
+        if (!m.hasMatch())
+            return {};
+        bytes.replace(m.capturedStart(), m.capturedLength(),
+                      QStringLiteral("<svg width=\"%1\" height=\"%2\"").arg(pixel.width()).arg(pixel.height()).toLatin1());
+        return als_bytes(bytes);
     }
     QImage bild(pixel, QImage::Format_RGB32);
     if (bild.isNull())

@@ -61,7 +61,7 @@ inline constexpr int bild_groesste_seite = 10000;
 
 // The resolution a picture of `pixel` is drawn at: a sheet of paper's 300
 // dpi, less for a small picture so its week still has room (a phone's
-// picture comes out at about a phone's own resolution).
+// picture, 1080 pixels across, at 240 dpi).
 double bild_dpi(QSize pixel);
 
 // A picture as tall as a phone's screen keeps its top fifth free for the

@@ -243,7 +243,7 @@ Wochenkasten Wochenzeichnung::kasten_setzen(const rasterkasten& rk) const
     k.rahmenfarbe = vorgabe_.dunkel ? lesbar_gemerkt(farbe, farben_.papier, kontrast_rahmen) : farbe;
     k.textfarbe = lesbar_gemerkt(farbe, k.grund, kontrast_kasten);
 
-    const int innen = std::max(3, rand_ - 2);
+    const int innen = std::max(3, rand_ / 3 + 1);
     // A narrow box gives its text what its frame leaves.
     const int seitlich = std::min(rand_, std::max(vorgabe_.linie + 1, k.rahmen.width() / 10));
     k.text = QPoint(k.rahmen.left() + seitlich, k.rahmen.top() + innen);
@@ -331,11 +331,15 @@ void Wochenzeichnung::malen(QPainter& p) const
     const int stunden = std::max(1, raster_.bis_stunde - raster_.von_stunde);
     const QFontMetricsF fm(v.schrift, p.device());
     p.setFont(v.schrift);
+    // "Mo" for every day where one day's whole name does not fit.
+    bool ganz = true;
+    for (int spalte = 0; spalte < spalten; ++spalte)
+        ganz = ganz && fm.horizontalAdvance(QString::fromLatin1(tagesname(spalte)))
+                           <= spalte_x(spalte + 1) - spalte_x(spalte);
     for (int spalte = 0; spalte < spalten; ++spalte) {
         const QRect kopf(spalte_x(spalte), kopf_.top(), spalte_x(spalte + 1) - spalte_x(spalte), kopf_.height());
         const QString name = QString::fromLatin1(tagesname(spalte));
-        // "Mo" where "Montag" does not fit.
-        p.drawText(kopf, Qt::AlignCenter, fm.horizontalAdvance(name) <= kopf.width() ? name : name.left(2));
+        p.drawText(kopf, Qt::AlignCenter, ganz ? name : name.left(2));
     }
     const double stundenhoehe = double(s.height() - 1) / stunden;
     if (stundenhoehe / 4 >= 4 * w)
