@@ -9,3 +9,6 @@ horalo_test(test_exportbefehl test_exportbefehl.cpp LIBS horalo_ui Qt6::Widgets)
 # Needs pdftoppm, pdftotext, pdfinfo and pdffonts (poppler-utils) and gs.
 find_package(Qt6 REQUIRED COMPONENTS Gui)
 horalo_test(test_seitenbild test_seitenbild.cpp LIBS horalo_ui Qt6::Gui)
+# The week as PNG and SVG pictures, without widgets as the command line; the
+# SVG also read by rsvg-convert (librsvg2-bin).
+horalo_test(test_wochenbild test_wochenbild.cpp LIBS horalo_zeichnung)
