@@ -42,6 +42,8 @@ public:
     // import preview, print): sets it up and returns its result. Without it
     // the dialog is rejected.
     std::function<int(QDialog&)> dialog;
+    // Runs as each message comes, for what the window shows at that moment.
+    std::function<void(const horalo::meldung&)> beiMeldung;
 
     // What was asked, in order.
     QList<horalo::frage> fragen_;
@@ -96,6 +98,8 @@ public:
         if (echt)
             return echt->melden(m);
         meldungen << m;
+        if (beiMeldung)
+            beiMeldung(m);
     }
     std::optional<QString> dateiWaehlen(const horalo::dateiwahl& w) override
     {
@@ -126,6 +130,34 @@ public:
         dialoge << d.objectName();
         return dialog ? dialog(d) : int(QDialog::Rejected);
     }
+};
+
+// Plays the user in the command's own dialog of type T while it lives: `tun`
+// gets the dialog, set up by the command but not shown, and decides with
+// accept() or reject() (or a button's click), as the user would.
+template <class T>
+class Dialogskript {
+public:
+    Dialogskript(Skriptfragen* fragen, std::function<void(T*)> tun) : fragen_(fragen)
+    {
+        fragen_->dialog = [this, tun](QDialog& d) {
+            auto* dialog = qobject_cast<T*>(&d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            gesehen_ = true;
+            d.setResult(QDialog::Rejected);
+            tun(dialog);
+            return d.result();
+        };
+    }
+    ~Dialogskript() { fragen_->dialog = nullptr; }
+    Dialogskript(const Dialogskript&) = delete;
+    Dialogskript& operator=(const Dialogskript&) = delete;
+    bool gesehen() const { return gesehen_; }
+
+private:
+    Skriptfragen* fragen_;
+    bool gesehen_ = false;
 };
 
 }  // namespace fenstertest

@@ -251,23 +251,25 @@ Lauf TestBefehlszeile::lauf(const QStringList& argumente, kind wie, const QByteA
 
 QByteArray TestBefehlszeile::fensterExport(const QString& datei, const char* befehl, const QString& ziel)
 {
-    Dialogfahrer<QMessageBox> meldung([](QMessageBox* b) { b->accept(); });
     fenster->oeffnen(datei);
     if (QByteArray(befehl) == "kalender1") {
         // The period the dialog suggests, without the free periods it may
         // suggest with it: the command line takes only those it is given.
-        Dialogfahrer<QDialog> zeitraum(
-            [](QDialog* d) {
-                auto* freie = d->findChild<QListWidget*>(QStringLiteral("freieZeiten"));
-                while (freie->count() > 0) {
-                    freie->setCurrentRow(0);
-                    d->findChild<QPushButton*>(QStringLiteral("freiEntfernen"))->click();
-                }
-                d->accept();
-            },
-            QStringLiteral("KalenderDialog1"));
+        bool gesehen = false;
+        fragen->dialog = [&gesehen](QDialog& d) {
+            if (d.objectName() != QStringLiteral("KalenderDialog1"))
+                return int(QDialog::Rejected);
+            gesehen = true;
+            auto* freie = d.findChild<QListWidget*>(QStringLiteral("freieZeiten"));
+            while (freie->count() > 0) {
+                freie->setCurrentRow(0);
+                d.findChild<QPushButton*>(QStringLiteral("freiEntfernen"))->click();
+            }
+            return int(QDialog::Accepted);
+        };
         ausfuehren(befehl, ziel);
-        if (!zeitraum.gesehen())
+        fragen->dialog = nullptr;
+        if (!gesehen)
             qWarning("no period dialog");
     } else {
         ausfuehren(befehl, ziel);
@@ -501,8 +503,6 @@ void TestBefehlszeile::umwandeln_data()
 
 void TestBefehlszeile::umwandeln()
 {
-    // Through the real dialogs.
-    echteDialoge();
     QFETCH(QStringList, argumente);
     QFETCH(int, status);
     QFETCH(QString, fehler);

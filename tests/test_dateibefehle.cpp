@@ -748,8 +748,6 @@ void TestDateibefehle::mehrAls101Eintraege_data()
 
 void TestDateibefehle::mehrAls101Eintraege()
 {
-    // Through the real dialogs.
-    echteDialoge();
     QFETCH(int, abschnitte);
 
     plantabelle voll;
@@ -762,19 +760,19 @@ void TestDateibefehle::mehrAls101Eintraege()
 
     QString meldung;
     int zeilenBeiMeldung = -1;
-    Dialogfahrer<QMessageBox> box([&](QMessageBox* m) {
-        meldung = m->text();
+    fragen->beiMeldung = [&](const horalo::meldung& m) {
+        meldung = m.text;
         zeilenBeiMeldung = fenster->findChild<QListView*>("eintragListe")->model()->rowCount();
-        m->accept();
-    });
-    // The message is the command's own: it has come and gone when the command returns.
-    ausfuehren("laden1", pfad("voll.ini"));
+    };
+    const Ausgang a = ausfuehren("laden1", pfad("voll.ini"));
+    fragen->beiMeldung = nullptr;
 
     QCOMPARE(fenster->tabelle().anzahl, plangroesse);
     QCOMPARE(beschreiben(fenster->tabelle()), beschreiben(voll));
     QCOMPARE(anblick().auswahl, 0);
-    QCOMPARE(box.gesehen(), abschnitte > plangroesse);
-    if (box.gesehen()) {
+    QCOMPARE(a.gezeigt, abschnitte > plangroesse);
+    if (a.gezeigt) {
+        QCOMPARE(a.symbol, int(QMessageBox::Warning));
         QCOMPARE(meldung, QStringLiteral("Die Datei enthält mehr als %1 Einträge; nur die ersten %1 "
                                          "wurden geladen.")
                               .arg(plangroesse));

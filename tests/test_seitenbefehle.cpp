@@ -192,12 +192,10 @@ void TestSeitenbefehle::pdfFehlschlagLaesstAlteDatei()
 
 void TestSeitenbefehle::druckenAbbrechenDrucktNichts()
 {
-    // Through the real dialogs.
-    echteDialoge();
     fenster->stundenplan().ersetzen(QStringLiteral("T"), seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
     bool quer = false;
     QString ausgabe;
-    Dialogfahrer<QPrintDialog> fahrer([&](QPrintDialog* d) {
+    Dialogskript<QPrintDialog> fahrer(fragen, [&](QPrintDialog* d) {
         quer = d->printer()->pageLayout().orientation() == QPageLayout::Landscape;
         // Were it printed, it would go here.
         d->printer()->setOutputFileName(pfad(QStringLiteral("gedruckt.pdf")));
@@ -215,7 +213,7 @@ void TestSeitenbefehle::druckenAbbrechenDrucktNichts()
 // week's texts.
 void TestSeitenbefehle::druckenInDatei()
 {
-    // Through the real dialogs.
+    // Printing to a file is what the real print dialog does on OK.
     echteDialoge();
     fenster->stundenplan().ersetzen(QStringLiteral("Gedruckter Plan"), seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
     const QString ziel = pfad(QStringLiteral("gedruckt.pdf"));
@@ -243,7 +241,7 @@ void TestSeitenbefehle::druckenInDatei()
 // place: refused with the command line's message before anything is printed.
 void TestSeitenbefehle::druckenNichtInDenStundenplan()
 {
-    // Through the real dialogs.
+    // Printing to a file is what the real print dialog does on OK.
     echteDialoge();
     const QString plan = pfad(QStringLiteral("plan.pdf"));
     QVERIFY(schreiben(plan, "[Titel]\r\nCaption=Offen\r\n"));
@@ -288,20 +286,18 @@ void TestSeitenbefehle::druckdateiname_data()
 // name that lies in the dialog's folder, so printing can create it.
 void TestSeitenbefehle::druckdateiname()
 {
-    // Through the real dialogs.
-    echteDialoge();
     QFETCH(QString, titel);
     QFETCH(QString, name);
     fenster->stundenplan().ersetzen(titel, seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
     QString drucken, vorschau;
-    Dialogfahrer<QPrintDialog> druckfahrer([&](QPrintDialog* d) {
+    Dialogskript<QPrintDialog> druckfahrer(fragen, [&](QPrintDialog* d) {
         drucken = d->printer()->docName();
         d->reject();
     });
     aktion("drucken")->trigger();
     QVERIFY(druckfahrer.gesehen());
     // The preview's print button shows the print dialog with its printer.
-    Dialogfahrer<QPrintPreviewDialog> vorschaufahrer([&](QPrintPreviewDialog* d) {
+    Dialogskript<QPrintPreviewDialog> vorschaufahrer(fragen, [&](QPrintPreviewDialog* d) {
         vorschau = d->printer()->docName();
         d->reject();
     });
@@ -316,13 +312,11 @@ void TestSeitenbefehle::druckdateiname()
 
 void TestSeitenbefehle::seitenansicht()
 {
-    // Through the real dialogs.
-    echteDialoge();
     fenster->stundenplan().ersetzen(QStringLiteral("T"), seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
     int seiten = -1;
     QString titel;
     QImage vorschau;
-    Dialogfahrer<QPrintPreviewDialog> fahrer([&](QPrintPreviewDialog* d) {
+    Dialogskript<QPrintPreviewDialog> fahrer(fragen, [&](QPrintPreviewDialog* d) {
         titel = d->windowTitle();
         if (auto* w = d->findChild<QPrintPreviewWidget*>()) {
             w->updatePreview();
