@@ -30,3 +30,8 @@ set_target_properties(leser_stoerer PROPERTIES AUTOMOC OFF AUTOUIC OFF)
 horalo_test(test_leser test_leser.cpp LIBS horalo_dokument)
 target_compile_definitions(test_leser PRIVATE HORALO_STOERER="$<TARGET_FILE:leser_stoerer>")
 add_dependencies(test_leser leser_stoerer)
+# A calendar week of the semester and the clashes of a timetable, against the
+# calendar export read by the independent reader.
+horalo_test(test_wochentermine test_wochentermine.cpp LIBS horalo_kalender)
+target_compile_definitions(test_wochentermine PRIVATE HORALO_PYTHON="/usr/bin/python3"
+  HORALO_KALENDERLESER="${CMAKE_CURRENT_SOURCE_DIR}/kalender_lesen.py")
