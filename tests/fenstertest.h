@@ -1,6 +1,7 @@
 #pragma once
-// The harness of the tests that drive the real window and its dialogs: the
-// window fixture, the command driver, the disk-full helper, what the window
+// The harness of the tests that drive the real window: the window fixture
+// (its questions answered by a script, or by the real dialogs where they are
+// the point), the command driver, the disk-full helper, what the window
 // shows, and file helpers.
 
 #include "fenster/farbfeld.h"
@@ -36,7 +37,6 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -69,45 +69,30 @@ inline bool istFrage(const QObject* dialog)
            || dialog->objectName() == veraendertFrage;
 }
 
-// The drivers alive now, oldest first, each with whether it would take a
-// dialog: when two would take the same one, the oldest does, so a test's own
-// driver always wins over the ones a helper it calls sets up later.
-struct Fahrerliste {
-    std::map<quint64, std::function<bool(QWidget*)>> nimmt;
-    quint64 zuletzt = 0;
-};
-inline Fahrerliste& fahrerliste()
-{
-    static Fahrerliste liste;
-    return liste;
-}
-
-// Runs `tun` on the next visible modal dialog of type T as soon as it is
-// shown, so a command that blocks in exec() can be driven from inside. With
-// `name` only the dialog of that object name; without it any dialog but the
-// window's questions, which a test answers on purpose, by name.
+// For the tests whose point is a real dialog (its file type shown, its
+// default button, Escape, its folder): runs `tun` on the next visible modal
+// dialog of type T as soon as it is shown, so a command that blocks in
+// exec() can be driven from inside. With `name` only the dialog of that
+// object name; without it any dialog but the window's questions, which a
+// test answers on purpose, by name. No two drivers alive at once may take
+// the same dialog. Every other test answers through the script
+// (fragenskript.h) and waits for nothing.
 template <class T>
 class Dialogfahrer {
 public:
     explicit Dialogfahrer(std::function<void(T*)> tun, QString name = QString())
-        : tun_(std::move(tun)), name_(std::move(name)), nummer_(++fahrerliste().zuletzt)
+        : tun_(std::move(tun)), name_(std::move(name))
     {
-        fahrerliste().nimmt[nummer_] = [this](QWidget* w) { return nimmt(w) != nullptr; };
         QObject::connect(&takt_, &QTimer::timeout, [this] {
             T* dialog = nimmt(QApplication::activeModalWidget());
             if (!dialog)
                 return;
-            for (const auto& [nummer, nimmtAuch] : fahrerliste().nimmt)
-                if (nummer < nummer_ && nimmtAuch(dialog))
-                    return;
             takt_.stop();
-            fahrerliste().nimmt.erase(nummer_);
             gesehen_ = true;
             tun_(dialog);
         });
         takt_.start(5);
     }
-    ~Dialogfahrer() { fahrerliste().nimmt.erase(nummer_); }
     Dialogfahrer(const Dialogfahrer&) = delete;
     Dialogfahrer& operator=(const Dialogfahrer&) = delete;
 
@@ -126,7 +111,6 @@ private:
 
     std::function<void(T*)> tun_;
     QString name_;
-    quint64 nummer_;
     QTimer takt_;
     bool gesehen_ = false;
 };

@@ -315,7 +315,7 @@ void TestDateibefehle::titelUndVorschlag()
     QVERIFY(QDir(verzeichnis->path()).mkdir("plaene"));
     QVERIFY(QDir(verzeichnis->path()).mkdir("ausgabe"));
     // The lecture period is asked first, and taken as suggested.
-    Dialogfahrer<QDialog> zeitraum([](QDialog* d) { d->accept(); }, QStringLiteral("KalenderDialog1"));
+    fragen->dialog = [](QDialog&) { return int(QDialog::Accepted); };
     if (!plan.isEmpty()) {
         QVERIFY(schreiben(pfad(plan), bytes(plan_schreiben("Winter", tabelleAus({eintrag("Mo", 495, "Analysis")})))));
         QVERIFY(fenster->oeffnen(pfad(plan)));

@@ -309,7 +309,17 @@ void TestRueckfragen::frageUndKnoepfe()
             antworten(b, QMessageBox::No);
         },
         ersetzenFrage);
-    ausfuehren("speichern1", pfad("da.ini"), false, {QMessageBox::Cancel, QMessageBox::No});
+    // The file dialog typed into and taken, as the user does.
+    const auto tippen = [this](QFileDialog* d) {
+        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pfad("da.ini"));
+        static_cast<QDialog*>(d)->accept();
+    };
+    {
+        Dialogfahrer<QFileDialog> datei(tippen);
+        aktion("speichern1")->trigger();
+        QVERIFY(datei.gesehen());
+    }
+    QVERIFY(ersetzen.gesehen());
     QCOMPARE(text, QStringLiteral("%1 existiert bereits. Ersetzen?")
                        .arg(QDir::toNativeSeparators(pfad("da.ini"))));
     QCOMPARE(k.texte, (QStringList{QString::number(QMessageBox::Yes) + ":Ja",
@@ -324,7 +334,11 @@ void TestRueckfragen::frageUndKnoepfe()
             QTest::keyClick(b, Qt::Key_Escape);
         },
         ersetzenFrage);
-    ausfuehren("speichern1", pfad("da.ini"), false, {QMessageBox::Cancel, QMessageBox::Yes});
+    {
+        Dialogfahrer<QFileDialog> datei(tippen);
+        aktion("speichern1")->trigger();
+        QVERIFY(datei.gesehen());
+    }
     QVERIFY(escape);
     QCOMPARE(lesen(pfad("da.ini")), planDatei("Da"));
     QVERIFY(fenster->isWindowModified());
