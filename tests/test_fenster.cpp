@@ -399,7 +399,7 @@ void TestFenster::menue()
     QCOMPARE(namen.mid(5, 4), (QStringList{"pdf", "drucken", "seitenansicht", "wochenansicht"}));
     // The program's further commands follow them, in this order.
     const QStringList folge{"Als &PDF exportieren...", "&Drucken...", "Seiten&ansicht...",
-                            "&Wochenansicht", "&Kalender exportieren (iCalendar)...",
+                            "&Wochenansicht", "Als Bi&ld exportieren...", "&Kalender exportieren (iCalendar)...",
                             "Kalender &importieren (iCalendar)...", "&Neu", "&Zuletzt geöffnet",
                             "&Beenden"};
     QStringList weitere = texte.mid(5);
@@ -508,6 +508,7 @@ void TestFenster::menueTasten_data()
     QTest::newRow("A: page preview") << "a" << "seitenansicht" << "Seitenansicht" << "";
     QTest::newRow("K: calendar") << "k" << "kalender1" << "Kalender exportieren" << "";
     QTest::newRow("W: week window") << "w" << "wochenansicht" << "" << "";
+    QTest::newRow("L: the week as a picture") << "l" << "bild" << "Als Bild exportieren" << "";
     QTest::newRow("N: New") << "n" << "neu1" << "" << "";
     QTest::newRow("Z: recent files open") << "z" << "" << "" << "zuletzt";
     QTest::newRow("a letter of no item") << "x" << "" << "" << "";

@@ -3,6 +3,7 @@
 // window that follows the table.
 #include "dokument/kodierung.h"
 #include "export/seite.h"
+#include "fenster/bilddialog.h"
 #include "fenster/farbfeld.h"
 #include "fenster/hauptfenster.h"
 #include "model/zeile.h"
@@ -20,6 +21,7 @@
 #include <QPrinter>
 
 #include <QAccessible>
+#include <QSvgRenderer>
 
 using namespace horalo;
 using namespace fenstertest;
@@ -89,6 +91,9 @@ private slots:
 
     void pdfExport();
     void pdfFehlschlagLaesstAlteDatei();
+    void bildExport_data();
+    void bildExport();
+    void bildAbgebrochen();
     void druckenAbbrechenDrucktNichts();
     void druckenInDatei();
     void druckenNichtInDenStundenplan();
@@ -188,6 +193,94 @@ void TestSeitenbefehle::pdfFehlschlagLaesstAlteDatei()
     QCOMPARE(a.text, QStringLiteral("Datei %1 kann nicht erstellt werden.").arg(QDir::toNativeSeparators(name)));
     QCOMPARE(a.symbol, int(QMessageBox::Critical));
     QCOMPARE(bestand(verzeichnis->path()), vorher);
+}
+
+void TestSeitenbefehle::bildExport_data()
+{
+    QTest::addColumn<int>("vorlage");   // in the dialog's list of sizes
+    QTest::addColumn<bool>("hoch");     // portrait
+    QTest::addColumn<QSize>("eigene");  // one's own size, for the last of them
+    QTest::addColumn<bool>("dunkel");
+    QTest::addColumn<QString>("gewaehlt");
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QSize>("pixel");
+    QTest::newRow("phone, no extension: a PNG")
+        << 0 << true << QSize() << false << "woche" << "woche.png" << QSize(1080, 2400);
+    QTest::newRow("phone turned, dark") << 0 << false << QSize() << true << "woche.png" << "woche.png"
+                                        << QSize(2400, 1080);
+    QTest::newRow("tablet as SVG") << 1 << false << QSize() << false << "woche.svg" << "woche.svg"
+                                   << QSize(2048, 1536);
+    QTest::newRow("A4 upright, dark SVG")
+        << 2 << true << QSize() << true << "a4.svg" << "a4.svg" << QSize(2480, 3508);
+    QTest::newRow("one's own size; .PNG in capitals gets .png")
+        << 3 << false << QSize(800, 600) << false << "klein.PNG" << "klein.PNG.png" << QSize(800, 600);
+}
+
+// The picture's dialog, then the file: the size chosen, PNG or SVG by the
+// name, and the choice there again the next time.
+void TestSeitenbefehle::bildExport()
+{
+    QFETCH(int, vorlage);
+    QFETCH(bool, hoch);
+    QFETCH(QSize, eigene);
+    QFETCH(bool, dunkel);
+    QFETCH(QString, gewaehlt);
+    QFETCH(QString, datei);
+    QFETCH(QSize, pixel);
+    fenster->stundenplan().ersetzen(QStringLiteral("Wochenplan"), seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
+    QString titel;
+    fragen->dialog = [&](QDialog& d) {
+        titel = d.windowTitle();
+        d.findChild<QComboBox*>(QStringLiteral("groesse"))->setCurrentIndex(vorlage);
+        if (eigene.isValid()) {
+            d.findChild<QSpinBox*>(QStringLiteral("breite"))->setValue(eigene.width());
+            d.findChild<QSpinBox*>(QStringLiteral("hoehe"))->setValue(eigene.height());
+        } else {
+            d.findChild<QRadioButton*>(QString::fromLatin1(hoch ? "hochformat" : "querformat"))->setChecked(true);
+        }
+        d.findChild<QCheckBox*>(QStringLiteral("dunkel"))->setChecked(dunkel);
+        return int(QDialog::Accepted);
+    };
+    fragen->speichernAls << pfad(gewaehlt);
+    aktion("bild")->trigger();
+    QCOMPARE(titel, QStringLiteral("Als Bild exportieren"));
+    QCOMPARE(fragen->dialoge, QStringList{QStringLiteral("Bilddialog")});
+    QCOMPARE(fragen->wahlen.size(), 1);
+    QCOMPARE(fragen->wahlen.first().titel, QStringLiteral("Als Bild exportieren"));
+    QCOMPARE(fragen->wahlen.first().filter, QStringLiteral("Bilder (*.png *.svg)"));
+    QVERIFY(fragen->meldungen.isEmpty());
+    QCOMPARE(QDir(verzeichnis->path()).entryList(QDir::Files), QStringList{datei});
+    const QByteArray bytes = lesen(pfad(datei));
+    QImage bild;
+    if (gewaehlt.endsWith(QLatin1String(".svg"))) {
+        QSvgRenderer leser(bytes);
+        QVERIFY(leser.isValid());
+        QCOMPARE(leser.defaultSize(), pixel);
+        bild = QImage(pixel, QImage::Format_RGB32);
+        QPainter p(&bild);
+        leser.render(&p);
+    } else {
+        QVERIFY(bytes.startsWith("\x89PNG"));
+        QVERIFY(bild.loadFromData(bytes, "PNG"));
+        QCOMPARE(bild.text(QStringLiteral("Title")), QStringLiteral("Wochenplan"));
+    }
+    QCOMPARE(bild.size(), pixel);
+    QCOMPARE(qGray(bild.pixel(2, bild.height() - 2)) < 80, dunkel);
+    // The next time the dialog opens as it was left.
+    Bilddialog wieder;
+    QCOMPARE(wieder.pixel(), pixel);
+    QCOMPARE(wieder.dunkel(), dunkel);
+}
+
+// Cancelled in its dialog, the picture asks for no file and writes none.
+void TestSeitenbefehle::bildAbgebrochen()
+{
+    fenster->stundenplan().ersetzen(QStringLiteral("T"), seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
+    fragen->speichernAls << pfad(QStringLiteral("woche.png"));
+    aktion("bild")->trigger();
+    QCOMPARE(fragen->dialoge, QStringList{QStringLiteral("Bilddialog")});
+    QVERIFY(fragen->wahlen.isEmpty());
+    QCOMPARE(QDir(verzeichnis->path()).entryList(QDir::Files), QStringList());
 }
 
 void TestSeitenbefehle::druckenAbbrechenDrucktNichts()

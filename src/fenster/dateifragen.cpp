@@ -63,7 +63,8 @@ std::optional<QString> exportziel_waehlen(Fragen& fragen, const Stundenplan& pla
         fragen.dateiWaehlen({dateiwahl::speichern, wie.titel, wie.filter, wie.nurName, vorschlag});
     if (!gewaehlt)
         return std::nullopt;
-    const QString name = endung_ergaenzen(*gewaehlt, wie.endung);
+    const bool andere = !wie.andereEndung.isEmpty() && endung_ergaenzen(*gewaehlt, wie.andereEndung) == *gewaehlt;
+    const QString name = andere ? *gewaehlt : endung_ergaenzen(*gewaehlt, wie.endung);
     if (!exportziel_erlaubt(fragen, plan, name))
         return std::nullopt;
     // Exporting again after a change replaces the last export without asking.

@@ -33,6 +33,9 @@ struct exportdialog {
     QString endung;
     bool nurName = false;
     bool eigenerName = true;
+    // A second extension the chosen name may end in instead of `endung`
+    // (".svg" beside ".png"), by the same exact rule.
+    QString andereEndung = {};
 };
 
 // Every export: the save dialog as `wie` says, the chosen name with `endung`

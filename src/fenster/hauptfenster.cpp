@@ -234,6 +234,8 @@ void Hauptfenster::menueEinrichten()
            &Seitenbefehle::seitenansicht, {});
     aktion(QStringLiteral("&Wochenansicht"), QStringLiteral("wochenansicht"), seiten_,
            &Seitenbefehle::wochenansichtZeigen, {});
+    aktion(QStringLiteral("Als Bi&ld exportieren..."), QStringLiteral("bild"), seiten_,
+           &Seitenbefehle::bildExportieren, {});
     aktion(QStringLiteral("&Kalender exportieren (iCalendar)..."), QStringLiteral("kalender1"), kalender_,
            &Kalenderbefehle::kalenderExportieren, {});
     aktion(QStringLiteral("Kalender &importieren (iCalendar)..."), QStringLiteral("kalenderimport"),

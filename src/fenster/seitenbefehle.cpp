@@ -5,6 +5,7 @@
 #include "dokument/stundenplan.h"
 #include "dokument/zeitstempel.h"
 #include "export/psdokument.h"
+#include "fenster/bilddialog.h"
 #include "fenster/dateifragen.h"
 #include "fenster/fensterplatz.h"
 #include "fenster/fragen.h"
@@ -126,6 +127,26 @@ void Seitenbefehle::seitenansicht()
         seite_drucken(*p, plan_.tabelle(), nach1252(plan_.titel()), erstellvermerk(zeitstempel()));
     });
     fragen_.dialogZeigen(dialog);
+}
+
+// The size and sheet first, then the file: PNG or SVG by the name's
+// extension, a PNG where it has neither.
+void Seitenbefehle::bildExportieren()
+{
+    Bilddialog wahl(fenster_);
+    if (fragen_.dialogZeigen(wahl) != QDialog::Accepted)
+        return;
+    wahl.merken();
+    const std::optional<QString> name =
+        exportziel_waehlen(fragen_, plan_,
+                           {QStringLiteral("Als Bild exportieren"), QStringLiteral("Bilder (*.png *.svg)"),
+                            QStringLiteral(".png"), false, true, QStringLiteral(".svg")});
+    if (!name)
+        return;
+    bildformat format = bildformat::png;
+    bildformat_von(*name, format);
+    export_schreiben(fragen_, plan_, *name,
+                     bild_export(plan_.tabelle(), plan_.titel(), wahl.pixel(), wahl.dunkel(), format));
 }
 
 void Seitenbefehle::wochenansichtZeigen()

@@ -1,7 +1,7 @@
 #pragma once
 // The outputs of the week page: the PostScript exports, the PDF export,
-// printing and the print preview, and the week window beside the main
-// window.
+// printing and the print preview, the week as a picture, and the week window
+// beside the main window.
 
 #include <QObject>
 
@@ -33,6 +33,7 @@ public slots:
     void drucken();
     void seitenansicht();
     void wochenansichtZeigen();
+    void bildExportieren();
 
 signals:
     // A box chosen in the week window: its entry's index in the table.
