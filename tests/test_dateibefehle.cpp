@@ -1,5 +1,6 @@
 // Save and Open through the window's real menu items and real dialogs.
 #include "dokument/kodierung.h"
+#include "dokument/zuletzt.h"
 #include "fenster/farbfeld.h"
 #include "fenster/ladedialog.h"
 #include "fenster/hauptfenster.h"
@@ -9,6 +10,7 @@
 #include "storage/plandatei.h"
 
 #include "fenstertest.h"
+#include "importbeispiel.h"
 #include "planhilfen.h"
 
 #include <QtTest>
@@ -109,6 +111,11 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void sofortSpeichern_data();
+    void sofortSpeichern();
+    void kalenderZumImport_data();
+    void kalenderZumImport();
+    void oeffnenNachImport();
 
     void dialogeUndAbbrechen_data();
     void dialogeUndAbbrechen();
@@ -164,6 +171,115 @@ void TestDateibefehle::hinzu(const char* tag, const char* beginn, const char* vo
     fenster->findChild<QLineEdit*>("beginnFeld")->setText(QString::fromLatin1(beginn));
     fenster->findChild<QLineEdit*>("vorlesungFeld")->setText(QString::fromUtf8(vorlesung));
     QTest::mouseClick(fenster->findChild<QPushButton*>("hinzufuegenKnopf"), Qt::LeftButton);
+}
+
+// "Speichern" (Ctrl+S) writes the timetable's own file without a dialog as
+// long as nobody changed it on disk; else it asks for the name, as
+// "Speichern..." does.
+void TestDateibefehle::sofortSpeichern_data()
+{
+    QTest::addColumn<QString>("geoeffnet");  // the file opened first; empty: none
+    QTest::addColumn<QString>("danach");     // what happens to it on disk: "", "geaendert", "weg"
+    QTest::addColumn<bool>("dialog");
+
+    QTest::newRow("its own file, unchanged: no dialog") << "plan.ini" << "" << false;
+    QTest::newRow("a name not there at Open and still not there: no dialog") << "neu.ini" << "" << false;
+    QTest::newRow("changed on disk by another program: the dialog") << "plan.ini" << "geaendert" << true;
+    QTest::newRow("gone since: the dialog") << "plan.ini" << "weg" << true;
+    QTest::newRow("no file yet: the dialog") << "" << "" << true;
+}
+
+void TestDateibefehle::sofortSpeichern()
+{
+    QFETCH(QString, geoeffnet);
+    QFETCH(QString, danach);
+    QFETCH(bool, dialog);
+
+    const QByteArray alt = bytes(plan_schreiben("Alt", tabelleAus({eintrag("Mo", 495, "Analysis")})));
+    const QByteArray fremd = bytes(plan_schreiben("Fremd", tabelleAus({eintrag("Di", 600, "Anderswo")})));
+    if (geoeffnet == "plan.ini")
+        QVERIFY(schreiben(pfad(geoeffnet), alt));
+    if (!geoeffnet.isEmpty())
+        QVERIFY(fenster->oeffnen(pfad(geoeffnet)));
+    if (danach == "geaendert")
+        QVERIFY(schreiben(pfad(geoeffnet), fremd));
+    if (danach == "weg")
+        QVERIFY(QFile::remove(pfad(geoeffnet)));
+    hinzu("Mi", "1015", "Getippt");
+    const QByteArray jetzt = bytes(plan_schreiben(nach1252(fenster->titelText()), fenster->tabelle()));
+
+    fragen->dateien << pfad("anders.ini");
+    aktion("speichern")->trigger();
+
+    QCOMPARE(fragen->wahlen.size(), dialog ? 1 : 0);
+    const QString ziel = dialog ? pfad("anders.ini") : pfad(geoeffnet);
+    QCOMPARE(lesen(ziel), jetzt);
+    QCOMPARE(fenster->aktuelleDatei(), ziel);
+    QVERIFY(!fenster->isWindowModified());
+    QCOMPARE(fragen->fragenamen(), QStringList());
+    // Another program's file stays as it wrote it.
+    if (danach == "geaendert")
+        QCOMPARE(lesen(pfad(geoeffnet)), fremd);
+    if (dialog && !geoeffnet.isEmpty()) {
+        // The dialog offers the file's own folder and name.
+        QCOMPARE(fragen->wahlen.first().vorschlag, pfad(geoeffnet));
+        QCOMPARE(fragen->wahlen.first().wozu, horalo::dateiwahl::speichern);
+    }
+}
+
+// A calendar chosen in Open's dialog or among the recent files goes to the
+// import's preview, as a dropped one does, and is never opened as an empty
+// timetable bound to it.
+void TestDateibefehle::kalenderZumImport_data()
+{
+    QTest::addColumn<QByteArray>("befehl");
+    QTest::newRow("Open") << QByteArray("laden1");
+    QTest::newRow("a recent file") << QByteArray("zuletztDatei1");
+}
+
+void TestDateibefehle::kalenderZumImport()
+{
+    QFETCH(QByteArray, befehl);
+    QVERIFY(schreiben(pfad("plan.ini"), bytes(plan_schreiben("Alt", tabelleAus({eintrag("Mo", 495, "Analysis")})))));
+    QVERIFY(fenster->oeffnen(pfad("plan.ini")));
+    QVERIFY(schreiben(pfad("kurse.ics"), importbeispiel::fixture));
+    const QByteArray kalender = lesen(pfad("kurse.ics"));
+    // A calendar some earlier version opened as a timetable, still in the list.
+    horalo::zuletzt_merken(pfad("kurse.ics"));
+    QMenu* zuletzt = fenster->findChild<QMenu*>(QStringLiteral("zuletzt"));
+    emit zuletzt->aboutToShow();
+
+    fragen->dateien << pfad("kurse.ics");
+    fragen->dialog = [](QDialog&) { return int(QDialog::Accepted); };
+    aktion(befehl.constData())->trigger();
+
+    QCOMPARE(fragen->dialoge, QStringList{QStringLiteral("importDialog")});
+    // Added to the timetable, which keeps its own file.
+    QVERIFY(fenster->tabelle().anzahl > 1);
+    QCOMPARE(fenster->aktuelleDatei(), pfad("plan.ini"));
+    QCOMPARE(lesen(pfad("kurse.ics")), kalender);
+}
+
+// After an import, Open's dialog is Open's again: its title, its filter, and
+// no name of the calendar the import chose.
+void TestDateibefehle::oeffnenNachImport()
+{
+    echteDialoge();
+    QVERIFY(schreiben(pfad("kurse.ics"), importbeispiel::fixture));
+    Dialogfahrer<QDialog> vorschau([](QDialog* d) { d->reject(); }, QStringLiteral("importDialog"));
+    const Ausgang import = ausfuehren("kalenderimport", pfad("kurse.ics"));
+    QVERIFY(import.dialog);
+    QCOMPARE(import.titel, QStringLiteral("Kalender importieren"));
+    QVERIFY(vorschau.gesehen());
+
+    const Ausgang oeffnen = ausfuehren("laden1", QString());
+    QCOMPARE(oeffnen.titel, QStringLiteral("Öffnen"));
+    QCOMPARE(oeffnen.filter, QStringList{QStringLiteral("Horalo (*.ini)")});
+    QVERIFY2(QFileInfo(oeffnen.vorgewaehlt).isDir(), qPrintable(oeffnen.vorgewaehlt));
+    // And the import offers its calendar again.
+    const Ausgang wieder = ausfuehren("kalenderimport", QString());
+    QCOMPARE(wieder.titel, QStringLiteral("Kalender importieren"));
+    QCOMPARE(wieder.vorgewaehlt, pfad("kurse.ics"));
 }
 
 void TestDateibefehle::dialogeUndAbbrechen_data()
@@ -228,8 +344,11 @@ void TestDateibefehle::dialogeUndAbbrechen()
 void TestDateibefehle::dialogBehaeltLetztenNamen_data()
 {
     QTest::addColumn<QByteArray>("befehl");
-    QTest::newRow("Save") << QByteArray("speichern1");
-    QTest::newRow("Open") << QByteArray("laden1");
+    QTest::addColumn<QString>("endung");  // what the offered name has beyond the chosen one
+    // Save offers the timetable's own file, the name with the extension it
+    // appended.
+    QTest::newRow("Save") << QByteArray("speichern1") << ".ini";
+    QTest::newRow("Open") << QByteArray("laden1") << "";
 }
 
 void TestDateibefehle::dialogBehaeltLetztenNamen()
@@ -237,9 +356,10 @@ void TestDateibefehle::dialogBehaeltLetztenNamen()
     // Through the real dialogs.
     echteDialoge();
     QFETCH(QByteArray, befehl);
+    QFETCH(QString, endung);
     ausfuehren(befehl.constData(), pfad("erster"));
-    // Offered again as chosen, without the extension Save appended.
-    QCOMPARE(ausfuehren(befehl.constData(), pfad("zweiter.ini")).vorgewaehlt, pfad("erster"));
+    // Offered again as chosen.
+    QCOMPARE(ausfuehren(befehl.constData(), pfad("zweiter.ini")).vorgewaehlt, pfad("erster") + endung);
     QCOMPARE(ausfuehren(befehl.constData(), pfad("dritter")).vorgewaehlt, pfad("zweiter.ini"));
     // Wandering elsewhere and cancelling does not count as a choice.
     QVERIFY(QDir(verzeichnis->path()).mkdir("anderswo"));
@@ -250,10 +370,13 @@ void TestDateibefehle::dialogBehaeltLetztenNamen()
     });
     aktion(befehl.constData())->trigger();
     QVERIFY(abbrechen.gesehen());
-    QCOMPARE(ausfuehren(befehl.constData(), pfad("fuenfter")).vorgewaehlt, pfad("dritter"));
-    // Each dialog keeps its own: the other has no name yet and offers a folder.
-    const char* anderer = befehl == "speichern1" ? "laden1" : "speichern1";
-    QVERIFY(QFileInfo(ausfuehren(anderer, pfad("vierter.ini")).vorgewaehlt).isDir());
+    QCOMPARE(ausfuehren(befehl.constData(), pfad("fuenfter")).vorgewaehlt, pfad("dritter") + endung);
+    // Each dialog keeps its own: Open has no name yet and offers a folder;
+    // Save offers the file Open read.
+    if (befehl == "speichern1")
+        QVERIFY(QFileInfo(ausfuehren("laden1", pfad("vierter.ini")).vorgewaehlt).isDir());
+    else
+        QCOMPARE(ausfuehren("speichern1", pfad("vierter.ini")).vorgewaehlt, pfad("fuenfter"));
 }
 
 void TestDateibefehle::titelUndVorschlag_data()
@@ -290,8 +413,11 @@ void TestDateibefehle::titelUndVorschlag_data()
     QTest::newRow("PostScript: the name chosen last, as always")
         << winter << QByteArray("pdf") << "ausgabe/anders.pdf" << QByteArray("landscape")
         << "Exportieren" << "ausgabe/anders.pdf";
-    QTest::newRow("Save after an export: Qt's title, the name chosen last")
+    QTest::newRow("Save after an export: Qt's title, the timetable's own file")
         << winter << QByteArray("pdf") << "ausgabe/anders.pdf" << QByteArray("speichern1")
+        << "Speichern unter" << winter;
+    QTest::newRow("Save without a timetable file after an export: the name chosen last")
+        << "" << QByteArray("pdf") << "ausgabe/anders.pdf" << QByteArray("speichern1")
         << "Speichern unter" << "ausgabe/anders.pdf";
     QTest::newRow("Open after an export: Qt's title")
         << winter << QByteArray("kalender1") << "ausgabe/anders.ics" << QByteArray("laden1")

@@ -381,7 +381,7 @@ void TestFenster::menue()
     QCOMPARE(fenster->menuBar()->actions(), QList<QAction*>{datei->menuAction()});
 
     // Shortcut keys where users expect them, on no other item.
-    const QMap<QString, QString> tasten{{"Ö&ffnen...", "Ctrl+O"}, {"&Speichern...", "Ctrl+S"},
+    const QMap<QString, QString> tasten{{"Ö&ffnen...", "Ctrl+O"}, {"Spei&chern", "Ctrl+S"},
                                         {"&Drucken...", "Ctrl+P"}, {"&Neu", "Ctrl+N"},
                                         {"&Beenden", "Ctrl+Q"}};
     QStringList namen, texte;
@@ -400,8 +400,8 @@ void TestFenster::menue()
     // The program's further commands follow them, in this order.
     const QStringList folge{"Als &PDF exportieren...", "&Drucken...", "Seiten&ansicht...",
                             "&Wochenansicht", "Als Bi&ld exportieren...", "&Kalender exportieren (iCalendar)...",
-                            "Kalender &importieren (iCalendar)...", "&Neu", "&Zuletzt geöffnet",
-                            "&Beenden"};
+                            "Kalender &importieren (iCalendar)...", "Spei&chern", "&Neu",
+                            "&Zuletzt geöffnet", "&Beenden"};
     QStringList weitere = texte.mid(5);
     weitere.removeAll(QStringLiteral("-"));
     for (const QString& text : folge)
@@ -441,6 +441,7 @@ void TestFenster::menueZugang()
     const QMap<QString, QString> gesprochen{
         {"laden1", "Öffnen..."},
         {"speichern1", "Speichern..."},
+        {"speichern", "Speichern"},
         {"portrait", "Exportieren (ps, Hochformat)..."},
         {"landscape", "Exportieren (ps, Querformat)..."},
         {"pdf", "Als PDF exportieren..."},
@@ -510,6 +511,7 @@ void TestFenster::menueTasten_data()
     QTest::newRow("W: week window") << "w" << "wochenansicht" << "" << "";
     QTest::newRow("L: the week as a picture") << "l" << "bild" << "Als Bild exportieren" << "";
     QTest::newRow("N: New") << "n" << "neu1" << "" << "";
+    QTest::newRow("C: Save, without a file through its dialog") << "c" << "speichern" << "Speichern unter" << "";
     QTest::newRow("Z: recent files open") << "z" << "" << "" << "zuletzt";
     QTest::newRow("a letter of no item") << "x" << "" << "" << "";
 }

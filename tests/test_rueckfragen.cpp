@@ -492,12 +492,18 @@ void TestRueckfragen::neu_data()
     QTest::addColumn<int>("antwort");
     QTest::addColumn<QString>("speichernAls");  // typed into the save dialog; empty cancels
     QTest::addColumn<bool>("leer");
+    // Another program rewrote the opened file: Speichern asks for a name.
+    QTest::addColumn<bool>("fremdGeaendert");
 
-    QTest::newRow("nothing changed, no question") << false << int(QMessageBox::NoButton) << "" << true;
-    QTest::newRow("Speichern, saved") << true << int(QMessageBox::Save) << "gerettet.ini" << true;
-    QTest::newRow("Speichern, dialog cancelled") << true << int(QMessageBox::Save) << "" << false;
-    QTest::newRow("Verwerfen") << true << int(QMessageBox::Discard) << "" << true;
-    QTest::newRow("Abbrechen") << true << int(QMessageBox::Cancel) << "" << false;
+    QTest::newRow("nothing changed, no question") << false << int(QMessageBox::NoButton) << "" << true << false;
+    QTest::newRow("Speichern onto its own file, without a dialog")
+        << true << int(QMessageBox::Save) << "" << true << false;
+    QTest::newRow("Speichern, its file changed on disk, saved elsewhere")
+        << true << int(QMessageBox::Save) << "gerettet.ini" << true << true;
+    QTest::newRow("Speichern, its file changed on disk, dialog cancelled")
+        << true << int(QMessageBox::Save) << "" << false << true;
+    QTest::newRow("Verwerfen") << true << int(QMessageBox::Discard) << "" << true << false;
+    QTest::newRow("Abbrechen") << true << int(QMessageBox::Cancel) << "" << false << false;
 }
 
 void TestRueckfragen::neu()
@@ -506,10 +512,13 @@ void TestRueckfragen::neu()
     QFETCH(int, antwort);
     QFETCH(QString, speichernAls);
     QFETCH(bool, leer);
+    QFETCH(bool, fremdGeaendert);
 
     const QString alt = pfad("alt.ini");
     QVERIFY(schreiben(alt, planDatei("Alt")));
     QVERIFY(fenster->oeffnen(alt));
+    if (fremdGeaendert)
+        QVERIFY(schreiben(alt, planDatei("Anderswo geaendert")));
     const Anblick start = [this] {
         // The window as a fresh one shows itself.
         Hauptfenster frisch;
@@ -528,10 +537,11 @@ void TestRueckfragen::neu()
     aktion("neu1")->trigger();
 
     QCOMPARE(fragen->gefragt(aenderungenFrage), geaendert);
-    QCOMPARE(fragen->gewaehlt(dateiwahl::speichern), antwort == QMessageBox::Save ? 1 : 0);
+    const bool sofort = antwort == QMessageBox::Save && !fremdGeaendert;
+    QCOMPARE(fragen->gewaehlt(dateiwahl::speichern), antwort == QMessageBox::Save && !sofort ? 1 : 0);
     if (!speichernAls.isEmpty())
         QCOMPARE(lesen(pfad(speichernAls)), ungespeichert);
-    QCOMPARE(lesen(alt), planDatei("Alt"));
+    QCOMPARE(lesen(alt), sofort ? ungespeichert : planDatei(fremdGeaendert ? "Anderswo geaendert" : "Alt"));
     if (leer) {
         QCOMPARE(anblick(), start);
         QCOMPARE(fenster->titelText(), QStringLiteral("Persönlicher Stundenplan"));

@@ -70,7 +70,7 @@ bool Dateibefehle::aenderungenSichern()
                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                             QMessageBox::Save, QMessageBox::Cancel})) {
     case QMessageBox::Save:
-        return speichern();
+        return sofortSpeichern();
     case QMessageBox::Discard:
         return true;
     default:
@@ -80,13 +80,31 @@ bool Dateibefehle::aenderungenSichern()
 
 bool Dateibefehle::speichern()
 {
+    // The current file's folder and name, where it has one.
+    const QString vorschlag = plan_.datei().isEmpty() ? QString() : QFileInfo(plan_.datei()).absoluteFilePath();
     const std::optional<QString> gewaehlt =
-        fragen_.dateiWaehlen({dateiwahl::speichern, QString(), filter, false, QString()});
+        fragen_.dateiWaehlen({dateiwahl::speichern, QString(), filter, false, vorschlag});
     if (!gewaehlt)
         return false;
     const QString name = endung_ergaenzen(*gewaehlt, QStringLiteral(".ini"));
     if (!ersetzen_erlaubt(fragen_, name, plan_.datei()) || !veraendert_erlaubt(fragen_, plan_, name))
         return false;
+    return schreiben(name);
+}
+
+bool Dateibefehle::sofortSpeichern()
+{
+    // Another program's change, or a file gone since, is the dialog's to
+    // settle; a file that was not there at Open and is still not there is
+    // the one to write.
+    const QString& name = plan_.datei();
+    if (name.isEmpty() || dateistand_von(name) != plan_.plattenstand())
+        return speichern();
+    return schreiben(name);
+}
+
+bool Dateibefehle::schreiben(const QString& name)
+{
     // The whole file replaces the old one at once, so no section of an
     // earlier, longer timetable survives and a failed save leaves it intact.
     if (!sicher_schreiben(name, plan_schreiben(nach1252(plan_.titel()), plan_.tabelle()))) {
@@ -103,6 +121,19 @@ void Dateibefehle::speichernBefehl()
     speichern();
 }
 
+void Dateibefehle::sofortSpeichernBefehl()
+{
+    sofortSpeichern();
+}
+
+void Dateibefehle::oeffnenOderImportieren(const QString& name)
+{
+    if (beginnt_als_kalender(name))
+        emit kalenderGebracht(name);
+    else
+        oeffnen(name);
+}
+
 void Dateibefehle::oeffnenBefehl()
 {
     // Asked before the dialog: a user who saves first picks the file after.
@@ -112,7 +143,12 @@ void Dateibefehle::oeffnenBefehl()
         fragen_.dateiWaehlen({dateiwahl::oeffnen, QString(), filter, false, QString()});
     if (!name)
         return;
-    planLaden(*name);
+    // A calendar is imported, never opened as an empty timetable bound to
+    // it (Save would write a timetable over it).
+    if (beginnt_als_kalender(*name))
+        emit kalenderGebracht(*name);
+    else
+        planLaden(*name);
 }
 
 bool Dateibefehle::oeffnen(const QString& name, bool nurDateien)
@@ -165,7 +201,7 @@ void Dateibefehle::zuletztFuellen(QMenu* menue)
         gezeigt.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* eintrag = menue->addAction(QStringLiteral("&%1 ").arg(i + 1) + gezeigt);
         eintrag->setObjectName(QStringLiteral("zuletztDatei%1").arg(i + 1));
-        connect(eintrag, &QAction::triggered, this, [this, name] { oeffnen(name); });
+        connect(eintrag, &QAction::triggered, this, [this, name] { oeffnenOderImportieren(name); });
     }
     if (dateien.isEmpty()) {
         QAction* leer = menue->addAction(QStringLiteral("(keine)"));
@@ -209,12 +245,7 @@ bool Dateibefehle::eventFilter(QObject* ziel, QEvent* ereignis)
             return true;
         // The question is not asked inside the drop: the file manager waits
         // for the drop to end.
-        QTimer::singleShot(0, this, [this, name] {
-            if (beginnt_als_kalender(name))
-                emit kalenderGebracht(name);
-            else
-                oeffnen(name);
-        });
+        QTimer::singleShot(0, this, [this, name] { oeffnenOderImportieren(name); });
         return true;
     }
     default:

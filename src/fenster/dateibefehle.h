@@ -40,7 +40,12 @@ public:
 public slots:
     void neuBefehl();
     void oeffnenBefehl();
+    // "Speichern...": always through the dialog, which offers the current
+    // file's folder and name.
     void speichernBefehl();
+    // "Speichern" (Ctrl+S): onto the current file without a dialog while it
+    // is unchanged on disk; else as "Speichern...".
+    void sofortSpeichernBefehl();
     // An empty timetable without a file, without asking.
     void anfangen();
     // Fills the recent-files submenu; connected to its aboutToShow.
@@ -58,6 +63,13 @@ protected:
 private:
     // Save with its dialog; true when the file was written.
     bool speichern();
+    // Save as Ctrl+S does; true when the file was written.
+    bool sofortSpeichern();
+    // Writes the timetable to `name` and makes it the current file; a
+    // failure is said in a message.
+    bool schreiben(const QString& name);
+    // A calendar chosen to open goes to the import's preview instead.
+    void oeffnenOderImportieren(const QString& name);
     // Reads `name` into the document, the one way every Open ends.
     bool planLaden(const QString& name, bool nurDateien = false);
     // Whether `mime` carries exactly one local file that a drop would open.

@@ -35,7 +35,9 @@ struct meldung {
 };
 
 // The choice of a file. Open and the import share one dialog, Save and the
-// exports another; each keeps the folder and name chosen last.
+// exports another; each keeps the folder chosen last. The save dialog keeps
+// the name chosen last, Open's dialog the name chosen last for each filter,
+// so that Open never offers the calendar the import took.
 struct dateiwahl {
     enum art { oeffnen, speichern };
     art wozu = oeffnen;
@@ -44,7 +46,7 @@ struct dateiwahl {
     // The file type shows by its name alone ("Postscript").
     bool nurName = false;
     // A bare name offered in the folder chosen last, in place of the name
-    // chosen last.
+    // chosen last; a whole path is offered as it is, folder and name.
     QString vorschlag;
 };
 

@@ -219,7 +219,7 @@ void Hauptfenster::menueEinrichten()
     aktion(QStringLiteral("Ö&ffnen..."), QStringLiteral("laden1"), dateien_, &Dateibefehle::oeffnenBefehl,
            QKeySequence(Qt::CTRL | Qt::Key_O));
     aktion(QStringLiteral("&Speichern..."), QStringLiteral("speichern1"), dateien_,
-           &Dateibefehle::speichernBefehl, QKeySequence(Qt::CTRL | Qt::Key_S));
+           &Dateibefehle::speichernBefehl, {});
     menue_->addSeparator()->setObjectName(QStringLiteral("N1"));
     aktion(QStringLiteral("&Exportieren (ps, &Hochformat)..."), QStringLiteral("portrait"), seiten_,
            &Seitenbefehle::hochformatExportieren, {});
@@ -240,6 +240,10 @@ void Hauptfenster::menueEinrichten()
            &Kalenderbefehle::kalenderExportieren, {});
     aktion(QStringLiteral("Kalender &importieren (iCalendar)..."), QStringLiteral("kalenderimport"),
            kalender_, &Kalenderbefehle::kalenderImportieren, {});
+    // Ctrl+S saves without a dialog, where the form's "Speichern..." always
+    // asks for the name.
+    aktion(QStringLiteral("Spei&chern"), QStringLiteral("speichern"), dateien_,
+           &Dateibefehle::sofortSpeichernBefehl, QKeySequence(Qt::CTRL | Qt::Key_S));
     aktion(QStringLiteral("&Neu"), QStringLiteral("neu1"), dateien_, &Dateibefehle::neuBefehl,
            QKeySequence(Qt::CTRL | Qt::Key_N));
 

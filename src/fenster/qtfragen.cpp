@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 
 namespace horalo {
 
@@ -20,8 +21,12 @@ std::optional<QString> datei_waehlen(QFileDialog* dialog, const dateiwahl& w)
 {
     // Where the dialog keeps the name chosen last, to offer it again, and
     // the title Qt gave it, for the commands that keep that.
-    static constexpr const char* letzterName = "horaloLetzterName";
     static constexpr const char* qtTitel = "horaloQtTitel";
+    // Open and the import keep their names apart: Open offering the
+    // calendar under "Horalo (*.ini)" would open it as a timetable.
+    const QByteArray letzterName = w.wozu == dateiwahl::oeffnen
+                                       ? "horaloLetzterName " + w.filter.toUtf8()
+                                       : QByteArray("horaloLetzterName");
     if (!dialog->property(qtTitel).isValid())
         dialog->setProperty(qtTitel, dialog->windowTitle());
     // One dialog for several commands: each says how its type and title show.
@@ -30,12 +35,22 @@ std::optional<QString> datei_waehlen(QFileDialog* dialog, const dateiwahl& w)
     dialog->setNameFilter(w.filter);
     dialog->setDefaultSuffix(QString());
     const QString letzter = dialog->property(letzterName).toString();
-    if (!w.vorschlag.isEmpty()) {
+    if (QFileInfo(w.vorschlag).isAbsolute()) {
+        dialog->selectFile(w.vorschlag);
+    } else if (!w.vorschlag.isEmpty()) {
         const QString ordner = letzter.isEmpty() ? dialog->directory().absolutePath()
                                                  : QFileInfo(letzter).absolutePath();
         dialog->selectFile(QDir(ordner).filePath(w.vorschlag));
     } else if (!letzter.isEmpty()) {
         dialog->selectFile(letzter);
+    } else {
+        // Nothing chosen yet for this filter: not another command's name,
+        // neither in the name field nor selected in the list.
+        if (auto* feld = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            feld->clear();
+        for (QAbstractItemView* ansicht : dialog->findChildren<QAbstractItemView*>())
+            if (ansicht->selectionModel())
+                ansicht->selectionModel()->clear();
     }
     const int antwort = dialog->exec();
     // The name field's completion list is a window of its own, and no child
