@@ -35,6 +35,8 @@ struct Vorschau {
     QStringList weggelassen;
     bool importierenFrei = false;
     QString listenname;
+    QString kopf;        // the line above the list
+    QStringList stand;   // each line's mark of what the timetable holds
 };
 
 QTreeWidget* liste(QDialog* d)
@@ -53,8 +55,11 @@ Vorschau ablesen(QDialog* d)
             const QTreeWidgetItem* z = l->topLevelItem(i);
             v.zeilen << QStringLiteral("%1 | %2 | %3").arg(z->text(0), z->text(1), z->text(2));
             v.angekreuzt << (z->checkState(0) == Qt::Checked);
+            v.stand << z->text(3);
         }
     }
+    if (auto* kopf = d->findChild<QLabel*>(QStringLiteral("importKopf")))
+        v.kopf = kopf->text();
     if (auto* weg = d->findChild<QListWidget*>(QStringLiteral("weggelassenListe")))
         for (int i = 0; i < weg->count(); ++i)
             v.weggelassen << weg->item(i)->text();
@@ -98,6 +103,8 @@ private slots:
     void keinKalender();
     void vonAussen_data();
     void vonAussen();
+    void schonVorhanden();
+    void weggelassenAufAchtZeilen();
 
 private:
     // Runs the menu item on `datei`, with `tun` on the preview once it has
@@ -371,6 +378,80 @@ void TestKalenderimportFenster::vonAussen()
         QCOMPARE(fenster->aktuelleDatei(), datei);
         QCOMPARE(fenster->titelText(), QStringLiteral("Als Datei"));
     }
+}
+
+// Importing the same feed again adds nothing: what the timetable holds is
+// marked, unchecked and counted; an updated feed adds only what is new.
+void TestKalenderimportFenster::schonVorhanden()
+{
+    const QString datei = kalender();
+    Meldungen meldungen;
+    const Vorschau erste = importieren(datei, [](QDialog* d) { klicken(d, "importierenKnopf"); }, meldungen);
+    QCOMPARE(erste.stand, (QStringList{"", "", ""}));
+    QCOMPARE(erste.kopf, QStringLiteral("3 Vorlesungen gefunden. Die angekreuzten kommen in den Stundenplan:"));
+    QCOMPARE(fenster->tabelle().anzahl, 3);
+    const QStringList zeilen = anblick().zeilen;
+
+    const Vorschau zweite = importieren(datei, [](QDialog* d) { klicken(d, "importierenKnopf"); }, meldungen);
+    QCOMPARE(zweite.zeilen, vorschauZeilen);
+    QCOMPARE(zweite.angekreuzt, (QList<bool>{false, false, false}));
+    QCOMPARE(zweite.stand, (QStringList{"schon vorhanden", "schon vorhanden", "schon vorhanden"}));
+    QCOMPARE(zweite.kopf, QStringLiteral("3 Vorlesungen gefunden, alle stehen schon im Stundenplan. "
+                                         "Die angekreuzten kommen in den Stundenplan:"));
+    QVERIFY(!zweite.importierenFrei);
+    QCOMPARE(anblick().zeilen, zeilen);
+
+    // The feed a week later: one lecture more, the others as they were.
+    QByteArray neu = fixture;
+    neu.replace("END:VCALENDAR\r\n", "BEGIN:VEVENT\r\nUID:nu@hs\r\nSUMMARY:Numerik\r\nLOCATION:HS 2\r\n"
+                                     "DTSTART:20261016T120000\r\nDTEND:20261016T133000\r\n"
+                                     "RRULE:FREQ=WEEKLY;COUNT=10\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    QVERIFY(schreiben(datei, neu));
+    const Vorschau dritte = importieren(datei, [](QDialog* d) { klicken(d, "importierenKnopf"); }, meldungen);
+    QCOMPARE(dritte.angekreuzt, (QList<bool>{false, false, false, true}));
+    QCOMPARE(dritte.kopf, QStringLiteral("4 Vorlesungen gefunden, 3 davon stehen schon im Stundenplan. "
+                                         "Die angekreuzten kommen in den Stundenplan:"));
+    QCOMPARE(fenster->tabelle().anzahl, 4);
+    QCOMPARE(anblick().zeilen.last(), QStringLiteral("Fr 12:00-13:30 (90 min)  Numerik V / HS 2"));
+    QCOMPARE(meldungen.texte, QStringList());
+}
+
+// The list of what is not taken shows eight lines without scrolling, and
+// more as the dialog grows.
+void TestKalenderimportFenster::weggelassenAufAchtZeilen()
+{
+    QByteArray ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//Test//DE\r\n";
+    for (int i = 0; i < 12; ++i)
+        ics += QStringLiteral("BEGIN:VEVENT\r\nUID:k%1\r\nSUMMARY:Klausur %1\r\n"
+                              "DTSTART:202702%2T100000\r\nDTEND:202702%2T120000\r\nEND:VEVENT\r\n")
+                   .arg(i)
+                   .arg(i + 10)
+                   .toLatin1();
+    ics += "END:VCALENDAR\r\n";
+    const QString datei = pfad(QStringLiteral("klausuren.ics"));
+    QVERIFY(schreiben(datei, ics));
+    int zeilen = 0, zeile = 0, hoeher = 0, hoch = 0;
+    Meldungen meldungen;
+    const Vorschau v = importieren(
+        datei,
+        [&](QDialog* d) {
+            auto* weg = d->findChild<QListWidget*>(QStringLiteral("weggelassenListe"));
+            d->show();
+            if (!QTest::qWaitForWindowExposed(d, ohneFrist))
+                qWarning("the preview did not show");
+            zeile = weg->sizeHintForRow(0);
+            zeilen = weg->viewport()->height();
+            hoch = weg->height();
+            d->resize(d->width(), d->height() + 200);
+            d->layout()->activate();
+            hoeher = weg->height();
+            d->reject();
+        },
+        meldungen);
+    QCOMPARE(v.weggelassen.size(), 12);
+    QVERIFY(zeile > 0);
+    QVERIFY2(zeilen >= 8 * zeile, qPrintable(QStringLiteral("%1 px for rows of %2 px").arg(zeilen).arg(zeile)));
+    QVERIFY2(hoeher > hoch, qPrintable(QStringLiteral("%1 -> %2").arg(hoch).arg(hoeher)));
 }
 
 QTEST_MAIN(TestKalenderimportFenster)

@@ -17,16 +17,20 @@ class QTreeWidgetItem;
 namespace horalo {
 
 // One line per weekly lecture found, as the entry list shows it, with its
-// number of dates and its week kind, each checked; below them what the file
-// gives no entry for, with the reason. "Importieren" accepts, and is enabled
-// while a line is checked; "Abbrechen" rejects.
+// number of dates and its week kind, each checked but those the timetable
+// already holds (marked, unchecked and counted above, so that an updated feed
+// adds only what is new); below them what the file gives no entry for, with
+// the reason, on eight lines at least and growing with the dialog.
+// "Importieren" accepts, and is enabled while a line is checked; "Abbrechen"
+// rejects.
 class Importdialog : public QDialog {
     Q_OBJECT
 
 public:
     // The lines in `listenschrift`, the entry list's typeface, so they look
     // as they will there.
-    Importdialog(const importergebnis& ergebnis, const QFont& listenschrift, QWidget* parent = nullptr);
+    Importdialog(const importergebnis& ergebnis, const plantabelle& vorhanden, const QFont& listenschrift,
+                 QWidget* parent = nullptr);
 
     // The checked entries, in the file's order (by day and begin).
     std::vector<plantype> gewaehlt() const;

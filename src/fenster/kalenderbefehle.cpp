@@ -94,7 +94,7 @@ void Kalenderbefehle::kalenderdateiImportieren(const QString& name)
         fragen_.fehler(gelesen.fehler);
         return;
     }
-    Importdialog vorschau(gelesen.ergebnis, listenschrift(), fenster_);
+    Importdialog vorschau(gelesen.ergebnis, plan_.tabelle(), listenschrift(), fenster_);
     if (fragen_.dialogZeigen(vorschau) != QDialog::Accepted)
         return;
     const std::vector<plantype> neu = vorschau.gewaehlt();
