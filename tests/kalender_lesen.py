@@ -50,7 +50,11 @@ def utc(dt):
 
 def lesen(pfad):
     with open(pfad, "rb") as f:
-        kalender = icalendar.Calendar.from_ical(f.read())
+        return aus_bytes(f.read())
+
+
+def aus_bytes(daten):
+    kalender = icalendar.Calendar.from_ical(daten)
     ereignisse = []
     for ev in kalender.walk("VEVENT"):
         fehler = []

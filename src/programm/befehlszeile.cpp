@@ -1,6 +1,10 @@
 #include "dokument/stundenplan.h"
 #include "programm/befehlszeile.h"
 
+#include "abgleich/abgleich.h"
+#include "abgleich/abgleichwahl.h"
+#include "abgleich/passwort.h"
+#include "abgleich/zustand.h"
 #include "dokument/exporte.h"
 #include "dokument/kalendertage.h"
 #include "dokument/vorschlaege.h"
@@ -22,8 +26,12 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include <QEventLoop>
+
 #include <algorithm>
 #include <cstdio>
+#include <iostream>
+#include <string>
 #include <memory>
 #include <utility>
 #include <variant>
@@ -90,6 +98,22 @@ struct optionen {
                             QStringLiteral("Vorlesungsfreie Zeit für .ics, VON und BIS als "
                                            "JJJJ-MM-TT, beide eingeschlossen; mehrmals möglich."),
                             QStringLiteral("VON:BIS")};
+    QCommandLineOption erinnerung{QStringLiteral("erinnerung"),
+                                  QStringLiteral("Erinnerung so viele Minuten vor jedem Beginn, für .ics "
+                                                 "und --sync; 0: keine."),
+                                  QStringLiteral("MINUTEN")};
+    QCommandLineOption sync{QStringLiteral("sync"),
+                            QStringLiteral("Gleicht den CalDAV-Kalender mit DATEI ab, sodass er hält, "
+                                           "was der Kalenderexport schriebe (ohne --kalender: der im "
+                                           "Fenster gewählte Kalender, das Passwort aus dem Schlüsselbund).")};
+    QCommandLineOption kalender{QStringLiteral("kalender"),
+                                QStringLiteral("Adresse des Kalenders für --sync (https://…)."),
+                                QStringLiteral("URL")};
+    QCommandLineOption benutzer{QStringLiteral("benutzer"), QStringLiteral("Benutzername für --sync."),
+                                QStringLiteral("NAME")};
+    QCommandLineOption passwort_stdin{QStringLiteral("passwort-stdin"),
+                                      QStringLiteral("Liest das Passwort für --sync aus der ersten "
+                                                     "Zeile der Standardeingabe.")};
 };
 
 void einrichten(QCommandLineParser& parser, const optionen& o)
@@ -108,6 +132,11 @@ void einrichten(QCommandLineParser& parser, const optionen& o)
     parser.addOption(o.bis);
     parser.addOption(o.land);
     parser.addOption(o.frei);
+    parser.addOption(o.erinnerung);
+    parser.addOption(o.sync);
+    parser.addOption(o.kalender);
+    parser.addOption(o.benutzer);
+    parser.addOption(o.passwort_stdin);
     parser.addPositionalArgument(QStringLiteral("DATEI"),
                                  QStringLiteral("Eine Stundenplandatei (.ini); mit --export auch "
                                                 "ein Kalender (.ics), der eingelesen wird."),
@@ -252,6 +281,195 @@ QString ausfalltage_lesen(const QCommandLineParser& parser, const optionen& o, b
         }
     }
     return {};
+}
+
+// --von and --bis, both or neither; a usage error's message otherwise.
+QString vorlesungstage_lesen(const QCommandLineParser& parser, const optionen& o, vorlesungstage& tage)
+{
+    if (!parser.isSet(o.von) || !parser.isSet(o.bis))
+        return QStringLiteral("--von und --bis nur zusammen.");
+    const std::optional<QDate> von = iso_tag(parser.value(o.von));
+    const std::optional<QDate> bis = iso_tag(parser.value(o.bis));
+    if (!von || !bis)
+        return QStringLiteral("„%1“ ist kein Datum der Form JJJJ-MM-TT.").arg(parser.value(von ? o.bis : o.von));
+    // The calendar dialog's days; libical writes no sound dates beyond.
+    const vorlesungstage grenzen = moegliche_tage();
+    for (const auto& [option, tag] : {std::pair{&o.von, *von}, std::pair{&o.bis, *bis}}) {
+        if (!moeglicher_tag(tag)) {
+            return QStringLiteral("--%1 %2 liegt nicht zwischen %3 und %4.")
+                .arg(option->names().first(), parser.value(*option), grenzen.von.toString(Qt::ISODate),
+                     grenzen.bis.toString(Qt::ISODate));
+        }
+    }
+    tage = {*von, *bis};
+    if (tage.bis < tage.von)
+        return QStringLiteral("Der letzte Vorlesungstag liegt vor dem ersten.");
+    return {};
+}
+
+// --erinnerung MINUTEN: a whole number from 0 (none) to a week.
+QString erinnerung_lesen(const QCommandLineParser& parser, const optionen& o, kalenderwahl& wahl)
+{
+    const QString text = parser.value(o.erinnerung);
+    static const QRegularExpression form(QStringLiteral("^\\d{1,5}$"));
+    const int minuten = text.toInt();
+    if (!form.match(text).hasMatch() || minuten > hoechste_erinnerung) {
+        return QStringLiteral("--erinnerung %1: erwartet sind die Minuten vor dem Beginn, 0 bis %2.")
+            .arg(text)
+            .arg(hoechste_erinnerung);
+    }
+    wahl.erinnerung = minuten;
+    return {};
+}
+
+// The first line of standard input, without its line end: as command-line
+// tools read a password, so that it is in no process list.
+std::optional<QString> passwort_von_stdin()
+{
+    std::string zeile;
+    if (!std::getline(std::cin, zeile) && zeile.empty())
+        return std::nullopt;
+    if (!zeile.empty() && zeile.back() == '\r')
+        zeile.pop_back();
+    return QString::fromLocal8Bit(zeile.data(), static_cast<qsizetype>(zeile.size()));
+}
+
+// The keyring's password, waited for.
+gelesenes_passwort passwort_aus_schluesselbund(const QString& schluessel)
+{
+    gelesenes_passwort ergebnis;
+    QEventLoop schleife;
+    QObject kontext;
+    passwort_lesen(schluessel, &kontext, [&](const gelesenes_passwort& g) {
+        ergebnis = g;
+        schleife.quit();
+    });
+    schleife.exec();
+    return ergebnis;
+}
+
+// horalo --sync DATEI [--kalender URL --benutzer NAME --passwort-stdin]:
+// the period, the days off and the reminder as given, else as the window
+// remembered them, so both sync the same events.
+befehlsausgang abgleich_befehl(const QCommandLineParser& parser, const optionen& o)
+{
+    const QStringList dateien = parser.positionalArguments();
+    if (parser.isSet(o.export_))
+        return aufruffehler(QStringLiteral("--sync und --export nicht zusammen."));
+    if (dateien.isEmpty())
+        return aufruffehler(QStringLiteral("Welche Stundenplandatei? DATEI fehlt."));
+    if (dateien.size() > 1)
+        return aufruffehler(QStringLiteral("Nur eine Stundenplandatei, nicht %1.").arg(dateien.size()));
+    const QString& datei = dateien.first();
+    if (parser.isSet(o.benutzer) && !parser.isSet(o.kalender))
+        return aufruffehler(QStringLiteral("--benutzer nur mit --kalender."));
+    if (parser.isSet(o.kalender) && !parser.isSet(o.benutzer))
+        return aufruffehler(QStringLiteral("--kalender braucht --benutzer."));
+
+    vorlesungstage tage = vorgeschlagene_tage(QDate::currentDate());
+    const bool tage_gegeben = parser.isSet(o.von) || parser.isSet(o.bis);
+    if (tage_gegeben) {
+        if (const QString fehler = vorlesungstage_lesen(parser, o, tage); !fehler.isEmpty())
+            return aufruffehler(fehler);
+    }
+    ausfalltage ausfall;
+    if (parser.isSet(o.land) || parser.isSet(o.frei)) {
+        if (const QString fehler = ausfalltage_lesen(parser, o, true, ausfall); !fehler.isEmpty())
+            return aufruffehler(fehler);
+    } else {
+        ausfall.land = gemerktes_land();
+        ausfall.frei = vorgeschlagene_freie_zeiten(tage.von, tage.bis);
+    }
+    kalenderwahl wahl;
+    wahl.erinnerung = gemerkte_erinnerung();
+    if (parser.isSet(o.erinnerung)) {
+        if (const QString fehler = erinnerung_lesen(parser, o, wahl); !fehler.isEmpty())
+            return aufruffehler(fehler);
+    }
+
+    QUrl kalender;
+    QString benutzer;
+    if (parser.isSet(o.kalender)) {
+        kalender = QUrl(parser.value(o.kalender), QUrl::StrictMode);
+        benutzer = parser.value(o.benutzer);
+        if (!kalender.isValid() || kalender.host().isEmpty() ||
+            (kalender.scheme() != QLatin1String("https") && kalender.scheme() != QLatin1String("http")))
+            return aufruffehler(QStringLiteral("„%1“ ist keine Adresse eines Kalenders (https://…).")
+                                    .arg(parser.value(o.kalender)));
+    } else {
+        const abgleichwahl gemerkt = gemerkte_abgleichwahl(datei);
+        if (gemerkt.kalender.isEmpty()) {
+            return {befehl_dateifehler, QString(),
+                    fehlerzeile(QStringLiteral("Für %1 ist kein Kalender gewählt: im Fenster unter "
+                                               "„Kalender synchronisieren...“ wählen oder --kalender URL "
+                                               "--benutzer NAME angeben.").arg(datei_text(datei)))};
+        }
+        kalender = gemerkt.kalender;
+        benutzer = gemerkt.benutzer;
+    }
+    // No one to warn: plain HTTP only where it never leaves the machine.
+    if (kalender.scheme() == QLatin1String("http") && !ist_loopback(kalender)) {
+        return {befehl_dateifehler, QString(),
+                fehlerzeile(QStringLiteral("„%1“ ist nicht verschlüsselt (http://): Passwort und Kalender "
+                                           "gingen lesbar über das Netz. Bitte https:// verwenden.")
+                                .arg(servername(kalender)))};
+    }
+
+    QString passwort;
+    if (parser.isSet(o.passwort_stdin)) {
+        const std::optional<QString> gelesen = passwort_von_stdin();
+        if (!gelesen)
+            return aufruffehler(QStringLiteral("--passwort-stdin: Die Standardeingabe hat keine Zeile."));
+        passwort = *gelesen;
+    } else {
+        const gelesenes_passwort g = passwort_aus_schluesselbund(passwort_schluessel(kalender, benutzer));
+        if (!g.passwort) {
+            const QString grund = g.schluesselbund
+                                      ? QStringLiteral("Der Schlüsselbund hat keines für „%1“ auf „%2“.")
+                                            .arg(benutzer, servername(kalender))
+                                      : QStringLiteral("Der Schlüsselbund ist nicht erreichbar (%1).").arg(g.meldung);
+            return {befehl_dateifehler, QString(),
+                    fehlerzeile(QStringLiteral("Kein Passwort: %1 --passwort-stdin liest es aus der "
+                                               "Standardeingabe.").arg(grund))};
+        }
+        passwort = *g.passwort;
+    }
+
+    befehlsausgang aus;
+    Stundenplan plan;
+    if (!einlesen(plan, datei, aus))
+        return aus;
+    const kalenderdatei export_ = kalender_export(plan.tabelle(), plan.titel(), tage.von, tage.bis,
+                                                  ausfall.land, ausfall.frei, wahl);
+    if (const QString bericht = kalender_bericht(plan.tabelle(), export_); !bericht.isEmpty())
+        aus.fehler += fehlerzeile(bericht);
+
+    abgleichauftrag auftrag;
+    auftrag.kalender = kalender;
+    auftrag.benutzer = benutzer;
+    auftrag.passwort = passwort;
+    auftrag.zustand = zustandsdatei(datei, kalender);
+    auftrag.soll = ressourcen_aus(export_, plan.tabelle());
+    auftrag.http_erlaubt = true;  // loopback, checked above
+    const abgleichergebnis e = abgleichen_und_warten(std::move(auftrag));
+    if (e.fehler != abgleichfehler::keiner) {
+        aus.status = befehl_dateifehler;
+        aus.fehler += fehlerzeile(e.meldung);
+        return aus;
+    }
+    aus.ausgabe = QStringLiteral("Kalender abgeglichen: %1 neu, %2 geändert, %3 gelöscht.\n")
+                      .arg(e.angelegt)
+                      .arg(e.geaendert)
+                      .arg(e.geloescht);
+    if (!e.belassen.isEmpty()) {
+        aus.status = befehl_dateifehler;
+        QString text = QStringLiteral("Auf dem Server seit dem letzten Abgleich geändert und so belassen:");
+        for (const QString& name : e.belassen)
+            text += QStringLiteral("\n  ") + name;
+        aus.fehler += fehlerzeile(text + QStringLiteral("\nIm Fenster unter „Kalender synchronisieren...“ "
+                                                         "lässt sich wählen, welche Fassung gilt."));
+    }
+    return aus;
 }
 
 // Standard error of a conversion carries its own German messages only: Qt's
@@ -404,7 +622,8 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
     }
 
     // The last of two values would win without a word.
-    for (const QCommandLineOption* einmal : {&o.export_, &o.groesse, &o.von, &o.bis, &o.land}) {
+    for (const QCommandLineOption* einmal :
+         {&o.export_, &o.groesse, &o.von, &o.bis, &o.land, &o.erinnerung, &o.kalender, &o.benutzer}) {
         if (const qsizetype n = parser.values(*einmal).size(); n > 1) {
             return aufruffehler(QStringLiteral("--%1 nur einmal, nicht %2-mal.")
                                     .arg(einmal->names().first())
@@ -412,6 +631,10 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
         }
     }
 
+    if (parser.isSet(o.sync))
+        return abgleich_befehl(parser, o);
+    if (parser.isSet(o.kalender) || parser.isSet(o.benutzer) || parser.isSet(o.passwort_stdin))
+        return aufruffehler(QStringLiteral("--kalender, --benutzer und --passwort-stdin gelten nur für --sync."));
     const QStringList dateien = parser.positionalArguments();
     if (!parser.isSet(o.export_)) {
         // Only the window takes a file without options.
@@ -449,29 +672,17 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
     if (parser.isSet(o.von) || parser.isSet(o.bis)) {
         if (art != ausgabeart::kalender)
             return aufruffehler(QStringLiteral("--von und --bis gelten nur für .ics."));
-        if (!parser.isSet(o.von) || !parser.isSet(o.bis))
-            return aufruffehler(QStringLiteral("--von und --bis nur zusammen."));
-        const std::optional<QDate> von = iso_tag(parser.value(o.von));
-        const std::optional<QDate> bis = iso_tag(parser.value(o.bis));
-        if (!von || !bis) {
-            return aufruffehler(QStringLiteral("„%1“ ist kein Datum der Form JJJJ-MM-TT.")
-                                    .arg(parser.value(von ? o.bis : o.von)));
-        }
-        // The calendar dialog's days; libical writes no sound dates beyond.
-        const vorlesungstage grenzen = moegliche_tage();
-        for (const auto& [option, tag] : {std::pair{&o.von, *von}, std::pair{&o.bis, *bis}}) {
-            if (!moeglicher_tag(tag)) {
-                return aufruffehler(QStringLiteral("--%1 %2 liegt nicht zwischen %3 und %4.")
-                                        .arg(option->names().first(), parser.value(*option),
-                                             grenzen.von.toString(Qt::ISODate),
-                                             grenzen.bis.toString(Qt::ISODate)));
-            }
-        }
-        tage = {*von, *bis};
-        if (tage.bis < tage.von)
-            return aufruffehler(QStringLiteral("Der letzte Vorlesungstag liegt vor dem ersten."));
+        if (const QString fehler = vorlesungstage_lesen(parser, o, tage); !fehler.isEmpty())
+            return aufruffehler(fehler);
     } else if (art == ausgabeart::kalender) {
         tage = vorgeschlagene_tage(QDate::currentDate());
+    }
+    kalenderwahl wahl;
+    if (parser.isSet(o.erinnerung)) {
+        if (art != ausgabeart::kalender)
+            return aufruffehler(QStringLiteral("--erinnerung gilt nur für .ics und --sync."));
+        if (const QString fehler = erinnerung_lesen(parser, o, wahl); !fehler.isEmpty())
+            return aufruffehler(fehler);
     }
     ausfalltage ausfall;
     if (const QString fehler = ausfalltage_lesen(parser, o, art == ausgabeart::kalender, ausfall);
@@ -502,7 +713,7 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
     }
     case ausgabeart::kalender: {
         const kalenderdatei kalender = kalender_export(plan.tabelle(), plan.titel(), tage.von, tage.bis,
-                                                         ausfall.land, ausfall.frei);
+                                                         ausfall.land, ausfall.frei, wahl);
         bytes = kalender.bytes;
         // What the window says after the export: said here as well, and the
         // export counts as done.
