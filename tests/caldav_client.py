@@ -29,6 +29,8 @@ def kalender(client, url):
 def lesen(client, url):
     aus = []
     for obj in kalender(client, url).objects(load_objects=True):
+        if obj.data is None:
+            continue  # reported as gone (404) in the collection's changes
         daten = obj.data.encode() if isinstance(obj.data, str) else obj.data
         ereignisse = kalender_lesen.aus_bytes(daten) if b"RRULE" in daten else []
         komponenten = [c for c in icalendar.Calendar.from_ical(daten).walk("VEVENT")]

@@ -4,6 +4,8 @@
 #include "model/zeile.h"
 
 #include <QCryptographicHash>
+
+#include <algorithm>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -41,6 +43,42 @@ QString uid_von(QByteArray daten)
         }
     }
     return QString();
+}
+
+// What an event says, however a server writes it again: the lines of its
+// VEVENT (and VALARM) unfolded, without DTSTAMP, parameters and lines sorted
+// (servers reorder both), a UTC mark after a TZID dropped (one server adds
+// it to UTC zones).
+QByteArray inhaltskern(QByteArray daten)
+{
+    daten.replace("\r\n ", "").replace("\r\n\t", "").replace("\n ", "").replace("\n\t", "");
+    QByteArrayList zeilen;
+    bool drin = false;
+    for (QByteArray z : daten.split('\n')) {
+        z = z.trimmed();
+        if (z == "BEGIN:VEVENT")
+            drin = true;
+        if (!drin)
+            continue;
+        if (z == "END:VEVENT")
+            break;
+        const qsizetype doppelpunkt = z.indexOf(':');
+        if (doppelpunkt < 0)
+            continue;
+        QByteArrayList kopf = z.left(doppelpunkt).split(';');
+        QByteArray wert = z.mid(doppelpunkt + 1);
+        const QByteArray name = kopf.takeFirst().toUpper();
+        if (name == "DTSTAMP")
+            continue;
+        std::sort(kopf.begin(), kopf.end());
+        const bool mit_zone = std::any_of(kopf.begin(), kopf.end(),
+                                          [](const QByteArray& p) { return p.toUpper().startsWith("TZID="); });
+        if (mit_zone && wert.endsWith('Z'))
+            wert.chop(1);
+        zeilen << name + ';' + kopf.join(';') + ':' + wert;
+    }
+    std::sort(zeilen.begin(), zeilen.end());
+    return zeilen.join('\n');
 }
 
 const QByteArray auflisten_koerper =
@@ -176,6 +214,35 @@ void kalenderabgleich::auflisten(std::function<void()> weiter)
         });
 }
 
+void kalenderabgleich::abholen(const std::vector<QString>& hrefs,
+                               std::function<void(const std::vector<dav_antwort>&)> weiter)
+{
+    QByteArray liste;
+    for (const QString& href : hrefs) {
+        QUrl u;
+        u.setPath(href);
+        liste += "<D:href>" + u.toString(QUrl::FullyEncoded).toUtf8() + "</D:href>\n";
+    }
+    const QByteArray koerper =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<C:calendar-multiget xmlns:D=\"DAV:\" xmlns:C=\"urn:ietf:params:xml:ns:caldav\">\n"
+        "<D:prop><D:getetag/><C:calendar-data/></D:prop>\n" +
+        liste + "</C:calendar-multiget>\n";
+    verbindung_->senden(
+        "REPORT", auftrag_.kalender, {{"Depth", "1"}, {"Content-Type", "application/xml; charset=utf-8"}},
+        koerper, [this, weiter = std::move(weiter)](const http_antwort& a) {
+            if (a.fehler != abgleichfehler::keiner)
+                return scheitern(a);
+            if (a.status != 207)
+                return scheitern(statusfehler(a, auftrag_.kalender));
+            std::vector<dav_antwort> antworten;
+            multistatus_lesen(a.koerper, antworten);
+            for (dav_antwort& d : antworten)
+                d.href = pfad_von(d.href);
+            weiter(antworten);
+        });
+}
+
 // Resources the state does not know may be this timetable's events written
 // by another machine, or by a sync whose answer was lost: their UIDs tell.
 void kalenderabgleich::unbekannte_lesen()
@@ -183,51 +250,35 @@ void kalenderabgleich::unbekannte_lesen()
     std::set<QString> bekannt;
     for (const auto& [uid, e] : zustand_.ereignisse)
         bekannt.insert(e.href);
-    QByteArray hrefs;
-    for (const auto& [href, etag] : server_) {
-        if (bekannt.count(href))
-            continue;
-        QUrl u;
-        u.setPath(href);
-        hrefs += "<D:href>" + u.toString(QUrl::FullyEncoded).toUtf8() + "</D:href>\n";
-    }
-    if (hrefs.isEmpty())
+    std::vector<QString> hrefs;
+    for (const auto& [href, etag] : server_)
+        if (!bekannt.count(href))
+            hrefs.push_back(href);
+    if (hrefs.empty())
         return planen();
-    const QByteArray koerper =
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-        "<C:calendar-multiget xmlns:D=\"DAV:\" xmlns:C=\"urn:ietf:params:xml:ns:caldav\">\n"
-        "<D:prop><D:getetag/><C:calendar-data/></D:prop>\n" +
-        hrefs + "</C:calendar-multiget>\n";
-    verbindung_->senden(
-        "REPORT", auftrag_.kalender, {{"Depth", "1"}, {"Content-Type", "application/xml; charset=utf-8"}},
-        koerper, [this](const http_antwort& a) {
-            if (a.fehler != abgleichfehler::keiner)
-                return scheitern(a);
-            if (a.status != 207)
-                return scheitern(statusfehler(a, auftrag_.kalender));
-            std::vector<dav_antwort> antworten;
-            multistatus_lesen(a.koerper, antworten);
-            for (const dav_antwort& d : antworten) {
-                if (!d.vorhanden || d.daten.isEmpty())
-                    continue;
-                const QString uid = uid_von(d.daten);
-                const auto s = soll_.find(uid);
-                if (s == soll_.end())
-                    continue;
-                auto z = zustand_.ereignisse.find(uid);
-                // Taken over when the state has none, or its resource is gone.
-                if (z != zustand_.ereignisse.end() && server_.count(z->second.href))
-                    continue;
-                abgelegtes_ereignis e;
-                e.href = pfad_von(d.href);
-                e.etag = d.etag.isEmpty() ? server_[e.href] : d.etag;
-                e.name = s->second->name;
-                // What machine wrote it is not known: it is sent once more.
-                e.inhalt.clear();
-                zustand_.ereignisse[uid] = e;
-            }
-            planen();
-        });
+    abholen(hrefs, [this](const std::vector<dav_antwort>& antworten) {
+        for (const dav_antwort& d : antworten) {
+            if (!d.vorhanden || d.daten.isEmpty())
+                continue;
+            const QString uid = uid_von(d.daten);
+            const auto s = soll_.find(uid);
+            if (s == soll_.end())
+                continue;
+            auto z = zustand_.ereignisse.find(uid);
+            // Taken over when the state has none, or its resource is gone.
+            if (z != zustand_.ereignisse.end() && server_.count(z->second.href))
+                continue;
+            abgelegtes_ereignis e;
+            e.href = d.href;
+            e.etag = d.etag.isEmpty() ? server_[e.href] : d.etag;
+            e.name = s->second->name;
+            // Sent again unless it already says what this export says.
+            if (inhaltskern(d.daten) == inhaltskern(s->second->daten))
+                e.inhalt = s->second->inhalt;
+            zustand_.ereignisse[uid] = e;
+        }
+        planen();
+    });
 }
 
 void kalenderabgleich::planen()
@@ -261,7 +312,39 @@ void kalenderabgleich::planen()
     }
     for (const QString& uid : verschwunden)
         zustand_.ereignisse.erase(uid);
-    konflikte_klaeren();
+    konflikte_pruefen();
+}
+
+// Changed on the server, but to what this export says (another machine
+// synced the same change): no question, the server's ETag is taken.
+void kalenderabgleich::konflikte_pruefen()
+{
+    std::vector<QString> hrefs;
+    for (const konflikt& k : konflikte_)
+        if (k.was == art::aendern)
+            hrefs.push_back(k.href);
+    if (hrefs.empty())
+        return konflikte_klaeren();
+    abholen(hrefs, [this](const std::vector<dav_antwort>& antworten) {
+        std::map<QString, const dav_antwort*> nach_href;
+        for (const dav_antwort& d : antworten)
+            if (d.vorhanden && !d.daten.isEmpty())
+                nach_href[d.href] = &d;
+        std::vector<konflikt> echte;
+        for (const konflikt& k : konflikte_) {
+            const auto d = nach_href.find(k.href);
+            const kalenderressource* r = k.was == art::aendern ? soll_.at(k.uid) : nullptr;
+            if (r && d != nach_href.end() && inhaltskern(d->second->daten) == inhaltskern(r->daten)) {
+                abgelegtes_ereignis& e = zustand_.ereignisse[k.uid];
+                e.etag = d->second->etag.isEmpty() ? server_[k.href] : d->second->etag;
+                e.inhalt = r->inhalt;
+                continue;
+            }
+            echte.push_back(k);
+        }
+        konflikte_.swap(echte);
+        konflikte_klaeren();
+    });
 }
 
 void kalenderabgleich::konflikte_klaeren()
@@ -365,7 +448,7 @@ void kalenderabgleich::naechste()
                 if (server_.count(k.href) || k.was != art::loeschen)
                     noch.push_back(k);
             konflikte_.swap(noch);
-            konflikte_klaeren();
+            konflikte_pruefen();
         });
     }
     for (const konflikt& k : spaete_konflikte_)

@@ -46,7 +46,9 @@ struct abgleichauftrag {
     bool http_erlaubt = false;  // plain HTTP; the caller has warned or it is loopback
     bool fragen = true;         // false: a changed resource is left as it is and named
     int zeitlimit = 30000;      // ms without data
-    int gleichzeitig = 4;       // requests under way at once
+    // Requests under way at once. One: Radicale, which writes one at a time
+    // anyway, can leave parallel writes unanswered after a restart.
+    int gleichzeitig = 1;
 };
 
 enum class konfliktantwort { server_behalten, ueberschreiben, abbrechen };
@@ -97,8 +99,11 @@ private:
     };
 
     void auflisten(std::function<void()> weiter);
+    void abholen(const std::vector<QString>& hrefs,
+                 std::function<void(const std::vector<dav_antwort>&)> weiter);
     void unbekannte_lesen();
     void planen();
+    void konflikte_pruefen();
     void konflikte_klaeren();
     void ausfuehren();
     void naechste();

@@ -134,7 +134,8 @@ void caldav_verbindung::schicken(const QByteArray& methode, const QUrl& adresse,
                 http_antwort a;
                 a.adresse = adresse;
                 a.status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                a.koerper = r->readAll();
+                if (r->isOpen())
+                    a.koerper = r->readAll();
                 a.etag = r->rawHeader("ETag");
                 const QNetworkReply::NetworkError fehler = r->error();
                 const QString server = servername(adresse);

@@ -1,0 +1,21 @@
+# The calendar sync against Radicale started by the test on 127.0.0.1, read
+# back with python3-caldav (scripts/install-deps test).
+horalo_test(test_abgleich test_abgleich.cpp LIBS horalo_abgleich)
+target_compile_definitions(test_abgleich PRIVATE HORALO_PYTHON="/usr/bin/python3"
+  HORALO_KALENDERLESER="${CMAKE_CURRENT_SOURCE_DIR}/kalender_lesen.py"
+  HORALO_CALDAVCLIENT="${CMAKE_CURRENT_SOURCE_DIR}/caldav_client.py")
+
+# The command line and the keyring: the program itself, in a session bus of
+# its own with an unlocked gnome-keyring (scripts/install-deps test).
+add_executable(test_abgleich_befehl test_abgleich_befehl.cpp)
+target_link_libraries(test_abgleich_befehl PRIVATE horalo_abgleich Qt6::Test horalo_warnungen)
+target_compile_definitions(test_abgleich_befehl PRIVATE HORALO_PYTHON="/usr/bin/python3"
+  HORALO_PROGRAMM="$<TARGET_FILE:horalo>"
+  HORALO_KALENDERLESER="${CMAKE_CURRENT_SOURCE_DIR}/kalender_lesen.py"
+  HORALO_CALDAVCLIENT="${CMAKE_CURRENT_SOURCE_DIR}/caldav_client.py")
+add_dependencies(test_abgleich_befehl horalo)
+add_test(NAME test_abgleich_befehl
+  COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/schluesselbund.sh $<TARGET_FILE:test_abgleich_befehl>)
+set_tests_properties(test_abgleich_befehl PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/einstellungen/test_abgleich_befehl"
+  TIMEOUT 300)
