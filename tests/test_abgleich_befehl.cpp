@@ -5,7 +5,8 @@
 #include "abgleich/abgleichwahl.h"
 #include "abgleich/passwort.h"
 
-#include "dokument/ausgaben.h"
+#include "dokument/exporte.h"
+#include "dokument/kalendermerken.h"
 #include "dokument/kodierung.h"
 #include "kalender/kalender.h"
 #include "model/plan.h"

@@ -6,6 +6,7 @@
 #include "abgleich/passwort.h"
 #include "abgleich/zustand.h"
 #include "dokument/exporte.h"
+#include "dokument/kalendermerken.h"
 #include "dokument/kalendertage.h"
 #include "dokument/vorschlaege.h"
 #include "dokument/dateien.h"
@@ -437,7 +438,7 @@ befehlsausgang abgleich_befehl(const QCommandLineParser& parser, const optionen&
 
     befehlsausgang aus;
     Stundenplan plan;
-    if (!einlesen(plan, datei, aus))
+    if (!einlesen(plan, datei, QString(), aus))
         return aus;
     const kalenderdatei export_ = kalender_export(plan.tabelle(), plan.titel(), tage.von, tage.bis,
                                                   ausfall.land, ausfall.frei, wahl);
