@@ -50,7 +50,7 @@ Dateibefehle::Dateibefehle(Stundenplan& plan, Fragen& fragen, QWidget* fenster,
 
 void Dateibefehle::anfangen()
 {
-    // The form's title is the new timetable's, and nothing is unsaved yet.
+    // A fresh window's title, and nothing is unsaved yet.
     plan_.leeren(starttitel_);
     emit angefangen();
 }

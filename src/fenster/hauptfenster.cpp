@@ -1,6 +1,7 @@
 #include "fenster/hauptfenster.h"
 #include "ui_hauptfenster.h"
 
+#include "dokument/kodierung.h"
 #include "fenster/anker.h"
 #include "fenster/dateibefehle.h"
 #include "fenster/eingabefilter.h"
@@ -175,8 +176,8 @@ void Hauptfenster::teileEinrichten()
                                ui->hoersaalFeld, ui->farbfeld, ui->wocheFeld, ui->hinzufuegenKnopf,
                                ui->aendernKnopf, ui->loeschenKnopf, ui->textfarbeKnopf};
     formular_ = new Eingabeformular(*plan_, *listenmodell_, felder, *fragen_, this);
-    // What New goes back to: the title as the form starts it.
-    dateien_ = new Dateibefehle(*plan_, *fragen_, this, ui->titel->text(), this);
+    // What the window starts with and New goes back to.
+    dateien_ = new Dateibefehle(*plan_, *fragen_, this, standardtitel(), this);
     seiten_ = new Seitenbefehle(*plan_, *ui->eintragListe->selectionModel(), *fragen_, this,
                                 ui->eintragListe, this);
     kalender_ = new Kalenderbefehle(*plan_, *fragen_, this, this);

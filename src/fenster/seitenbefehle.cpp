@@ -62,7 +62,8 @@ Seitenbefehle::~Seitenbefehle()
 
 void Seitenbefehle::postscriptExportieren(bool querformat)
 {
-    // The name chosen last, as the PostScript export always offered it.
+    // Offers the name chosen last in the dialog, not the timetable's own,
+    // and shows the file type by its name alone.
     const std::optional<QString> name =
         exportziel_waehlen(fragen_, plan_,
                            {QStringLiteral("Exportieren"), QStringLiteral("Postscript (*.ps)"),
