@@ -251,7 +251,8 @@ icalcomponent* termin(const plantype& e, const terminfolge& folge, const zeitzon
     regel.until = ende_utc;
     // A weekend series spells its day out, for calendars that look for
     // weekend lectures by BYDAY; it is DTSTART's own, so the dates stay the
-    // same. Weekday series stay as every earlier export wrote them.
+    // same. A weekday series has no BYDAY, so files of weekday timetables
+    // keep their bytes.
     if (const int tag = wochentag(folge.erster); tag >= 5)
         regel.by_day[0] = static_cast<short>(tag == 5 ? ICAL_SATURDAY_WEEKDAY : ICAL_SUNDAY_WEEKDAY);
     icalcomponent_add_property(ev, icalproperty_new_rrule(regel));
