@@ -12,7 +12,7 @@
 // (the first paint done) the program's peak resident memory is read from
 // /proc/PID/status (VmHWM), and the program is ended. Prints every run, then
 // each program's median time and peak, and the ratios of the first program to
-// the last one.
+// each of the others.
 
 #include <X11/Xlib.h>
 
@@ -101,7 +101,14 @@ messung starten(Display* d, const char* programm)
         }
         if (e.type == CreateNotify && e.xcreatewindow.parent == wurzel) {
             XSelectInput(d, e.xcreatewindow.window, ExposureMask | StructureNotifyMask);
-            XFlush(d);
+            // Mapped before the server took our request, its first Expose
+            // went to the program alone: this start cannot be timed.
+            XWindowAttributes a{};
+            if (XGetWindowAttributes(d, e.xcreatewindow.window, &a) && a.map_state != IsUnmapped) {
+                kill(pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+                return {-1, -1};
+            }
             neu.insert(e.xcreatewindow.window);
         } else if (e.type == MapNotify && neu.count(e.xmap.window)) {
             sichtbar.insert(e.xmap.window);
@@ -150,7 +157,13 @@ int main(int argc, char* argv[])
     std::vector<std::vector<long>> spitzen(n);
     for (int r = 0; r < runden; ++r) {
         for (int p = 0; p < n; ++p) {
-            const messung m = starten(d, argv[2 + p]);
+            messung m = starten(d, argv[2 + p]);
+            for (int versuch = 0; m.ms < 0 && versuch < 5; ++versuch)
+                m = starten(d, argv[2 + p]);
+            if (m.ms < 0) {
+                std::fprintf(stderr, "%s: its window is always mapped before it can be watched\n", argv[2 + p]);
+                return 2;
+            }
             zeiten[p].push_back(m.ms);
             spitzen[p].push_back(m.kib);
             std::printf("run %2d  %-40s %8.1f ms %8ld KiB\n", r + 1, argv[2 + p], m.ms, m.kib);
@@ -160,10 +173,12 @@ int main(int argc, char* argv[])
     for (int p = 0; p < n; ++p)
         std::printf("median  %-40s %8.1f ms %8ld KiB\n", argv[2 + p], median(zeiten[p]),
                     median(spitzen[p]));
-    const double t0 = median(zeiten[0]), tn = median(zeiten[n - 1]);
+    const double t0 = median(zeiten[0]);
     const double k0 = static_cast<double>(median(spitzen[0]));
-    const double kn = static_cast<double>(median(spitzen[n - 1]));
-    std::printf("ratio   start-up %.3f  peak memory %.3f\n", t0 / tn, k0 / kn);
+    for (int p = 1; p < n; ++p) {
+        std::printf("ratio   %-40s start-up %.3f  peak memory %.3f\n", argv[2 + p], t0 / median(zeiten[p]),
+                    k0 / static_cast<double>(median(spitzen[p])));
+    }
     XCloseDisplay(d);
     return 0;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual X server with a timetable, finds its
-# window by its title, opens the week window from the menu and reads it as a
+# window by its title and its icon, opens the week window from the menu and reads it as a
 # screen reader does over the AT-SPI bus, then closes the main window as a
 # window manager would and expects the program to end cleanly.
 # Usage: smoke_xvfb.sh PATH_TO_HORALO VERSION
@@ -31,6 +31,21 @@ if [ -z "$wid" ]; then
   exit 1
 fi
 echo "window $wid: $(xdotool getwindowname "$wid")"
+
+# The program's icon, set once the window has painted, in the sizes the
+# desktop installs (the window manager reads them from _NET_WM_ICON).
+symbol=
+while [ -z "$symbol" ] && kill -0 "$pid" 2>/dev/null; do
+  symbol=$(xprop -id "$wid" -notype _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ') || true
+  [ -n "$symbol" ] || sleep 0.1
+done
+echo "icon: $symbol"
+for groesse in 16 24 32 48 64; do
+  case "$symbol" in
+    *"Icon ($groesse x $groesse)"*) ;;
+    *) echo "smoke_xvfb: no $groesse x $groesse icon on the window" >&2; exit 1 ;;
+  esac
+done
 
 # Stundenplan -> Wochenansicht by the access keys, again until the window is
 # there: keys sent before the menu is ready are lost.

@@ -103,8 +103,12 @@ void Hauptfenster::schriftenSetzen()
 
 void Hauptfenster::steuerelementeEinrichten()
 {
-    // The menu keeps the system's menu font, as menus do.
-    menuBar()->setFont(QApplication::font(menuBar()));
+    // The menu keeps the system's menu font, as menus do. Where that is the
+    // application's font, it is set as QFont() itself: the copy
+    // QApplication::font() gives misses the font cache, and loading the font
+    // a second time costs about a tenth of the start.
+    const QFont menueschrift = QApplication::font(menuBar());
+    menuBar()->setFont(menueschrift == QFont() ? QFont() : menueschrift);
     ui->eintragListe->setFont(listenschrift());
 
     // Parented to the window, so it outlives the combo box.

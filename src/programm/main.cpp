@@ -3,7 +3,6 @@
 #include "programm/programm.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 
@@ -38,11 +37,8 @@ int main(int argc, char* argv[])
     if (abgelehnt(start))
         return horalo::befehl_aufruffehler;
     horalo::programm_einrichten(app);
-    QIcon symbol;
-    for (int groesse : {16, 24, 32, 48, 64})
-        symbol.addFile(QStringLiteral(":/symbol/%1.png").arg(groesse), QSize(groesse, groesse));
-    app.setWindowIcon(symbol);
     horalo::Hauptfenster fenster;
+    horalo::symbol_nach_erstem_bild(app, fenster);
     fenster.show();
     if (start.datei)
         fenster.startdateiOeffnen(*start.datei);

@@ -2,6 +2,7 @@
 // What every start of the program sets up before its window exists.
 
 class QApplication;
+class QWidget;
 
 namespace horalo {
 
@@ -14,5 +15,11 @@ void dateigrenze_abfangen();
 // Returns false when Qt's German translation is missing (the program still
 // runs).
 bool programm_einrichten(QApplication& app);
+
+// The program's icon for its windows, from the sizes the desktop installs,
+// once `fenster` has painted for the first time: reading the pictures waits
+// until the window is there, and the window manager shows the icon a moment
+// later.
+void symbol_nach_erstem_bild(QApplication& app, QWidget& fenster);
 
 }  // namespace horalo
