@@ -1,7 +1,8 @@
 // Horalo's own form with none of the program's code: the window built from
 // src/fenster/hauptfenster.ui, its menu's items added as texts, shown as it
 // is. Horalo's start-up is measured against this, so what the program's own
-// start-up code costs beyond its form shows as the difference.
+// start-up code costs beyond its form shows as the difference. The items
+// follow the program's menu (Hauptfenster::menueEinrichten).
 #include "ui_hauptfenster.h"
 
 #include <QAction>
@@ -23,7 +24,7 @@ int main(int argc, char* argv[])
         QKeySequence taste;
     } eintraege[] = {
         {"Ö&ffnen...", QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {"&Speichern...", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"&Speichern...", {}},
         {nullptr, {}},
         {"&Exportieren (ps, &Hochformat)...", {}},
         {"&Exportieren (ps, &Querformat)...", {}},
@@ -31,8 +32,10 @@ int main(int argc, char* argv[])
         {"&Drucken...", QKeySequence(Qt::CTRL | Qt::Key_P)},
         {"Seiten&ansicht...", {}},
         {"&Wochenansicht", {}},
+        {"Als Bi&ld exportieren...", {}},
         {"&Kalender exportieren (iCalendar)...", {}},
         {"Kalender &importieren (iCalendar)...", {}},
+        {"Spei&chern", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {"&Neu", QKeySequence(Qt::CTRL | Qt::Key_N)},
         {nullptr, {}},
     };
