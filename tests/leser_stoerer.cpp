@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 int main(int argc, char* argv[])
 {
     if (argc != 3 || std::strcmp(argv[1], "--") != 0)
@@ -37,6 +39,10 @@ int main(int argc, char* argv[])
             return 3;
         }
     } else if (wie == "schlafen") {
+        // Says who it is beside the file, so a test can see it ended: as a
+        // link, since it may write no file.
+        if (::symlink(std::to_string(::getpid()).c_str(), (std::string(argv[2]) + ".pid").c_str()) != 0)
+            return 1;
         std::this_thread::sleep_for(std::chrono::hours(1));
     } else if (wie == "muell") {
         std::fputs("HORALO-KALENDERLESER 1\neintrag\tMo\t99999\nENDE\n", stdout);

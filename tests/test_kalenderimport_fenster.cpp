@@ -2,9 +2,12 @@
 // preview with its check boxes, what Importieren and Abbrechen leave in the
 // timetable, the full table, and files that are no calendar.
 #include "dokument/kalenderlesen.h"
+#include "dokument/leserprozess.h"
 #include "dokument/stundenplan.h"
 #include "fenster/hauptfenster.h"
+#include "fenster/kalenderbefehle.h"
 
+#include "feindliche_kalender.h"
 #include "fenstertest.h"
 #include "importbeispiel.h"
 
@@ -12,6 +15,9 @@
 #include <QtWidgets>
 
 #include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace horalo;
 using namespace fenstertest;
@@ -105,6 +111,10 @@ private slots:
     void vonAussen();
     void schonVorhanden();
     void weggelassenAufAchtZeilen();
+    void feindlich_data();
+    void feindlich();
+    void abbrechen();
+    void vorschauPasst();
 
 private:
     // Runs the menu item on `datei`, with `tun` on the preview once it has
@@ -117,6 +127,23 @@ private:
         if (!schreiben(name, fixture))
             qFatal("cannot write the fixture");
         return name;
+    }
+    // The window's reader: another program (a test's reader that
+    // misbehaves) or the real one, with an address space of 1 GiB.
+    void leser(const QString& programm = leserprogramm(), leserschranken schranken = {qint64{1} << 30, 10, ohneFrist})
+    {
+        auto* befehle = fenster->findChild<Kalenderbefehle*>();
+        if (!befehle)
+            qFatal("no calendar commands in the window");
+        befehle->leserEinstellen(programm, schranken);
+    }
+    // A table with an entry added and not saved.
+    void ungespeichertesEintragen()
+    {
+        fenster->stundenplan().ersetzen(QStringLiteral("Mein Plan"), tabelleAus({eintrag("Di", 600, "Chemie")}),
+                                        pfad("plan.ini"));
+        QVERIFY(fenster->stundenplan().hinzufuegen(eintrag("Mi", 720, "Ungespeichert")));
+        QVERIFY(fenster->stundenplan().ungespeichert());
     }
     void fuellen(int n)
     {
@@ -452,6 +479,161 @@ void TestKalenderimportFenster::weggelassenAufAchtZeilen()
     QVERIFY(zeile > 0);
     QVERIFY2(zeilen >= 8 * zeile, qPrintable(QStringLiteral("%1 px for rows of %2 px").arg(zeilen).arg(zeile)));
     QVERIFY2(hoeher > hoch, qPrintable(QStringLiteral("%1 -> %2").arg(hoch).arg(hoeher)));
+}
+
+// Each hostile file, and each way the reader can fail, leaves the window as it
+// was, the unsaved entry in it: a message, or the preview, cancelled here.
+void TestKalenderimportFenster::feindlich_data()
+{
+    QTest::addColumn<QByteArray>("ics");
+    QTest::addColumn<QString>("stoerer");   // empty: the real reader
+    QTest::addColumn<int>("rechenzeit");
+    QTest::addColumn<int>("frist");
+    QTest::addColumn<QString>("meldung");   // empty: the preview shows
+    QTest::addColumn<int>("zeilen");        // the preview's lines
+
+    const auto b = [](const std::string& s) { return QByteArray::fromStdString(s); };
+    const QString nicht = QStringLiteral("Der Kalender konnte nicht gelesen werden: ");
+    QTest::newRow("components 280,000 deep")
+        << b(feindlich::verschachtelt()) << QString() << 10 << ohneFrist
+        << QStringLiteral("Die Datei ist kein Kalender im iCalendar-Format: ihre Teile sind tiefer als 16 "
+                          "Ebenen ineinander geschachtelt.")
+        << 0;
+    QTest::newRow("a zone rule of every hour and minute")
+        << b(feindlich::zonenregel()) << QString() << 10 << ohneFrist << QString() << 0;
+    QTest::newRow("a daily rule 117,000 times")
+        << b(feindlich::gleiche_regeln()) << QString() << 10 << ohneFrist << QString() << 10;
+    QTest::newRow("8,000 series of 1000 dates")
+        << b(feindlich::viele_reihen()) << QString() << 10 << ohneFrist << QString() << 101;
+    QTest::newRow("a SUMMARY of 60 MiB") << b(feindlich::lange_zeile("SUMMARY", std::size_t{60} << 20))
+                                         << QString() << 10 << ohneFrist << QString() << 2;
+    QTest::newRow("a series in right/Europe/Berlin")
+        << b(feindlich::schaltsekundenzone()) << QString() << 10 << ohneFrist << QString() << 1;
+    QTest::newRow("the reader crashes") << QByteArray("absturz") << QString(HORALO_STOERER) << 10 << ohneFrist
+                                        << nicht + QStringLiteral("das Lesen ist abgestürzt (Signal 11).") << 0;
+    QTest::newRow("the reader takes all memory")
+        << QByteArray("speicher") << QString(HORALO_STOERER) << 10 << ohneFrist
+        << nicht + QStringLiteral("er braucht mehr als 1024 MiB Speicher.") << 0;
+    QTest::newRow("the reader computes for ever")
+        << QByteArray("rechnen") << QString(HORALO_STOERER) << 1 << ohneFrist
+        << nicht + QStringLiteral("er braucht mehr als 1 Sekunde Rechenzeit.") << 0;
+    QTest::newRow("the reader sleeps") << QByteArray("schlafen") << QString(HORALO_STOERER) << 10 << 300
+                                       << nicht + QStringLiteral("er braucht länger als 1 Sekunde.") << 0;
+}
+
+void TestKalenderimportFenster::feindlich()
+{
+    QFETCH(QByteArray, ics);
+    QFETCH(QString, stoerer);
+    QFETCH(int, rechenzeit);
+    QFETCH(int, frist);
+    QFETCH(QString, meldung);
+    QFETCH(int, zeilen);
+#if defined(__SANITIZE_ADDRESS__)
+    if (ics == "speicher")
+        QSKIP("AddressSanitizer takes no limit on the address space; its own on resident memory stands in");
+#endif
+    qputenv("TZ", "Europe/Berlin");
+    leser(stoerer.isEmpty() ? leserprogramm() : stoerer, {qint64{1} << 30, rechenzeit, frist});
+    const QString datei = pfad(QStringLiteral("feindlich.ics"));
+    QVERIFY(schreiben(datei, ics));
+    ungespeichertesEintragen();
+    const Anblick vorher = anblick();
+
+    Meldungen meldungen;
+    const Vorschau v = importieren(datei, [](QDialog* d) { klicken(d, "abbrechenKnopf"); }, meldungen);
+    if (meldung.isEmpty()) {
+        QVERIFY(v.gesehen);
+        QCOMPARE(v.zeilen.size(), zeilen);
+        QCOMPARE(meldungen.texte, QStringList());
+    } else {
+        QVERIFY(!v.gesehen);
+        QCOMPARE(meldungen.texte, QStringList{meldung});
+        QCOMPARE(meldungen.symbole, QList<int>{QMessageBox::Critical});
+    }
+    QCOMPARE(anblick(), vorher);
+    QVERIFY(fenster->stundenplan().ungespeichert());
+    QCOMPARE(fenster->tabelle().plan[1].Vorlesung, std::string("Ungespeichert"));
+    QCOMPARE(fenster->aktuelleDatei(), pfad("plan.ini"));
+}
+
+// While the reader works the window shows it, and "Abbrechen" ends the
+// reader at once: no preview, no message, the window as it was.
+void TestKalenderimportFenster::abbrechen()
+{
+    leser(QStringLiteral(HORALO_STOERER));
+    const QString datei = pfad(QStringLiteral("langsam.ics"));
+    QVERIFY(schreiben(datei, "schlafen"));
+    ungespeichertesEintragen();
+    const Anblick vorher = anblick();
+    QString text;
+    bool modal = false;
+    QTimer::singleShot(0, fenster.get(), [&] {
+        auto* fortschritt = fenster->findChild<QProgressDialog*>(QStringLiteral("kalenderLesen"));
+        QVERIFY(fortschritt);
+        QVERIFY(fortschritt->isVisible());
+        text = fortschritt->labelText();
+        modal = fortschritt->windowModality() == Qt::ApplicationModal;
+        // The reader is at work.
+        const QByteArray verweis = QFile::encodeName(datei + ".pid");
+        struct stat st {};
+        QTRY_VERIFY_WITH_TIMEOUT(::lstat(verweis.constData(), &st) == 0, ohneFrist);
+        // As the user does it: the button.
+        auto* knopf = fortschritt->findChild<QPushButton*>();
+        QVERIFY(knopf);
+        QCOMPARE(knopf->text(), QStringLiteral("Abbrechen"));
+        knopf->click();
+    });
+    Meldungen meldungen;
+    const Vorschau v = importieren(datei, [](QDialog* d) { klicken(d, "importierenKnopf"); }, meldungen);
+    QCOMPARE(text, QStringLiteral("Kalender wird gelesen …"));
+    QVERIFY(modal);
+    QVERIFY(!v.gesehen);
+    QCOMPARE(meldungen.texte, QStringList());
+    QCOMPARE(anblick(), vorher);
+    QVERIFY(fenster->stundenplan().ungespeichert());
+    char ziel[32] = {};
+    QVERIFY(::readlink(QFile::encodeName(datei + ".pid").constData(), ziel, sizeof ziel - 1) > 0);
+    const QByteArray nummer(ziel);
+    QVERIFY(!nummer.isEmpty());
+    QVERIFY2(!QFileInfo::exists(QStringLiteral("/proc/") + QString::fromLatin1(nummer)),
+             "the reader still runs");
+    QVERIFY(!fenster->findChild<QProgressDialog*>(QStringLiteral("kalenderLesen")));
+}
+
+// A title of 2047 characters: the preview opens inside the screen's free
+// area with its buttons, the line cut and shown whole as its tool tip.
+void TestKalenderimportFenster::vorschauPasst()
+{
+    const QString titel(2047, QLatin1Char('W'));
+    QByteArray ics = QByteArray::fromStdString(feindlich::lange_zeile("SUMMARY", 2047));
+    ics.replace(QByteArray(2047, 'x'), titel.toLatin1());
+    const QString datei = pfad(QStringLiteral("lang.ics"));
+    QVERIFY(schreiben(datei, ics));
+    QRect rahmen, frei, knopf;
+    QString zeile, tipp, weg;
+    fragen->dialog = [&](QDialog& d) {
+        d.show();
+        frei = d.screen()->availableGeometry();
+        rahmen = d.frameGeometry();
+        auto* importieren = d.findChild<QPushButton*>(QStringLiteral("importierenKnopf"));
+        knopf = QRect(importieren->mapToGlobal(QPoint(0, 0)), importieren->size());
+        zeile = liste(&d)->topLevelItem(0)->text(0);
+        tipp = liste(&d)->topLevelItem(0)->toolTip(0);
+        d.reject();
+        return int(QDialog::Rejected);
+    };
+    ausfuehren("kalenderimport", datei);
+    fragen->dialog = nullptr;
+    QVERIFY(!frei.isEmpty());
+    QVERIFY2(frei.contains(rahmen), qPrintable(QStringLiteral("%1,%2 %3x%4 outside %5,%6 %7x%8")
+                                                   .arg(rahmen.x()).arg(rahmen.y()).arg(rahmen.width())
+                                                   .arg(rahmen.height()).arg(frei.x()).arg(frei.y())
+                                                   .arg(frei.width()).arg(frei.height())));
+    QVERIFY(rahmen.contains(knopf));
+    QVERIFY(zeile.endsWith(QChar(0x2026)));
+    QVERIFY(zeile.size() < titel.size());
+    QVERIFY(tipp.contains(titel));
 }
 
 QTEST_MAIN(TestKalenderimportFenster)

@@ -120,6 +120,13 @@ void Kalenderleser::lesen(const QString& name)
     prozess_->start();
 }
 
+bool Kalenderleser::warten(int ms)
+{
+    if (prozess_)
+        prozess_->waitForFinished(ms);
+    return !prozess_;
+}
+
 void Kalenderleser::abbrechen()
 {
     frist_.stop();

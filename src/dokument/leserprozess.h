@@ -42,6 +42,10 @@ public:
     // Starts the reader on `name`; fertig follows once, unless abbrechen
     // comes first.
     void lesen(const QString& name);
+    // Waits up to `ms` milliseconds without the event loop, as a short read
+    // is over before a progress dialog would be worth showing; true when
+    // fertig came.
+    bool warten(int ms);
     // Ends the reader; fertig does not follow.
     void abbrechen();
     bool liest() const { return prozess_ != nullptr; }

@@ -6,10 +6,14 @@
 #include "model/zeile.h"
 
 #include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -22,6 +26,14 @@ namespace {
 QString termine_text(int n)
 {
     return n == 1 ? QStringLiteral("1 Termin") : QStringLiteral("%1 Termine").arg(n);
+}
+
+// The free area (without panels and docks) of the screen the dialog opens
+// on: its parent's, else the primary one.
+QRect freie_flaeche(const QWidget* fenster)
+{
+    const QScreen* bildschirm = fenster ? fenster->screen() : QGuiApplication::primaryScreen();
+    return bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 800, 600);
 }
 
 QString kopf_text(std::size_t n, std::size_t da)
@@ -71,10 +83,21 @@ Importdialog::Importdialog(const importergebnis& ergebnis, const plantabelle& vo
     liste_->setUniformRowHeights(true);
     liste_->setSelectionMode(QAbstractItemView::NoSelection);
     kopf->setBuddy(liste_);
+    // The free area of the screen the dialog opens on bounds it and every
+    // text in it, at any scale: a text beyond is cut with "…" and shown
+    // whole as its tool tip.
+    const QRect frei = freie_flaeche(parent);
+    const int textbreite = std::max(200, frei.width() * 3 / 4);
+    const auto gekuerzt = [textbreite](const QString& text, const QFont& schrift) {
+        return QFontMetrics(schrift).elidedText(text, Qt::ElideRight, textbreite);
+    };
     for (const importeintrag& e : ergebnis.eintraege) {
         eintraege_.push_back(e.eintrag);
         auto* zeile_ = new QTreeWidgetItem(liste_);
-        zeile_->setText(0, von1252(zeile(e.eintrag)));
+        const QString ganz = von1252(zeile(e.eintrag));
+        zeile_->setText(0, gekuerzt(ganz, listenschrift));
+        if (zeile_->text(0) != ganz)
+            zeile_->setToolTip(0, ganz);
         zeile_->setText(1, termine_text(e.termine));
         zeile_->setText(2, QString::fromLatin1(wochenart_text(e.eintrag.Woche)));
         zeile_->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
@@ -98,14 +121,24 @@ Importdialog::Importdialog(const importergebnis& ergebnis, const plantabelle& vo
     spalte->addWidget(kopf);
     spalte->addWidget(liste_, 3);
 
-    if (!ergebnis.ausgelassen.empty()) {
-        auto* ueber = new QLabel(QStringLiteral("&Nicht übernommen (%1):").arg(ergebnis.ausgelassen.size()),
+    if (!ergebnis.ausgelassen.empty() || ergebnis.ungenannt > 0) {
+        auto* ueber = new QLabel(QStringLiteral("&Nicht übernommen (%1):")
+                                     .arg(QLocale(QLocale::German).toString(static_cast<qulonglong>(
+                                         ergebnis.ausgelassen.size() + ergebnis.ungenannt))),
                                  this);
         auto* weg = new QListWidget(this);
         weg->setObjectName(QStringLiteral("weggelassenListe"));
         weg->setAccessibleName(QStringLiteral("Nicht übernommene Termine"));
+        QStringList texte;
         for (const ausgelassenes& a : ergebnis.ausgelassen)
-            weg->addItem(ausgelassen_text(a));
+            texte << ausgelassen_text(a);
+        if (const QString weitere = ungenannt_text(ergebnis); !weitere.isEmpty())
+            texte << weitere;
+        for (const QString& ganz : texte) {
+            auto* eintrag = new QListWidgetItem(gekuerzt(ganz, weg->font()), weg);
+            if (eintrag->text() != ganz)
+                eintrag->setToolTip(ganz);
+        }
         ueber->setBuddy(weg);
         // Eight lines at least before it scrolls (fewer when there are
         // fewer), and it grows with the dialog.
@@ -134,7 +167,25 @@ Importdialog::Importdialog(const importergebnis& ergebnis, const plantabelle& vo
     connect(liste_, &QTreeWidget::itemChanged, this, &Importdialog::pruefen);
     pruefen();
     const int breite = liste_->header()->length() + 2 * liste_->frameWidth() + 40;
-    resize(std::max(breite, 560), std::max(420, sizeHint().height()));
+    // Inside the free area with room for the frame the window system adds;
+    // where the dialog then opens, Qt keeps it inside the same area.
+    const QSize hoechstens = frei.size() * 9 / 10;
+    setMaximumSize(hoechstens);
+    resize(std::min(std::max(breite, 560), hoechstens.width()), std::min(std::max(420, sizeHint().height()), hoechstens.height()));
+}
+
+void Importdialog::showEvent(QShowEvent* ereignis)
+{
+    QDialog::showEvent(ereignis);
+    // Centred over the window it may reach past the screen's edge: it moves
+    // inside the free area, frame and all.
+    const QRect frei = freie_flaeche(this);
+    const QRect rahmen = frameGeometry();
+    QPoint ziel = rahmen.topLeft();
+    ziel.setX(std::max(frei.left(), std::min(ziel.x(), frei.right() - rahmen.width() + 1)));
+    ziel.setY(std::max(frei.top(), std::min(ziel.y(), frei.bottom() - rahmen.height() + 1)));
+    if (ziel != rahmen.topLeft())
+        move(pos() + (ziel - rahmen.topLeft()));
 }
 
 std::vector<plantype> Importdialog::gewaehlt() const

@@ -35,6 +35,9 @@ public:
     // The checked entries, in the file's order (by day and begin).
     std::vector<plantype> gewaehlt() const;
 
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+
 private:
     void pruefen();
 

@@ -11,6 +11,9 @@
 #include "fenster/importdialog.h"
 #include "fenster/kalenderdialog.h"
 
+#include <QEventLoop>
+#include <QProgressDialog>
+
 #include <optional>
 
 namespace horalo {
@@ -19,6 +22,10 @@ namespace {
 
 // A long list is cut in the message and shown whole under "Details".
 constexpr qsizetype hoechstens_zeilen = 25;
+
+// How long the window waits for the reader before it shows its progress:
+// no longer than Open stays without its own.
+constexpr int ohne_dialog_ms = 200;
 
 meldung bericht(const QString& text)
 {
@@ -87,14 +94,57 @@ void Kalenderbefehle::kalenderImportieren()
         kalenderdateiImportieren(*name);
 }
 
+void Kalenderbefehle::leserEinstellen(const QString& programm, const leserschranken& schranken)
+{
+    leserprogramm_ = programm;
+    schranken_ = schranken;
+}
+
+std::optional<kalendereinlesung> Kalenderbefehle::einlesen(const QString& name)
+{
+    Kalenderleser leser;
+    leser.setProgramm(leserprogramm_);
+    leser.setSchranken(schranken_);
+    std::optional<kalendereinlesung> aus;
+    QEventLoop schleife;
+    connect(&leser, &Kalenderleser::fertig, &schleife, [&](const kalendereinlesung& gelesen) {
+        aus = gelesen;
+        schleife.quit();
+    });
+    leser.lesen(name);
+    // Most calendars are read before a dialog would be worth showing.
+    if (!leser.warten(ohne_dialog_ms)) {
+        // Modal to the whole program: while it reads, nothing may change the
+        // window the result is to go into.
+        QProgressDialog fortschritt(QStringLiteral("Kalender wird gelesen \u2026"),
+                                    QStringLiteral("Abbrechen"), 0, 0, fenster_);
+        fortschritt.setObjectName(QStringLiteral("kalenderLesen"));
+        fortschritt.setWindowTitle(QStringLiteral("Horalo"));
+        fortschritt.setWindowModality(Qt::ApplicationModal);
+        fortschritt.setAutoClose(false);
+        fortschritt.setAutoReset(false);
+        fortschritt.setMinimumDuration(0);
+        connect(&fortschritt, &QProgressDialog::canceled, &schleife, [&] {
+            leser.abbrechen();
+            schleife.quit();
+        });
+        fortschritt.show();
+        if (leser.liest())
+            schleife.exec();
+    }
+    return aus;
+}
+
 void Kalenderbefehle::kalenderdateiImportieren(const QString& name)
 {
-    const kalendereinlesung gelesen = kalender_einlesen(name);
-    if (!gelesen.fehler.isEmpty()) {
-        fragen_.fehler(gelesen.fehler);
+    const std::optional<kalendereinlesung> gelesen = einlesen(name);
+    if (!gelesen)
+        return;
+    if (!gelesen->fehler.isEmpty()) {
+        fragen_.fehler(gelesen->fehler);
         return;
     }
-    Importdialog vorschau(gelesen.ergebnis, plan_.tabelle(), listenschrift(), fenster_);
+    Importdialog vorschau(gelesen->ergebnis, plan_.tabelle(), listenschrift(), fenster_);
     if (fragen_.dialogZeigen(vorschau) != QDialog::Accepted)
         return;
     const std::vector<plantype> neu = vorschau.gewaehlt();
