@@ -59,3 +59,5 @@ foreach(bildschirm 1366x768 1600x1000)
   set_tests_properties(test_fensterplatz_wm_${bildschirm} PROPERTIES TIMEOUT 300 ENVIRONMENT
     "HORALO_BILDSCHIRM=${bildschirm};QT_SCALE_FACTOR=${skala};XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/einstellungen/test_fensterplatz_wm_${bildschirm}")
 endforeach()
+# The entry form by keyboard and screen reader.
+horalo_test(test_formular test_formular.cpp LIBS horalo_ui Qt6::Widgets)

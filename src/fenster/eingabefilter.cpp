@@ -2,6 +2,8 @@
 
 #include "dokument/kodierung.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -80,6 +82,56 @@ void Hinweiszeile::zeigen(const QString& text)
     show();
     raise();
     dauer_.start(hinweisdauer_ms);
+}
+
+void Hinweiszeile::bleibendZeigen(const QString& text)
+{
+    dauer_.stop();
+    setText(text);
+    show();
+    raise();
+    QAccessibleEvent ereignis(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&ereignis);
+}
+
+void Hinweiszeile::verbergen()
+{
+    dauer_.stop();
+    hide();
+}
+
+namespace {
+
+// A label is static text to the accessibility tree, which a screen reader
+// reads only when asked; an alert it says when it shows.
+class Hinweiszugang : public QAccessibleWidget {
+public:
+    explicit Hinweiszugang(QWidget* w) : QAccessibleWidget(w, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* hinweiszugang(const QString& klasse, QObject* objekt)
+{
+    if (klasse == QLatin1String("horalo::Hinweiszeile") && objekt && objekt->isWidgetType())
+        return new Hinweiszugang(static_cast<QWidget*>(objekt));
+    return nullptr;
+}
+
+}  // namespace
+
+void hinweiszugang_einrichten()
+{
+    static const bool eingerichtet = [] {
+        QAccessible::installFactory(hinweiszugang);
+        return true;
+    }();
+    (void)eingerichtet;
 }
 
 Eingabefilter::Eingabefilter(QLineEdit* feld, Hinweiszeile* hinweis)

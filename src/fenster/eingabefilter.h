@@ -26,10 +26,18 @@ public:
 
     // Shows `text` for a few seconds.
     void zeigen(const QString& text);
+    // Shows `text` until verbergen(), and has a screen reader announce it:
+    // the line is an alert to the accessibility tree.
+    void bleibendZeigen(const QString& text);
+    void verbergen();
 
 private:
     QTimer dauer_;
 };
+
+// Lets a screen reader announce a Hinweiszeile as it shows: the line is an
+// alert, its name its text. Installed once per program.
+void hinweiszugang_einrichten();
 
 class Eingabefilter : public QValidator {
     Q_OBJECT

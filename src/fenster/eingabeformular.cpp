@@ -15,6 +15,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QShortcut>
 
 #include <algorithm>
 #include <iterator>
@@ -57,6 +58,16 @@ Eingabeformular::Eingabeformular(Stundenplan& plan, Eintragsliste& liste,
                 auswahlZeigen();
             });
     connect(felder_.hinzufuegen, &QPushButton::clicked, this, &Eingabeformular::hinzufuegen);
+    // Return in a field adds, as the button does.
+    for (QLineEdit* feld : {felder_.beginn, felder_.dauer, felder_.vorlesung, felder_.typ,
+                            felder_.trennzeichen, felder_.hoersaal})
+        connect(feld, &QLineEdit::returnPressed, this, &Eingabeformular::hinzufuegen);
+    // Entf in the list deletes its selected line, as the button does.
+    auto* entfernen = new QShortcut(QKeySequence::Delete, felder_.liste, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(entfernen, &QShortcut::activated, this, &Eingabeformular::loeschen);
+    // The note about a default goes at the next edit of its fields.
+    for (QLineEdit* feld : {felder_.beginn, felder_.dauer})
+        connect(feld, &QLineEdit::textChanged, this, [this] { vorgabeHinweisen(QString()); });
     connect(felder_.aendern, &QPushButton::clicked, this, &Eingabeformular::aendern);
     connect(felder_.loeschen, &QPushButton::clicked, this, &Eingabeformular::loeschen);
     connect(felder_.textfarbe, &QPushButton::clicked, this, &Eingabeformular::textfarbeWaehlen);
@@ -107,14 +118,29 @@ void Eingabeformular::auswaehlen(int i)
     felder_.liste->scrollTo(zeile);
 }
 
-plantype Eingabeformular::eingabe() const
+plantype Eingabeformular::eingabe(QString* hinweis) const
 {
     plantype e;
     e.Tag = nach1252(felder_.tag->currentText());
     const QString beginnFeld = felder_.beginn->text();
-    e.Beginn = !beginnText_.isNull() && beginnFeld == beginnText_ ? beginnMinuten_
-                                                                  : beginn_eingabe(nach1252(beginnFeld)).minuten;
-    e.Dauer = dauer_eingabe(text1252(felder_.dauer)).minuten;
+    QStringList vorgaben;
+    if (!beginnText_.isNull() && beginnFeld == beginnText_) {
+        e.Beginn = beginnMinuten_;
+    } else {
+        const eingabezeit beginn = beginn_eingabe(nach1252(beginnFeld));
+        e.Beginn = beginn.minuten;
+        if (beginn.vorgabe)
+            vorgaben << QStringLiteral("„%1“ ist keine Uhrzeit – %2:%3 eingesetzt")
+                            .arg(beginnFeld)
+                            .arg(e.Beginn / 60)
+                            .arg(e.Beginn % 60, 2, 10, QLatin1Char('0'));
+    }
+    const eingabezeit dauer = dauer_eingabe(text1252(felder_.dauer));
+    e.Dauer = dauer.minuten;
+    if (dauer.vorgabe)
+        vorgaben << QStringLiteral("„%1“ ist keine Dauer – %2 min eingesetzt").arg(felder_.dauer->text()).arg(e.Dauer);
+    if (hinweis)
+        *hinweis = vorgaben.join(QStringLiteral("; "));
     e.Vorlesung = text1252(felder_.vorlesung);
     e.Typ = text1252(felder_.typ);
     e.Hoersaal = text1252(felder_.hoersaal);
@@ -132,12 +158,15 @@ void Eingabeformular::zeigenNachBefehl(int i)
 
 void Eingabeformular::hinzufuegen()
 {
-    const std::optional<int> i = plan_.hinzufuegen(eingabe());
+    QString hinweis;
+    const std::optional<int> i = plan_.hinzufuegen(eingabe(&hinweis));
     if (!i) {
         fragen_.fehler(voll_meldung());
         return;
     }
     zeigenNachBefehl(*i);
+    // After the fields show the entry, which would take it away again.
+    vorgabeHinweisen(hinweis);
 }
 
 void Eingabeformular::aendern()
@@ -145,8 +174,24 @@ void Eingabeformular::aendern()
     const int i = auswahl();
     if (i < 0)
         return;
-    if (const std::optional<int> neu = plan_.aendern(i, eingabe()))
+    QString hinweis;
+    if (const std::optional<int> neu = plan_.aendern(i, eingabe(&hinweis))) {
         zeigenNachBefehl(*neu);
+        vorgabeHinweisen(hinweis);
+    }
+}
+
+void Eingabeformular::vorgabeHinweisen(const QString& text)
+{
+    if (!felder_.vorgabe)
+        return;
+    // The fields carry it too, for a screen reader that comes back to them.
+    for (QLineEdit* feld : {felder_.beginn, felder_.dauer})
+        feld->setAccessibleDescription(text.isEmpty() ? QString() : text);
+    if (text.isEmpty())
+        felder_.vorgabe->verbergen();
+    else
+        felder_.vorgabe->bleibendZeigen(text);
 }
 
 void Eingabeformular::loeschen()

@@ -23,6 +23,7 @@ namespace horalo {
 class Eintragsliste;
 class Farbfeld;
 class Fragen;
+class Hinweiszeile;
 class Stundenplan;
 
 // The form's controls, which the window builds and lays out.
@@ -42,6 +43,8 @@ struct eingabefelder {
     QPushButton* aendern = nullptr;
     QPushButton* loeschen = nullptr;
     QPushButton* textfarbe = nullptr;
+    // Where the form says that a begin or duration text gave the default.
+    Hinweiszeile* vorgabe = nullptr;
 };
 
 class Eingabeformular : public QObject {
@@ -80,8 +83,12 @@ private:
     void auswaehlen(int i);
     // After the program changed the table: selects line i and shows it.
     void zeigenNachBefehl(int i);
-    // The entry the fields describe, as Add and Change store it.
-    plantype eingabe() const;
+    // The entry the fields describe, as Add and Change store it; with
+    // `hinweis`, what of it the default took the place of, as the note says
+    // it ("„abc“ ist keine Uhrzeit – 8:15 eingesetzt"), else empty.
+    plantype eingabe(QString* hinweis = nullptr) const;
+    // Shows the note at the fields, or takes it away when `text` is empty.
+    void vorgabeHinweisen(const QString& text);
 
     Stundenplan& plan_;
     Eintragsliste& liste_;

@@ -138,6 +138,12 @@ void Hauptfenster::eingabenBegrenzen()
     // covers nothing; it moves with the fields (anchored in ankerSetzen).
     hinweis_ = new Hinweiszeile(ui->centralwidget);
     hinweis_->setGeometry(16, 306, 473, 13);
+    // The note that a begin or duration gave the default: in the same strip,
+    // from the begin field on, until the next edit.
+    hinweiszugang_einrichten();
+    vorgabe_ = new Hinweiszeile(ui->centralwidget);
+    vorgabe_->setObjectName(QStringLiteral("vorgabeHinweis"));
+    vorgabe_->setGeometry(ui->beginnFeld->x(), 306, 489 - ui->beginnFeld->x(), 13);
     for (QLineEdit* feld : {ui->titel, ui->beginnFeld, ui->dauerFeld, ui->vorlesungFeld, ui->typFeld, ui->trennzeichenFeld,
                             ui->hoersaalFeld}) {
         // What a timetable file reads back of a value.
@@ -171,6 +177,7 @@ void Hauptfenster::ankerSetzen()
     anker->verankern(ui->dauerBeschriftung, links | unten);
     anker->verankern(ui->farbfeld, links | unten);
     anker->verankern(hinweis_, links | rechts | unten);
+    anker->verankern(vorgabe_, links | rechts | unten);
 }
 
 void Hauptfenster::teileEinrichten()
@@ -178,7 +185,7 @@ void Hauptfenster::teileEinrichten()
     const eingabefelder felder{ui->titel, ui->eintragListe, ui->tagFeld, ui->beginnFeld,
                                ui->dauerFeld, ui->vorlesungFeld, ui->typFeld, ui->trennzeichenFeld,
                                ui->hoersaalFeld, ui->farbfeld, ui->wocheFeld, ui->hinzufuegenKnopf,
-                               ui->aendernKnopf, ui->loeschenKnopf, ui->textfarbeKnopf};
+                               ui->aendernKnopf, ui->loeschenKnopf, ui->textfarbeKnopf, vorgabe_};
     formular_ = new Eingabeformular(*plan_, *listenmodell_, felder, *fragen_, this);
     // What the window starts with and New goes back to.
     dateien_ = new Dateibefehle(*plan_, *fragen_, this, standardtitel(), this);

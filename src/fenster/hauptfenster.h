@@ -94,6 +94,8 @@ private:
     Eintragsliste* listenmodell_ = nullptr;
     // Where the fields' input filter says what it refused.
     Hinweiszeile* hinweis_ = nullptr;
+    // The note that a begin or duration text gave the default.
+    Hinweiszeile* vorgabe_ = nullptr;
     QMenu* menue_ = nullptr;
 
     Eingabeformular* formular_ = nullptr;

@@ -1,0 +1,177 @@
+// The entry form by keyboard and screen reader: Return adds as Hinzufügen
+// does, Entf in the list deletes as Löschen does, and a begin or duration
+// text that gives the default is said at the fields until the next edit.
+#include "fenster/hauptfenster.h"
+#include "model/plan.h"
+
+#include "fenstertest.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+using namespace horalo;
+using namespace fenstertest;
+
+class TestFormular : public Fenstertest {
+    Q_OBJECT
+
+private slots:
+    void init() { fensterAuf(); }
+    void cleanup() { fensterZu(); }
+
+    void returnFuegtHinzu_data();
+    void returnFuegtHinzu();
+    void entfLoescht_data();
+    void entfLoescht();
+    void vorgabeHinweis_data();
+    void vorgabeHinweis();
+    void vorgabeHinweisGehtBeimTippen();
+
+private:
+    template <class T = QWidget>
+    T* kind(const char* name) const
+    {
+        T* w = fenster->findChild<T*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QStringList zeilen() const { return anblick().zeilen; }
+    void tippen(QWidget* ziel, int taste)
+    {
+        QApplication::setActiveWindow(fenster.get());
+        ziel->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(ziel, Qt::Key(taste));
+    }
+};
+
+void TestFormular::returnFuegtHinzu_data()
+{
+    QTest::addColumn<QByteArray>("feld");
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<bool>("fuegtHinzu");
+
+    for (const char* feld : {"beginnFeld", "dauerFeld", "vorlesungFeld", "typFeld", "trennzeichenFeld",
+                             "hoersaalFeld"}) {
+        QTest::newRow(qPrintable(QStringLiteral("Return in %1").arg(feld))) << QByteArray(feld) << int(Qt::Key_Return) << true;
+        QTest::newRow(qPrintable(QStringLiteral("Enter in %1").arg(feld))) << QByteArray(feld) << int(Qt::Key_Enter) << true;
+    }
+    // The title is the timetable's, no field of an entry.
+    QTest::newRow("Return in the title") << QByteArray("titel") << int(Qt::Key_Return) << false;
+    QTest::newRow("another key") << QByteArray("vorlesungFeld") << int(Qt::Key_Tab) << false;
+}
+
+void TestFormular::returnFuegtHinzu()
+{
+    QFETCH(QByteArray, feld);
+    QFETCH(int, taste);
+    QFETCH(bool, fuegtHinzu);
+    kind<QLineEdit>("vorlesungFeld")->setText(QStringLiteral("Analysis"));
+    kind<QLineEdit>("beginnFeld")->setText(QStringLiteral("1015"));
+    tippen(kind(feld.constData()), taste);
+    QCOMPARE(zeilen(), fuegtHinzu ? QStringList{QStringLiteral("Mo 10:15-11:45 (90 min)  Analysis Typ / Hörsaal")}
+                                  : QStringList());
+}
+
+void TestFormular::entfLoescht_data()
+{
+    QTest::addColumn<int>("zeile");  // selected before the key; -1: none
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<QStringList>("bleiben");
+
+    QTest::newRow("Entf deletes the selected line") << 1 << int(Qt::Key_Delete) << QStringList{"A", "C"};
+    QTest::newRow("the last line") << 2 << int(Qt::Key_Delete) << QStringList{"A", "B"};
+    // With lines, one is always selected; without, there is nothing to delete.
+    QTest::newRow("an empty list: nothing") << -1 << int(Qt::Key_Delete) << QStringList{};
+    QTest::newRow("Backspace is no Entf") << 1 << int(Qt::Key_Backspace) << QStringList{"A", "B", "C"};
+}
+
+void TestFormular::entfLoescht()
+{
+    QFETCH(int, zeile);
+    QFETCH(int, taste);
+    QFETCH(QStringList, bleiben);
+    if (zeile >= 0)
+        fenster->stundenplan().ersetzen(QStringLiteral("Plan"),
+                                        tabelleAus({eintrag("Mo", 495, "A"), eintrag("Di", 495, "B"),
+                                                    eintrag("Mi", 495, "C")}),
+                                        QString());
+    auto* liste = kind<QListView>("eintragListe");
+    fenster->eintragZeigen(zeile);
+    tippen(liste, taste);
+    QStringList vorlesungen;
+    for (int i = 0; i < fenster->tabelle().anzahl; ++i)
+        vorlesungen << QString::fromStdString(fenster->tabelle().plan[static_cast<std::size_t>(i)].Vorlesung);
+    QCOMPARE(vorlesungen, bleiben);
+}
+
+void TestFormular::vorgabeHinweis_data()
+{
+    QTest::addColumn<QString>("beginn");
+    QTest::addColumn<QString>("dauer");
+    QTest::addColumn<QByteArray>("knopf");
+    QTest::addColumn<QString>("hinweis");  // empty: none
+
+    QTest::newRow("letters as begin") << "abc" << "90" << QByteArray("hinzufuegenKnopf")
+                                      << "„abc“ ist keine Uhrzeit – 8:15 eingesetzt";
+    QTest::newRow("letters as duration") << "1015" << "lang" << QByteArray("hinzufuegenKnopf")
+                                         << "„lang“ ist keine Dauer – 90 min eingesetzt";
+    QTest::newRow("both") << "halb zehn" << "ewig" << QByteArray("hinzufuegenKnopf")
+                          << "„halb zehn“ ist keine Uhrzeit – 8:15 eingesetzt; „ewig“ ist keine Dauer – 90 min eingesetzt";
+    QTest::newRow("an empty begin") << "" << "90" << QByteArray("hinzufuegenKnopf")
+                                    << "„“ ist keine Uhrzeit – 8:15 eingesetzt";
+    QTest::newRow("a time as people type it") << "9:30 Uhr" << "45 min" << QByteArray("hinzufuegenKnopf") << "";
+    QTest::newRow("an hhmm number") << "1315" << "90" << QByteArray("hinzufuegenKnopf") << "";
+    QTest::newRow("Ändern too") << "abc" << "90" << QByteArray("aendernKnopf")
+                                << "„abc“ ist keine Uhrzeit – 8:15 eingesetzt";
+}
+
+void TestFormular::vorgabeHinweis()
+{
+    QFETCH(QString, beginn);
+    QFETCH(QString, dauer);
+    QFETCH(QByteArray, knopf);
+    QFETCH(QString, hinweis);
+    fenster->stundenplan().ersetzen(QStringLiteral("Plan"), tabelleAus({eintrag("Fr", 600, "Alt")}), QString());
+    fenster->eintragZeigen(0);
+    kind<QLineEdit>("beginnFeld")->setText(beginn);
+    kind<QLineEdit>("dauerFeld")->setText(dauer);
+    QTest::mouseClick(kind<QPushButton>(knopf.constData()), Qt::LeftButton);
+
+    // Nothing blocks: no message, and the entry is taken with the default.
+    QCOMPARE(fragen->meldetexte(), QStringList());
+    auto* zeile = kind<QLabel>("vorgabeHinweis");
+    QCOMPARE(zeile->isVisible(), !hinweis.isEmpty());
+    if (hinweis.isEmpty())
+        return;
+    QCOMPARE(zeile->text(), hinweis);
+    // At the fields: it starts above the begin field and covers no control.
+    QCOMPARE(zeile->x(), kind("beginnFeld")->x());
+    QVERIFY(zeile->geometry().bottom() < kind("beginnFeld")->geometry().top());
+    QVERIFY(zeile->testAttribute(Qt::WA_TransparentForMouseEvents));
+    // A screen reader hears it as an alert, and finds it on the fields.
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(zeile);
+    QVERIFY(zugang);
+    QCOMPARE(zugang->role(), QAccessible::AlertMessage);
+    QCOMPARE(zugang->text(QAccessible::Name), hinweis);
+    QCOMPARE(kind("beginnFeld")->accessibleDescription(), hinweis);
+}
+
+// Gone at the next edit of either field, and with it from the fields'
+// descriptions.
+void TestFormular::vorgabeHinweisGehtBeimTippen()
+{
+    for (const char* feld : {"beginnFeld", "dauerFeld"}) {
+        kind<QLineEdit>("beginnFeld")->setText(QStringLiteral("abc"));
+        QTest::mouseClick(kind<QPushButton>("hinzufuegenKnopf"), Qt::LeftButton);
+        auto* zeile = kind<QLabel>("vorgabeHinweis");
+        QVERIFY(zeile->isVisible());
+        tippen(kind(feld), Qt::Key_1);
+        QVERIFY2(!zeile->isVisible(), feld);
+        QCOMPARE(kind("beginnFeld")->accessibleDescription(), QString());
+        QCOMPARE(kind("dauerFeld")->accessibleDescription(), QString());
+    }
+}
+
+QTEST_MAIN(TestFormular)
+#include "test_formular.moc"
