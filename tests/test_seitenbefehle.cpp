@@ -106,6 +106,12 @@ private slots:
     void wochenansichtFolgtTabelle();
     void wochenansichtLesbar_data();
     void wochenansichtLesbar();
+    void woerterGanz_data();
+    void woerterGanz();
+    void schliessen_data();
+    void schliessen();
+    void fokusrahmenSichtbar_data();
+    void fokusrahmenSichtbar();
     void vermerkFreiVomRaster_data();
     void vermerkFreiVomRaster();
     void klickWaehltEintrag();
@@ -592,6 +598,127 @@ void TestSeitenbefehle::wochenansichtLesbar()
     QApplication::sendEvent(w, &tipp);
     QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), von1252(zeile(fenster->tabelle().plan[1])), ohneFrist);
     QToolTip::hideText();
+}
+
+// A word is never broken inside: while a smaller size down to the smallest
+// readable one holds it whole, the box takes that size; else its start and
+// "…". Tried at many widths, so some boxes need a smaller size and some the
+// cut.
+void TestSeitenbefehle::woerterGanz_data()
+{
+    QTest::addColumn<QByteArray>("vorlesung");
+    QTest::newRow("one long word") << QByteArray("Praktikumsvereinbarung");
+    QTest::newRow("long words among short ones") << QByteArray("Einf\xFChrung in die Praktikumsvereinbarung");
+    QTest::newRow("a word no box holds")
+        << QByteArray("Donaudampfschifffahrtsgesellschaftskapit\xE4nsm\xFCtzenabzeichen");
+}
+
+void TestSeitenbefehle::woerterGanz()
+{
+    QFETCH(QByteArray, vorlesung);
+    const plantabelle t = tabelleAus({eintrag("Mo", 600, vorlesung.constData(), 0x00C00000, 120, "Labor"),
+                                      eintrag("Di", 600, "Rechnernetze", 0x000000C0, 120, "HS 2")});
+    Wochenansicht* w = wocheMit(t);
+    QVERIFY(w);
+    // Larger than the smallest readable size, so the box has room to shrink.
+    const QFont kleinste = QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont);
+    QFont gross = w->font();
+    gross.setPointSizeF(kleinste.pointSizeF() * 1.6);
+    w->setFont(gross);
+    const QString lecture = von1252(vorlesung.toStdString());
+    const QStringList woerter = lecture.split(QLatin1Char(' '));
+    bool kleiner = false, gekuerzt = false;
+    for (int breite = 360; breite <= 1800; breite += 60) {
+        w->resize(breite, 640);
+        const Wochenansicht::Kasten k = kastenVon(w, 0);
+        const QString wo = QStringLiteral("%1 px: %2").arg(breite).arg(k.zeilen.join(QLatin1Char('|')));
+        QVERIFY2(k.titelzeilen > 0, qPrintable(wo));
+        const QStringList titel = k.zeilen.mid(0, k.titelzeilen);
+        const bool cut = titel.last().endsWith(QStringLiteral("…"));
+        // Every line but a cut last one holds whole words, in order.
+        QStringList ganz = titel;
+        if (cut)
+            ganz.removeLast();
+        const QStringList gesetzt = ganz.join(QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QVERIFY2(gesetzt == woerter.mid(0, gesetzt.size()), qPrintable(wo));
+        if (cut) {
+            // Cut only at the smallest readable size, and its start is the
+            // lecture's start.
+            QCOMPARE(k.schrift.pointSizeF(), kleinste.pointSizeF());
+            QVERIFY2(lecture.startsWith(titel.join(QLatin1Char(' ')).chopped(1).trimmed()), qPrintable(wo));
+            gekuerzt = true;
+        } else {
+            QCOMPARE(titel.join(QLatin1Char(' ')), lecture);
+            kleiner = kleiner || k.schrift.pointSizeF() < gross.pointSizeF();
+        }
+        QVERIFY(k.schrift.pointSizeF() >= kleinste.pointSizeF());
+    }
+    // The rows are no trivial ones: the words did not fit at the window's
+    // own size everywhere, and the last row's word nowhere.
+    QVERIFY(kleiner || gekuerzt);
+    if (QTest::currentDataTag() == QByteArray("a word no box holds"))
+        QVERIFY(gekuerzt);
+    else
+        QVERIFY(kleiner);
+}
+
+void TestSeitenbefehle::schliessen_data()
+{
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<int>("mit");
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+}
+
+// The week window closes with Esc and Ctrl+W; the main window stays.
+void TestSeitenbefehle::schliessen()
+{
+    QFETCH(int, taste);
+    QFETCH(int, mit);
+    Wochenansicht* w = wocheMit(seitenbeispiele::vielfalt());
+    QVERIFY(w);
+    w->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(w->hasFocus(), ohneFrist);
+    QTest::keyClick(w, Qt::Key(taste), Qt::KeyboardModifiers(mit));
+    QVERIFY(!w->isVisible());
+    QVERIFY(fenster->isVisible());
+    // Shown again, the same window.
+    aktion("wochenansicht")->trigger();
+    QCOMPARE(wochenansicht(), w);
+    QVERIFY(w->isVisible());
+}
+
+void TestSeitenbefehle::fokusrahmenSichtbar_data()
+{
+    QTest::addColumn<bool>("dunkel");
+    QTest::newRow("light scheme") << false;
+    QTest::newRow("dark scheme") << true;
+}
+
+// The focus frame shows on the box as black dashes with a white line inside,
+// whatever the scheme, selected or not.
+void TestSeitenbefehle::fokusrahmenSichtbar()
+{
+    QFETCH(bool, dunkel);
+    Wochenansicht* w = wocheMit(seitenbeispiele::vielfalt());
+    QVERIFY(w);
+    if (dunkel)
+        w->setPalette(dunklePalette());
+    w->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(w->hasFocus(), ohneFrist);
+    for (const bool gewaehlt : {false, true}) {
+        fenster->eintragZeigen(gewaehlt ? 9 : 0);
+        if (!gewaehlt)
+            QTest::keyClick(w, Qt::Key_Down);  // the focus leaves the selected box
+        const QRect r = w->rahmen(w->fokus());
+        const int innen = w->eintrag(w->fokus()) == w->auswahl() ? 5 : 2;
+        QCOMPARE(w->eintrag(w->fokus()) == w->auswahl(), gewaehlt);
+        const QImage b = bild();
+        const QRect schwarz(r.left() + innen + 4, r.top() + innen, r.width() - 2 * innen - 8, 2);
+        const QRect weiss(r.left() + innen + 4, r.top() + innen + 2, r.width() - 2 * innen - 8, 1);
+        QVERIFY2(farbpixel(b, schwarz, Qt::black) >= schwarz.width(), qPrintable(QString::number(farbpixel(b, schwarz, Qt::black))));
+        QVERIFY2(farbpixel(b, weiss, Qt::white) >= weiss.width() * 3 / 4, qPrintable(QString::number(farbpixel(b, weiss, Qt::white))));
+    }
 }
 
 void TestSeitenbefehle::vermerkFreiVomRaster_data()

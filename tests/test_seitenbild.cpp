@@ -195,8 +195,9 @@ void TestSeitenbild::seiteVersprochen()
         const QRect bereich = soll.toAlignedRect().adjusted(-3, -3, 3, 3);
         const QRect ist = farbflaeche(bild, bereich, k.rahmenfarbe);
         const QByteArray wo = "entry " + QByteArray::number(k.eintrag);
-        // A black frame is told from the grid by the drawing's layout only.
-        if (k.rahmenfarbe == QColor(Qt::black))
+        // A frame of the grid's colours or its neighbours' is told by the
+        // drawing's layout only.
+        if (!wochenpruefung::unterscheidbar(w, k))
             continue;
         QVERIFY2(!ist.isEmpty(), wo + " has no frame");
         const int d = int(std::ceil(std::max({std::abs(ist.left() - soll.left()), std::abs(ist.right() + 1 - soll.right()),

@@ -59,21 +59,6 @@ int farbpixel(const QImage& bild, const QRect& bereich, const QColor& c, int tol
     return n;
 }
 
-// Whether box k's frame can be told by its colour from what lies around it:
-// the grid's ink and greys, and the boxes next to it.
-bool unterscheidbar(const Wochenzeichnung& w, const Wochenkasten& k)
-{
-    const auto nah = [](const QColor& a, const QColor& b) { return gleich(a.rgb(), b, 30); };
-    const Wochenfarben f = wochenfarben(false);
-    if (nah(k.rahmenfarbe, f.tinte) || nah(k.rahmenfarbe, f.viertel) || nah(k.rahmenfarbe, f.papier))
-        return false;
-    for (const Wochenkasten& n : w.kaesten())
-        if (&n != &k && n.rahmen.intersects(k.rahmen.adjusted(-6, -6, 6, 6))
-            && (nah(k.rahmenfarbe, n.rahmenfarbe) || nah(k.rahmenfarbe, n.textfarbe) || nah(k.rahmenfarbe, n.grund)))
-            return false;
-    return true;
-}
-
 QImage als_bild(const std::string& bytes)
 {
     QImage bild;
@@ -218,7 +203,7 @@ void TestWochenbild::png()
         bild.save(tmp_.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png")));
     int geprueft = 0;
     for (const Wochenkasten& k : w.kaesten()) {
-        if (!unterscheidbar(w, k))
+        if (!wochenpruefung::unterscheidbar(w, k))
             continue;
         ++geprueft;
         const QByteArray wo = "entry " + QByteArray::number(k.eintrag);
@@ -293,7 +278,7 @@ void TestWochenbild::svg()
     const QImage png = als_bild(bild_export(tabelle, titel, pixel, false, bildformat::png));
     int abweichung = 0;
     for (const Wochenkasten& k : w.kaesten()) {
-        if (!unterscheidbar(w, k))
+        if (!wochenpruefung::unterscheidbar(w, k))
             continue;
         const QRect bereich = k.rahmen.adjusted(-4, -4, 4, 4);
         const QRect a = farbflaeche(png, bereich, k.rahmenfarbe, 8), b = farbflaeche(gelesen, bereich, k.rahmenfarbe, 24);

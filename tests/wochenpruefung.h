@@ -128,6 +128,25 @@ inline QString alles(const horalo::Wochenzeichnung& w, const QPaintDevice* gerae
     return {};
 }
 
+// Whether box k's frame can be told by its colour from what lies around it
+// in a picture of the light sheet: the grid's ink and greys, and the boxes
+// next to it.
+inline bool unterscheidbar(const horalo::Wochenzeichnung& w, const horalo::Wochenkasten& k)
+{
+    const auto nah = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 30 && std::abs(a.green() - b.green()) <= 30
+               && std::abs(a.blue() - b.blue()) <= 30;
+    };
+    const horalo::Wochenfarben f = horalo::wochenfarben(false);
+    if (nah(k.rahmenfarbe, f.tinte) || nah(k.rahmenfarbe, f.viertel) || nah(k.rahmenfarbe, f.papier))
+        return false;
+    for (const horalo::Wochenkasten& n : w.kaesten())
+        if (&n != &k && n.rahmen.intersects(k.rahmen.adjusted(-6, -6, 6, 6))
+            && (nah(k.rahmenfarbe, n.rahmenfarbe) || nah(k.rahmenfarbe, n.textfarbe) || nah(k.rahmenfarbe, n.grund)))
+            return false;
+    return true;
+}
+
 // A word as a reader of the file found it, where it stands (in the
 // drawing's pixels once scaled).
 struct Wort {

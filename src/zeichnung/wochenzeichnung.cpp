@@ -82,8 +82,8 @@ QString gekuerzt(QString text, const QFontMetricsF& fm, double breite)
 
 // `woerter` on at most `hoechstens` lines of `breite` pixels, broken between
 // words only. `ganz` says whether every word went whole onto the lines;
-// otherwise the last line is cut with "…" (a word wider than a line is cut
-// there and nothing after it shows).
+// otherwise the last line is cut with "…" (a word wider than a line starts a
+// line of its own, is cut there, and nothing after it shows).
 QStringList umbrechen(const QStringList& woerter, const QFontMetricsF& fm, double breite, int hoechstens,
                    bool& ganz)
 {
@@ -107,13 +107,18 @@ QStringList umbrechen(const QStringList& woerter, const QFontMetricsF& fm, doubl
             zeile = probe;
             continue;
         }
-        if (zeile.isEmpty() || zeilen.size() + 1 >= hoechstens || !passt(wort)) {
-            // The word does not fit a line of its own, or no line is left.
+        if (zeile.isEmpty() || zeilen.size() + 1 >= hoechstens) {
+            // No line is left, or the word does not fit a line of its own.
             abschluss(zeile, i);
             return zeilen;
         }
+        // On a line of its own; cut there when it does not fit one.
         zeilen << zeile;
         zeile = wort;
+        if (!passt(wort)) {
+            abschluss(QString(), i);
+            return zeilen;
+        }
     }
     zeilen << zeile;
     ganz = true;
@@ -186,8 +191,12 @@ void Wochenzeichnung::anordnen(const Zeichenvorgabe& v, const QPaintDevice* gera
     stunden_ = QRect(links, grid_oben, std::max(0, rechts - links), std::max(0, unten - grid_oben));
 
     // Five sizes at most, from the device's own down to the smallest readable.
-    const QFontMetricsF km(v.kleinste, geraet);
-    const double verhaeltnis = std::clamp(km.height() / std::max(1.0, fm.height()), 0.3, 1.0);
+    double verhaeltnis = QFontMetricsF(v.kleinste, geraet).height() / std::max(1.0, fm.height());
+    if (v.kleinste.pointSizeF() > 0 && v.schrift.pointSizeF() > 0)
+        verhaeltnis = v.kleinste.pointSizeF() / v.schrift.pointSizeF();
+    else if (v.kleinste.pixelSize() > 0 && v.schrift.pixelSize() > 0)
+        verhaeltnis = double(v.kleinste.pixelSize()) / v.schrift.pixelSize();
+    verhaeltnis = std::clamp(verhaeltnis, 0.3, 1.0);
     stufen_.clear();
     const int schritte = verhaeltnis < 0.999 ? 4 : 0;
     for (int s = 0; s <= schritte; ++s) {
