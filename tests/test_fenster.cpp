@@ -920,6 +920,12 @@ void TestFenster::befehlZeigtGenauEinmal_data()
     QTest::newRow("Löschen of the last line left") << "loeschenKnopf allein" << 0;
     QTest::newRow("table replaced") << "ersetzen" << 1;
     QTest::newRow("table replaced by an empty one") << "leeren" << 0;
+    // Changes of the document that no command of the form makes (an import,
+    // a sync): the selection they move is theirs, and nothing is shown.
+    QTest::newRow("document: the selected entry deleted") << "dokument loeschen" << 0;
+    QTest::newRow("document: the selected entry changed away") << "dokument aendern" << 0;
+    QTest::newRow("document: an entry added before it") << "dokument hinzufuegen" << 0;
+    QTest::newRow("document: entries added in one step") << "dokument alle" << 0;
 }
 
 void TestFenster::befehlZeigtGenauEinmal()
@@ -937,10 +943,28 @@ void TestFenster::befehlZeigtGenauEinmal()
         fenster->stundenplan().ersetzen("T", tabelleAus({eintrag("Mo", 480, "X"), eintrag("Di", 480, "Y")}), fenster->aktuelleDatei());
     else if (befehl == "leeren")
         fenster->stundenplan().ersetzen("T", plantabelle{}, fenster->aktuelleDatei());
+    else if (befehl == "dokument loeschen")
+        QVERIFY(fenster->stundenplan().loeschen(0));
+    else if (befehl == "dokument aendern")
+        QVERIFY(fenster->stundenplan().aendern(0, eintrag("Fr", 900, "Z")));
+    else if (befehl == "dokument hinzufuegen")
+        QVERIFY(fenster->stundenplan().hinzufuegen(eintrag("Mo", 420, "Frueh")));
+    else if (befehl == "dokument alle")
+        QCOMPARE(fenster->stundenplan().hinzufuegenAlle({eintrag("Mo", 420, "F1"), eintrag("Mo", 430, "F2")}),
+                 std::size_t(2));
     else
         klick(befehl.section(' ', 0, 0).toLatin1().constData());
     QCOMPARE(gezeigt.count(), mal);
     QVERIFY(listeStimmt());
+    if (befehl.startsWith("dokument")) {
+        // The fields still show what was shown, and the list has a line
+        // selected only where the entry is still there.
+        QCOMPARE(felder().vorlesung, QStringLiteral("A"));
+        if (befehl == "dokument hinzufuegen" || befehl == "dokument alle") {
+            QVERIFY(auswahl() >= 0);
+            QCOMPARE(fenster->tabelle().plan[std::size_t(auswahl())].Vorlesung, std::string("A"));
+        }
+    }
 }
 
 void TestFenster::tabelleErsetzen_data()
