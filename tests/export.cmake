@@ -12,3 +12,5 @@ horalo_test(test_seitenbild test_seitenbild.cpp LIBS horalo_ui Qt6::Gui)
 # The week as PNG and SVG pictures, without widgets as the command line; the
 # SVG also read by rsvg-convert (librsvg2-bin).
 horalo_test(test_wochenbild test_wochenbild.cpp LIBS horalo_zeichnung)
+# The table of export kinds the window and the command line share.
+horalo_test(test_exportarten test_exportarten.cpp LIBS horalo_zeichnung)

@@ -1,6 +1,5 @@
 #include "fenster/kalenderbefehle.h"
 
-#include "dokument/exporte.h"
 #include "dokument/kalendermerken.h"
 #include "dokument/vorschlaege.h"
 #include "dokument/kalenderlesen.h"
@@ -10,6 +9,7 @@
 #include "fenster/fragen.h"
 #include "fenster/importdialog.h"
 #include "fenster/kalenderdialog.h"
+#include "zeichnung/exportarten.h"
 
 #include <QEventLoop>
 #include <QProgressDialog>
@@ -70,17 +70,19 @@ void Kalenderbefehle::kalenderExportieren()
     tage_merken(von, bis, frei);
     land_merken(land);
 
-    const std::optional<QString> name =
-        exportziel_waehlen(fragen_, plan_,
-                           {QStringLiteral("Kalender exportieren"), QStringLiteral("iCalendar (*.ics)"),
-                            QStringLiteral(".ics")});
+    const exportform& form = exportform_von(exportart::kalender);
+    const std::optional<QString> name = exportziel_waehlen(fragen_, plan_, {form.titel, form.filter, form.endung});
     if (!name)
         return;
-    const kalenderdatei datei = kalender_export(plan_.tabelle(), plan_.titel(), von, bis, land, frei);
+    exportwahl angaben;
+    angaben.tage = {von, bis};
+    angaben.land = land;
+    angaben.frei = frei;
+    const exportergebnis datei = form.bytes(plan_.tabelle(), plan_.titel(), angaben);
     if (!export_schreiben(fragen_, plan_, *name, datei.bytes))
         return;
-    if (const QString text = kalender_bericht(plan_.tabelle(), datei); !text.isEmpty())
-        fragen_.melden(bericht(text));
+    if (!datei.bericht.isEmpty())
+        fragen_.melden(bericht(datei.bericht));
 }
 
 void Kalenderbefehle::kalenderImportieren()

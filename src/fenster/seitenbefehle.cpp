@@ -1,6 +1,5 @@
 #include "fenster/seitenbefehle.h"
 
-#include "dokument/exporte.h"
 #include "dokument/kodierung.h"
 #include "dokument/stundenplan.h"
 #include "dokument/zeitstempel.h"
@@ -9,6 +8,7 @@
 #include "fenster/dateifragen.h"
 #include "fenster/fensterplatz.h"
 #include "fenster/fragen.h"
+#include "zeichnung/exportarten.h"
 #include "zeichnung/wochenausgabe.h"
 #include "seite/wochenansicht.h"
 
@@ -64,13 +64,12 @@ void Seitenbefehle::postscriptExportieren(bool querformat)
 {
     // Offers the name chosen last in the dialog, not the timetable's own,
     // and shows the file type by its name alone.
+    const exportform& form = exportform_von(querformat ? exportart::postscript_quer : exportart::postscript_hoch);
     const std::optional<QString> name =
-        exportziel_waehlen(fragen_, plan_,
-                           {QStringLiteral("Exportieren"), QStringLiteral("Postscript (*.ps)"),
-                            QStringLiteral(".ps"), true, false});
+        exportziel_waehlen(fragen_, plan_, {form.titel, form.filter, form.endung, true, false});
     if (!name)
         return;
-    export_schreiben(fragen_, plan_, *name, postscript_export(plan_.tabelle(), plan_.titel(), querformat));
+    export_schreiben(fragen_, plan_, *name, form.bytes(plan_.tabelle(), plan_.titel(), {}).bytes);
 }
 
 void Seitenbefehle::hochformatExportieren()
@@ -85,12 +84,11 @@ void Seitenbefehle::querformatExportieren()
 
 void Seitenbefehle::pdfExportieren()
 {
-    const std::optional<QString> name = exportziel_waehlen(
-        fragen_, plan_,
-        {QStringLiteral("Als PDF exportieren"), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf")});
+    const exportform& form = exportform_von(exportart::pdf);
+    const std::optional<QString> name = exportziel_waehlen(fragen_, plan_, {form.titel, form.filter, form.endung});
     if (!name)
         return;
-    export_schreiben(fragen_, plan_, *name, pdf_export(plan_.tabelle(), plan_.titel()));
+    export_schreiben(fragen_, plan_, *name, form.bytes(plan_.tabelle(), plan_.titel(), {}).bytes);
 }
 
 // Named after the title each time, also for the preview, whose print button
@@ -138,16 +136,16 @@ void Seitenbefehle::bildExportieren()
     if (fragen_.dialogZeigen(wahl) != QDialog::Accepted)
         return;
     wahl.merken();
-    const std::optional<QString> name =
-        exportziel_waehlen(fragen_, plan_,
-                           {QStringLiteral("Als Bild exportieren"), QStringLiteral("Bilder (*.png *.svg)"),
-                            QStringLiteral(".png"), false, true, QStringLiteral(".svg")});
+    const exportform& png = exportform_von(exportart::png);
+    const std::optional<QString> name = exportziel_waehlen(
+        fragen_, plan_, {png.titel, png.filter, png.endung, false, true, exportform_von(exportart::svg).endung});
     if (!name)
         return;
-    bildformat format = bildformat::png;
-    bildformat_von(*name, format);
-    export_schreiben(fragen_, plan_, *name,
-                     bild_export(plan_.tabelle(), plan_.titel(), wahl.pixel(), wahl.dunkel(), format));
+    exportwahl bild;
+    bild.pixel = wahl.pixel();
+    bild.dunkel = wahl.dunkel();
+    const exportform* form = exportform_fuer_datei(*name);
+    export_schreiben(fragen_, plan_, *name, (form ? *form : png).bytes(plan_.tabelle(), plan_.titel(), bild).bytes);
 }
 
 void Seitenbefehle::wochenansichtZeigen()

@@ -14,6 +14,7 @@
 #include "dokument/kodierung.h"
 #include "dokument/planladen.h"
 #include "programm/sprache.h"
+#include "zeichnung/exportarten.h"
 #include "zeichnung/wochenausgabe.h"
 #include "storage/plandatei.h"
 
@@ -155,22 +156,9 @@ befehlsausgang aufruffehler(const QString& text)
             fehlerzeile(text) + QStringLiteral("„horalo --help“ zeigt die Optionen.\n")};
 }
 
-enum class ausgabeart { keine, postscript, pdf, bild, kalender, stundenplan };
-
-ausgabeart art_von(const QString& ausgabe)
+bool ist_bild(const exportform& form)
 {
-    const QString endung = QFileInfo(ausgabe).suffix().toLower();
-    if (endung == QLatin1String("ps"))
-        return ausgabeart::postscript;
-    if (endung == QLatin1String("pdf"))
-        return ausgabeart::pdf;
-    if (bildformat format; bildformat_von(ausgabe, format))
-        return ausgabeart::bild;
-    if (endung == QLatin1String("ics"))
-        return ausgabeart::kalender;
-    if (endung == QLatin1String("ini"))
-        return ausgabeart::stundenplan;
-    return ausgabeart::keine;
+    return form.art == exportart::png || form.art == exportart::svg;
 }
 
 // The timetable of DATEI in a document, as the window opens or imports it;
@@ -568,9 +556,10 @@ bool braucht_maler(const QStringList& argumente)
     QCommandLineParser parser;
     const optionen o;
     einrichten(parser, o);
-    return parser.parse(argumente) && parser.isSet(o.export_)
-           && (art_von(parser.value(o.export_)) == ausgabeart::pdf
-               || art_von(parser.value(o.export_)) == ausgabeart::bild);
+    if (!parser.parse(argumente) || !parser.isSet(o.export_))
+        return false;
+    const exportform* form = exportform_fuer_datei(parser.value(o.export_));
+    return form && form->malt;
 }
 
 QStringList ohne_qt_optionen(const QStringList& argumente)
@@ -647,15 +636,15 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
     if (dateien.size() > 1)
         return aufruffehler(QStringLiteral("Nur eine Stundenplandatei, nicht %1.").arg(dateien.size()));
     const QString& datei = dateien.first();
-    const ausgabeart art = art_von(ausgabe);
-    if (art == ausgabeart::keine) {
-        return aufruffehler(
-            QStringLiteral("Die Endung von „%1“ nennt keine Ausgabeart (.ps, .pdf, .png, .svg, .ics, .ini).")
-                .arg(datei_text(ausgabe)));
+    const exportform* form = exportform_fuer_datei(ausgabe);
+    if (!form) {
+        return aufruffehler(QStringLiteral("Die Endung von „%1“ nennt keine Ausgabeart (%2).")
+                                .arg(datei_text(ausgabe), befehlszeilenendungen()));
     }
+    const bool kalender = form->art == exportart::kalender;
     QSize bildpixel = a4_quer_pixel;
     if (parser.isSet(o.groesse) || parser.isSet(o.dunkel)) {
-        if (art != ausgabeart::bild)
+        if (!ist_bild(*form))
             return aufruffehler(QStringLiteral("--groesse und --dunkel gelten nur für .png und .svg."));
         if (parser.isSet(o.groesse)) {
             const std::optional<QSize> g = groesse_von(parser.value(o.groesse));
@@ -671,22 +660,22 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
     }
     vorlesungstage tage;
     if (parser.isSet(o.von) || parser.isSet(o.bis)) {
-        if (art != ausgabeart::kalender)
+        if (!kalender)
             return aufruffehler(QStringLiteral("--von und --bis gelten nur für .ics."));
         if (const QString fehler = vorlesungstage_lesen(parser, o, tage); !fehler.isEmpty())
             return aufruffehler(fehler);
-    } else if (art == ausgabeart::kalender) {
+    } else if (kalender) {
         tage = vorgeschlagene_tage(QDate::currentDate());
     }
     kalenderwahl wahl;
     if (parser.isSet(o.erinnerung)) {
-        if (art != ausgabeart::kalender)
+        if (!kalender)
             return aufruffehler(QStringLiteral("--erinnerung gilt nur für .ics und --sync."));
         if (const QString fehler = erinnerung_lesen(parser, o, wahl); !fehler.isEmpty())
             return aufruffehler(fehler);
     }
     ausfalltage ausfall;
-    if (const QString fehler = ausfalltage_lesen(parser, o, art == ausgabeart::kalender, ausfall);
+    if (const QString fehler = ausfalltage_lesen(parser, o, kalender, ausfall);
         !fehler.isEmpty())
         return aufruffehler(fehler);
     if (dieselbe_datei(datei, ausgabe))
@@ -697,37 +686,13 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
     Stundenplan plan;
     if (!einlesen(plan, datei, ausgabe, aus))
         return aus;
-    std::string bytes;
-    QString bericht;
-    switch (art) {
-    case ausgabeart::postscript:
-        bytes = postscript_export(plan.tabelle(), plan.titel(), true);
-        break;
-    case ausgabeart::pdf:
-        bytes = pdf_export(plan.tabelle(), plan.titel());
-        break;
-    case ausgabeart::bild: {
-        bildformat format = bildformat::png;
-        bildformat_von(ausgabe, format);
-        bytes = bild_export(plan.tabelle(), plan.titel(), bildpixel, parser.isSet(o.dunkel), format);
-        break;
-    }
-    case ausgabeart::kalender: {
-        const kalenderdatei kalender = kalender_export(plan.tabelle(), plan.titel(), tage.von, tage.bis,
-                                                         ausfall.land, ausfall.frei, wahl);
-        bytes = kalender.bytes;
-        // What the window says after the export: said here as well, and the
-        // export counts as done.
-        bericht = kalender_bericht(plan.tabelle(), kalender);
-        break;
-    }
-    case ausgabeart::stundenplan:
-        // What Save writes.
-        bytes = plan_schreiben(nach1252(plan.titel()), plan.tabelle());
-        break;
-    case ausgabeart::keine:
-        break;
-    }
+    const exportergebnis e = form->bytes(plan.tabelle(), plan.titel(),
+                                         {tage, ausfall.land, ausfall.frei, wahl, bildpixel,
+                                          parser.isSet(o.dunkel)});
+    const std::string& bytes = e.bytes;
+    // What the window says after a calendar export: said here as well, and
+    // the export counts as done.
+    const QString& bericht = e.bericht;
     // An empty document is no PDF: nothing is written then.
     if (bytes.empty() || !sicher_schreiben(ausgabe, bytes)) {
         aus.status = befehl_dateifehler;
