@@ -1,6 +1,7 @@
-// The week page's costs: laying out and painting a full table in the week
-// window at its default size, the PDF export of it, and beside it what a user
-// does without it, ps2pdf of the PostScript export of the same table.
+// The week's costs: laying out and painting a full table in the week window
+// at its default size, the worst table shown and resized, the full table as
+// pictures and as a PDF, and beside them what a user does without it, ps2pdf
+// of the PostScript export of the same table.
 #include "dokument/exporte.h"
 #include "dokument/stundenplan.h"
 #include "export/psdokument.h"
@@ -67,6 +68,77 @@ void wochenansicht_neu_voll(benchmark::State& state)
     }
 }
 BENCHMARK(wochenansicht_neu_voll)->Unit(benchmark::kMillisecond);
+
+// The worst a table can ask of the window: 101 overlapping entries on one
+// day with texts of 2047 characters, shown and then resized, laid out anew
+// each time (a box 1 pixel wide among them).
+plantabelle lange_ueberlappende()
+{
+    plantabelle t;
+    const std::string lang(2047, 'x');
+    std::string woerter;
+    while (woerter.size() < 2047)
+        woerter += "Vorlesung ";
+    woerter.resize(2047);
+    for (int i = 0; i < plangroesse; ++i) {
+        plantype e;
+        e.Tag = "Mo";
+        e.Beginn = 480 + i;
+        e.Dauer = 600;
+        e.Vorlesung = i % 2 ? lang : woerter;
+        e.Typ = lang;
+        e.Trennzeichen = "/";
+        e.Hoersaal = woerter;
+        e.Farbe = i * 40503;
+        einfuegen(t, std::move(e));
+    }
+    return t;
+}
+
+void wochenansicht_lang_zeigen(benchmark::State& state)
+{
+    Stundenplan plan;
+    plan.ersetzen(titel, lange_ueberlappende(), QString());
+    Wochenansicht fenster(plan);
+    QImage bild(Wochenansicht::standardgroesse(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        fenster.aktualisieren();
+        fenster.render(&bild);
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+}
+BENCHMARK(wochenansicht_lang_zeigen)->Unit(benchmark::kMillisecond);
+
+void wochenansicht_lang_groesse(benchmark::State& state)
+{
+    Stundenplan plan;
+    plan.ersetzen(titel, lange_ueberlappende(), QString());
+    Wochenansicht fenster(plan);
+    fenster.aktualisieren();
+    QImage bild(QSize(1600, 1000), QImage::Format_ARGB32_Premultiplied);
+    int breite = 600;
+    for (auto _ : state) {
+        // Each step a size of its own, so the layout is made anew.
+        breite = breite >= 1600 ? 600 : breite + 7;
+        fenster.resize(breite, 700);
+        fenster.render(&bild);
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+}
+BENCHMARK(wochenansicht_lang_groesse)->Unit(benchmark::kMillisecond);
+
+// The full table as pictures: a phone's PNG, A4 at 300 dpi, and the SVG.
+void bild_export_voll(benchmark::State& state, QSize pixel, bildformat format)
+{
+    const plantabelle t = voller_plan();
+    for (auto _ : state) {
+        std::string bytes = bild_export(t, titel, pixel, false, format);
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK_CAPTURE(bild_export_voll, telefon_png, telefon_pixel, bildformat::png)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(bild_export_voll, a4_png, a4_quer_pixel, bildformat::png)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(bild_export_voll, telefon_svg, telefon_pixel, bildformat::svg)->Unit(benchmark::kMillisecond);
 
 void pdf_export_voll(benchmark::State& state)
 {
