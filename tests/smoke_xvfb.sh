@@ -58,7 +58,7 @@ done
 [ -n "$woche" ] || { echo "smoke_xvfb: no week window" >&2; exit 1; }
 echo "week window $woche: $(xdotool getwindowname "$woche")"
 /usr/bin/python3 "$here/atspi_lesen.py" "$pid" "Wochenansicht – Wintersemester Mathematik" \
-  "Montag, 8:15 bis 9:45, Analysis I, Vorlesung, Audimax"
+  "Montag, 8:15 bis 9:45, Analysis I, Vorlesung, Audimax, Überschneidung mit Frühkurs Latein Ü (Mo 7:30–8:30)"
 
 python3 "$here/fenster_schliessen.py" "$wid"
 # A program that does not end after its window was closed hangs here until

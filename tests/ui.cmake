@@ -61,3 +61,5 @@ foreach(bildschirm 1366x768 1600x1000)
 endforeach()
 # The entry form by keyboard and screen reader.
 horalo_test(test_formular test_formular.cpp LIBS horalo_ui Qt6::Widgets)
+# The week window's calendar week of the semester and its clash marks.
+horalo_test(test_echte_woche test_echte_woche.cpp LIBS horalo_ui Qt6::Widgets)

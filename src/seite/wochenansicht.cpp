@@ -2,6 +2,7 @@
 
 #include "dokument/kodierung.h"
 #include "dokument/stundenplan.h"
+#include "dokument/ueberschneidungstext.h"
 #include "dokument/zeitstempel.h"
 #include "export/psdokument.h"
 #include "model/zeile.h"
@@ -9,7 +10,13 @@
 #include "zeichnung/farbkontrast.h"
 
 #include <QAccessible>
+#include <QCheckBox>
+#include <QDate>
 #include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QItemSelectionModel>
@@ -46,6 +53,14 @@ QFont fett(QFont f)
     return f;
 }
 
+datum heute_datum()
+{
+    const QDate d = QDate::currentDate();
+    return {d.year(), d.month(), d.day()};
+}
+
+const std::vector<terminbezug> keine;
+
 }  // namespace
 
 Wochenansicht::Wochenansicht(const Stundenplan& plan, QItemSelectionModel* wahl, QWidget* parent)
@@ -73,6 +88,134 @@ Wochenansicht::Wochenansicht(const Stundenplan& plan, QItemSelectionModel* wahl,
         zu->setContext(Qt::WindowShortcut);
         connect(zu, &QShortcut::activated, this, &QWidget::close);
     }
+    leisteEinrichten();
+}
+
+void Wochenansicht::leisteEinrichten()
+{
+    leiste_ = new QWidget(this);
+    leiste_->setObjectName(QStringLiteral("wochenleiste"));
+    leiste_->setAccessibleName(QStringLiteral("Woche wählen"));
+    // The window paints only its drawing; the bar its own ground.
+    leiste_->setAutoFillBackground(true);
+    auto* reihe = new QHBoxLayout(leiste_);
+    reihe->setContentsMargins(6, 4, 6, 0);
+    zurueck_ = new QToolButton(leiste_);
+    zurueck_->setObjectName(QStringLiteral("vorigeWoche"));
+    zurueck_->setArrowType(Qt::LeftArrow);
+    zurueck_->setToolTip(QStringLiteral("Vorige Woche (Bild auf)"));
+    zurueck_->setAccessibleName(QStringLiteral("Vorige Woche"));
+    vor_ = new QToolButton(leiste_);
+    vor_->setObjectName(QStringLiteral("naechsteWoche"));
+    vor_->setArrowType(Qt::RightArrow);
+    vor_->setToolTip(QStringLiteral("Nächste Woche (Bild ab)"));
+    vor_->setAccessibleName(QStringLiteral("Nächste Woche"));
+    kopf_ = new QLabel(leiste_);
+    kopf_->setObjectName(QStringLiteral("wochenkopf"));
+    kopf_->setFont(fett(kopf_->font()));
+    kopf_->setAlignment(Qt::AlignCenter);
+    // As wide as the longest heading, so the arrows stay where they are.
+    kopf_->setMinimumWidth(QFontMetrics(kopf_->font())
+                               .horizontalAdvance(QStringLiteral("KW 53 · 28. Dezember 2026 – 3. Januar 2027 · B-Woche"))
+                           + 8);
+    heute_ = new QPushButton(QStringLiteral("&Heute"), leiste_);
+    heute_->setObjectName(QStringLiteral("heute"));
+    kalenderwoche_ = new QCheckBox(QStringLiteral("&Kalenderwoche"), leiste_);
+    kalenderwoche_->setObjectName(QStringLiteral("kalenderwoche"));
+    kalenderwoche_->setToolTip(QStringLiteral("Eine Woche des Semesters mit ihren Terminen statt der Wochenübersicht"));
+    // The week keeps the keyboard: the arrows move between its boxes, Tab
+    // reaches the bar.
+    for (QWidget* w : std::initializer_list<QWidget*>{zurueck_, vor_, heute_, kalenderwoche_})
+        w->setFocusPolicy(Qt::TabFocus);
+    reihe->addWidget(kalenderwoche_);
+    reihe->addSpacing(12);
+    reihe->addWidget(zurueck_);
+    reihe->addWidget(kopf_);
+    reihe->addWidget(vor_);
+    reihe->addWidget(heute_);
+    reihe->addStretch(1);
+    connect(zurueck_, &QToolButton::clicked, this, [this] { blaettern(-1); });
+    connect(vor_, &QToolButton::clicked, this, [this] { blaettern(1); });
+    connect(heute_, &QPushButton::clicked, this, &Wochenansicht::heuteZeigen);
+    connect(kalenderwoche_, &QCheckBox::toggled, this, &Wochenansicht::echteWocheZeigen);
+    for (const auto& [taste, wochen] : {std::pair{Qt::Key_PageUp, -1}, std::pair{Qt::Key_PageDown, 1}}) {
+        auto* blatt = new QShortcut(QKeySequence(taste), this);
+        blatt->setContext(Qt::WindowShortcut);
+        connect(blatt, &QShortcut::activated, this, [this, w = wochen] {
+            if (echteWoche())
+                blaettern(w);
+        });
+    }
+    leiste_->hide();
+}
+
+int Wochenansicht::leistenhoehe() const
+{
+    return leiste_ && !leiste_->isHidden() ? leiste_->sizeHint().height() : 0;
+}
+
+QWidget* Wochenansicht::leiste() const
+{
+    return leiste_ && !leiste_->isHidden() ? leiste_ : nullptr;
+}
+
+void Wochenansicht::resizeEvent(QResizeEvent* ereignis)
+{
+    QWidget::resizeEvent(ereignis);
+    if (leiste_)
+        leiste_->setGeometry(0, 0, width(), leiste_->sizeHint().height());
+}
+
+void Wochenansicht::leisteAktualisieren()
+{
+    const bool zeigen = hatSemester();
+    if (leiste_->isHidden() == zeigen) {
+        leiste_->setVisible(zeigen);
+        leiste_->setGeometry(0, 0, width(), leiste_->sizeHint().height());
+        angeordnet_ = false;
+    }
+    const bool echt = echteWoche();
+    {
+        const QSignalBlocker still(kalenderwoche_);
+        kalenderwoche_->setChecked(echt);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{zurueck_, vor_, heute_})
+        w->setEnabled(echt);
+    kopf_->setText(wochenkopf());
+}
+
+QString Wochenansicht::wochenkopf() const
+{
+    return echteWoche() ? von1252(wochentitel(zeichnung_.woche())) : QString();
+}
+
+void Wochenansicht::echteWocheZeigen(bool echt)
+{
+    schlicht_ = !echt;
+    zeigen(plan_.tabelle(), plan_.titel());
+}
+
+void Wochenansicht::wocheZeigen(const datum& tag)
+{
+    if (!gueltig(tag))
+        return;
+    montag_ = wochenmontag(tag);
+    schlicht_ = false;
+    zeigen(plan_.tabelle(), plan_.titel());
+}
+
+void Wochenansicht::blaettern(int wochen)
+{
+    if (!montag_)
+        return;
+    const datum neu = aus_tagnummer(tagnummer(*montag_) + 7 * std::int64_t{wochen});
+    if (gueltig(neu))
+        wocheZeigen(neu);
+}
+
+void Wochenansicht::heuteZeigen()
+{
+    wocheZeigen(heute_datum());
 }
 
 void Wochenansicht::aktualisieren()
@@ -84,8 +227,46 @@ void Wochenansicht::aktualisieren()
 
 void Wochenansicht::zeigen(const plantabelle& t, const QString& titel)
 {
-    zeichnung_.setzen(t, titel, von1252(erstellvermerk(zeitstempel())));
+    const QString vermerk = von1252(erstellvermerk(zeitstempel()));
+    quelle_ = t;
+    semester_ = semester_aus(t.semester);
+    mit_.clear();
+    if (semester_ && !schlicht_) {
+        if (!montag_) {
+            // The present week, within the semester's weeks and its sittings'.
+            datum erster = semester_->von, letzter = semester_->bis;
+            if (!t.termine.empty()) {
+                erster = std::min(erster, t.termine.front().Datum, [](const datum& a, const datum& b) { return a < b; });
+                letzter = std::max(letzter, t.termine.back().Datum, [](const datum& a, const datum& b) { return a < b; });
+            }
+            const datum heute = heute_datum();
+            montag_ = wochenmontag(heute < erster ? erster : letzter < heute ? letzter : heute);
+        }
+        zeichnung_.setzen(t, woche_berechnen(t, *semester_, *montag_), titel, vermerk);
+        // Within one week the boxes' own table says what meets; each side
+        // named as the timetable has it.
+        const plantabelle& w = zeichnung_.tabelle();
+        const ueberschneidungsliste je = ueberschneidungen_je(w, nullptr);
+        for (int i = 0; i < w.anzahl; ++i) {
+            std::vector<terminbezug> andere;
+            for (const terminbezug& b : je.eintraege[std::size_t(i)]) {
+                const wochentermin h = zeichnung_.herkunft(b.index);
+                andere.push_back(h.termin >= 0 ? terminbezug{true, h.termin} : terminbezug{false, h.eintrag});
+            }
+            std::sort(andere.begin(), andere.end());
+            mit_.push_back(std::move(andere));
+        }
+    } else {
+        zeichnung_.setzen(t, titel, vermerk);
+        const semesterlage* s = semester_ ? &*semester_ : nullptr;
+        mit_ = ueberschneidungen_je(t, s).eintraege;
+    }
+    std::vector<bool> markiert;
+    for (const auto& andere : mit_)
+        markiert.push_back(!andere.empty());
+    zeichnung_.ueberschneidungenSetzen(std::move(markiert));
     angeordnet_ = false;
+    leisteAktualisieren();
     if (auswahl_ >= t.anzahl)
         auswahl_ = -1;
     const int gewaehlt = kastenVon(auswahl_);
@@ -99,7 +280,7 @@ void Wochenansicht::zeigen(const plantabelle& t, const QString& titel)
 
 void Wochenansicht::auswahlSetzen(int eintrag)
 {
-    if (eintrag < 0 || eintrag >= zeichnung_.tabelle().anzahl)
+    if (eintrag < 0 || eintrag >= quelle_.anzahl)
         eintrag = -1;
     if (eintrag == auswahl_)
         return;
@@ -115,16 +296,32 @@ void Wochenansicht::auswahlSetzen(int eintrag)
 
 int Wochenansicht::kastenVon(int eintrag) const
 {
+    if (eintrag < 0)
+        return -1;
     const auto& kaesten = zeichnung_.raster().kaesten;
     for (std::size_t k = 0; k < kaesten.size(); ++k)
-        if (kaesten[k].eintrag == eintrag)
+        if (zeichnung_.herkunft(kaesten[k].eintrag).eintrag == eintrag)
             return int(k);
     return -1;
 }
 
+wochentermin Wochenansicht::herkunft(int k) const
+{
+    return k >= 0 && k < kastenzahl() ? zeichnung_.herkunft(zeichnung_.raster().kaesten[std::size_t(k)].eintrag)
+                                      : wochentermin{};
+}
+
 int Wochenansicht::eintrag(int k) const
 {
-    return k >= 0 && k < kastenzahl() ? zeichnung_.raster().kaesten[std::size_t(k)].eintrag : -1;
+    return herkunft(k).eintrag;
+}
+
+const std::vector<terminbezug>& Wochenansicht::ueberschneidungen(int k) const
+{
+    if (k < 0 || k >= kastenzahl())
+        return keine;
+    const int i = zeichnung_.raster().kaesten[std::size_t(k)].eintrag;
+    return i >= 0 && std::size_t(i) < mit_.size() ? mit_[std::size_t(i)] : keine;
 }
 
 QFont Wochenansicht::schrift() const
@@ -137,7 +334,7 @@ const Wochenzeichnung& Wochenansicht::angeordnet() const
     const QFont f = schrift();
     if (!angeordnet_ || angeordnetGroesse_ != size() || angeordnetSchrift_ != f) {
         Zeichenvorgabe v;
-        v.flaeche = rect();
+        v.flaeche = rect().adjusted(0, leistenhoehe(), 0, 0);
         v.schrift = f;
         // A box's text shrinks down to the desktop's smallest readable size.
         v.kleinste = kleinste_schrift();
@@ -187,8 +384,15 @@ int Wochenansicht::kastenBei(QPoint ort) const
 
 QString Wochenansicht::ansage(int k) const
 {
-    const int i = eintrag(k);
-    return i >= 0 ? eintrag_ansage(zeichnung_.tabelle().plan[std::size_t(i)]) : QString();
+    if (k < 0 || k >= kastenzahl())
+        return {};
+    const int i = zeichnung_.raster().kaesten[std::size_t(k)].eintrag;
+    const plantype& e = zeichnung_.tabelle().plan[std::size_t(i)];
+    QString text = echteWoche() ? eintrag_ansage(e, herkunft(k).tag, herkunft(k).termin >= 0) : eintrag_ansage(e);
+    const QString mit = ueberschneidung_mit(quelle_, ueberschneidungen(k));
+    if (!mit.isEmpty())
+        text += QStringLiteral(", Überschneidung mit ") + mit;
+    return text;
 }
 
 void Wochenansicht::kastenWaehlen(int k)
@@ -196,7 +400,8 @@ void Wochenansicht::kastenWaehlen(int k)
     if (k < 0 || k >= kastenzahl())
         return;
     fokusSetzen(k);
-    emit eintragGewaehlt(eintrag(k));
+    if (eintrag(k) >= 0)
+        emit eintragGewaehlt(eintrag(k));
 }
 
 void Wochenansicht::fokusSetzen(int k)
@@ -305,9 +510,14 @@ bool Wochenansicht::event(QEvent* ereignis)
         const auto* hilfe = static_cast<QHelpEvent*>(ereignis);
         const int k = kastenBei(hilfe->pos());
         if (k >= 0) {
-            QToolTip::showText(hilfe->globalPos(),
-                               von1252(zeile(zeichnung_.tabelle().plan[std::size_t(eintrag(k))])),
-                               this, rahmen(k));
+            const wochentermin h = herkunft(k);
+            QString text = h.termin >= 0 && h.termin < int(quelle_.termine.size())
+                               ? von1252(terminzeile(quelle_.termine[std::size_t(h.termin)]))
+                               : von1252(zeile(quelle_.plan[std::size_t(h.eintrag)]));
+            const QString hinweis = ueberschneidung_hinweis(quelle_, ueberschneidungen(k));
+            if (!hinweis.isEmpty())
+                text += u'\n' + hinweis;
+            QToolTip::showText(hilfe->globalPos(), text, this, rahmen(k));
         } else {
             QToolTip::hideText();
             ereignis->ignore();

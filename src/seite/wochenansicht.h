@@ -4,6 +4,8 @@
 // changes while it shows, with the list's selection, the keyboard's focus and
 // a screen reader's view on top. Esc and Ctrl+W close it.
 
+#include "kalender/ueberschneidung.h"
+#include "kalender/wochentermine.h"
 #include "model/plan.h"
 #include "zeichnung/wochenzeichnung.h"
 
@@ -11,9 +13,14 @@
 #include <QRect>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
+class QCheckBox;
 class QItemSelectionModel;
+class QLabel;
+class QPushButton;
+class QToolButton;
 
 namespace horalo {
 
@@ -38,13 +45,36 @@ public:
     void auswahlSetzen(int eintrag);
     int auswahl() const { return auswahl_; }
 
+    // While the timetable has a lecture period, a bar on top chooses between
+    // the plain week and a calendar week of the semester (the default then),
+    // and leafs through the weeks: Bild auf and Bild ab, "Heute".
+    bool hatSemester() const { return semester_.has_value(); }
+    bool echteWoche() const { return zeichnung_.echteWoche(); }
+    void echteWocheZeigen(bool echt);
+    // The calendar week holding `tag`; `wochen` weeks on; the present one.
+    void wocheZeigen(const datum& tag);
+    void blaettern(int wochen);
+    void heuteZeigen();
+    // The week shown and its heading: "KW 46 · 9.–15. November 2026 ·
+    // B-Woche" (empty in the plain week).
+    const kalenderwoche& woche() const { return zeichnung_.woche(); }
+    QString wochenkopf() const;
+    // Where box k comes from: plan[eintrag] or termine[termin] of the
+    // timetable, on its date in a calendar week.
+    wochentermin herkunft(int k) const;
+    // The bar while it shows, else nullptr: for the screen reader, after the boxes.
+    QWidget* leiste() const;
+    // What box k clashes with, in the timetable; empty for none.
+    const std::vector<terminbezug>& ueberschneidungen(int k) const;
+
     // One box as it shows at the window's present size, in day and time order.
     using Kasten = Wochenkasten;
     // Laid out once for a table, a size and a font: painting, a click and the
     // screen reader ask for them again and again.
     const std::vector<Kasten>& kaesten() const;
     int kastenzahl() const { return int(zeichnung_.raster().kaesten.size()); }
-    // Box k's frame in widget pixels, and its entry's index in the table.
+    // Box k's frame in widget pixels, and its entry's index in the table
+    // (-1 for a dated sitting).
     QRect rahmen(int k) const;
     int eintrag(int k) const;
     // The box under `ort` in widget pixels (an index into kaesten()), or -1.
@@ -77,6 +107,7 @@ protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     void focusInEvent(QFocusEvent* ereignis) override;
     void focusOutEvent(QFocusEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
     // Shows the week of `t` with `titel`; the window keeps a copy, so that
@@ -85,6 +116,23 @@ private:
 
     const Stundenplan& plan_;
     QItemSelectionModel* wahl_;
+
+    // The bar over the week and where the drawing begins below it.
+    void leisteEinrichten();
+    int leistenhoehe() const;
+    void leisteAktualisieren();
+    QWidget* leiste_ = nullptr;
+    QToolButton* zurueck_ = nullptr;
+    QToolButton* vor_ = nullptr;
+    QLabel* kopf_ = nullptr;
+    QPushButton* heute_ = nullptr;
+    QCheckBox* kalenderwoche_ = nullptr;
+
+    plantabelle quelle_;  // the timetable the boxes were made from
+    std::optional<semesterlage> semester_;
+    bool schlicht_ = false;          // the user chose the plain week
+    std::optional<datum> montag_;    // the calendar week chosen
+    std::vector<std::vector<terminbezug>> mit_;  // by the drawing's entries
 
     // The drawing laid out for the window's present size and font.
     const Wochenzeichnung& angeordnet() const;

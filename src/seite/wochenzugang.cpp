@@ -104,13 +104,19 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? ansicht()->windowTitle() : QAccessibleWidget::text(t);
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const QString kopf = ansicht()->wochenkopf();
+        return kopf.isEmpty() ? ansicht()->windowTitle() : ansicht()->windowTitle() + QStringLiteral(" – ") + kopf;
     }
-    int childCount() const override { return ansicht()->kastenzahl(); }
+    // The boxes, then the bar that chooses the week while it shows.
+    int childCount() const override { return ansicht()->kastenzahl() + (ansicht()->leiste() ? 1 : 0); }
     QAccessibleInterface* child(int i) const override
     {
         if (i < 0 || i >= childCount())
             return nullptr;
+        if (i == ansicht()->kastenzahl())
+            return QAccessible::queryAccessibleInterface(ansicht()->leiste());
         if (const auto id = kinder_.constFind(i); id != kinder_.cend())
             return QAccessible::accessibleInterface(*id);
         auto* kind = new Kastenzugang(ansicht(), i);
@@ -119,6 +125,8 @@ public:
     }
     int indexOfChild(const QAccessibleInterface* kind) const override
     {
+        if (kind && ansicht()->leiste() && kind->object() == ansicht()->leiste())
+            return ansicht()->kastenzahl();
         for (auto id = kinder_.cbegin(); id != kinder_.cend(); ++id)
             if (QAccessible::accessibleInterface(*id) == kind)
                 return id.key() < childCount() ? id.key() : -1;
@@ -126,7 +134,10 @@ public:
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        return child(ansicht()->kastenBei(ansicht()->mapFromGlobal(QPoint(x, y))));
+        const QPoint ort = ansicht()->mapFromGlobal(QPoint(x, y));
+        if (QWidget* leiste = ansicht()->leiste(); leiste && leiste->geometry().contains(ort))
+            return QAccessible::queryAccessibleInterface(leiste);
+        return child(ansicht()->kastenBei(ort));
     }
     QAccessibleInterface* focusChild() const override
     {
@@ -159,6 +170,19 @@ QString eintrag_ansage(const plantype& e)
     if (e.Woche != wochenart::jede)
         teile << QString::fromLatin1(wochenart_text(e.Woche));
     return teile.join(QStringLiteral(", "));
+}
+
+QString eintrag_ansage(const plantype& e, const datum& am, bool datiert)
+{
+    static const char* const monate[] = {"Januar", "Februar", "März",     "April",   "Mai",      "Juni",
+                                         "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+    QString text = eintrag_ansage(e);
+    const QString tag = QString::fromLatin1(tagesname(tagindex(e.Tag)));
+    if (am.monat >= 1 && am.monat <= 12 && text.startsWith(tag))
+        text.insert(tag.size(), QStringLiteral(", %1. %2 %3").arg(am.tag).arg(QString::fromUtf8(monate[am.monat - 1])).arg(am.jahr));
+    if (datiert)
+        text += QStringLiteral(", einzelner Termin");
+    return text;
 }
 
 void wochenzugang_einrichten()

@@ -134,6 +134,11 @@ QColor gemischt(const QColor& farbe, const QColor& grund, double anteil)
 
 }  // namespace
 
+QColor ueberschneidungsfarbe(bool dunkel)
+{
+    return dunkel ? QColor(0xff, 0x6b, 0x6b) : QColor(0xc6, 0x28, 0x28);
+}
+
 Wochenfarben wochenfarben(bool dunkel)
 {
     if (dunkel)
@@ -150,10 +155,58 @@ Wochenzeichnung::Wochenzeichnung()
 void Wochenzeichnung::setzen(const plantabelle& t, const QString& titel, const QString& vermerk)
 {
     tabelle_ = t;
+    echt_ = false;
+    woche_ = {};
+    herkunft_.clear();
+    ueberschneidung_.clear();
     titeltext_ = titel;
     vermerktext_ = vermerk;
     raster_ = wochenraster_beschreiben(t);
     kaesten_.clear();
+}
+
+void Wochenzeichnung::setzen(const plantabelle& t, const kalenderwoche& w, const QString& titel,
+                             const QString& vermerk)
+{
+    // The week's sittings as the entries of a table of their own, so they
+    // are laid out as the plain week's are; equal days and begins keep the
+    // week's order.
+    tabelle_ = plantabelle{};
+    herkunft_.clear();
+    for (const wochentermin& k : w.termine) {
+        plantype e;
+        if (k.eintrag >= 0 && k.eintrag < t.anzahl)
+            e = t.plan[std::size_t(k.eintrag)];
+        else if (k.termin >= 0 && k.termin < int(t.termine.size()))
+            e = t.termine[std::size_t(k.termin)];
+        else
+            continue;
+        static constexpr const char* kuerzel[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+        e.Tag = kuerzel[wochentag(k.tag)];
+        const std::optional<int> i = einfuegen(tabelle_, e);
+        if (!i)
+            break;
+        herkunft_.insert(herkunft_.begin() + *i, k);
+    }
+    echt_ = true;
+    woche_ = w;
+    ueberschneidung_.clear();
+    titeltext_ = titel;
+    vermerktext_ = vermerk;
+    raster_ = wochenraster_beschreiben(tabelle_);
+    kaesten_.clear();
+}
+
+void Wochenzeichnung::ueberschneidungenSetzen(std::vector<bool> je_eintrag)
+{
+    ueberschneidung_ = std::move(je_eintrag);
+}
+
+wochentermin Wochenzeichnung::herkunft(int i) const
+{
+    if (!echt_)
+        return {i, -1, {}};
+    return i >= 0 && i < int(herkunft_.size()) ? herkunft_[std::size_t(i)] : wochentermin{};
 }
 
 QColor Wochenzeichnung::lesbar_gemerkt(const QColor& farbe, const QColor& grund, double mindestens) const
@@ -236,6 +289,9 @@ Wochenkasten Wochenzeichnung::kasten_setzen(const rasterkasten& rk) const
     const plantype& e = tabelle_.plan[std::size_t(rk.eintrag)];
     Wochenkasten k;
     k.eintrag = rk.eintrag;
+    k.datiert = echt_ && herkunft(rk.eintrag).termin >= 0;
+    k.ueberschneidung = rk.eintrag >= 0 && std::size_t(rk.eintrag) < ueberschneidung_.size()
+                        && ueberschneidung_[std::size_t(rk.eintrag)];
     // The grid's lines fall on whole pixels; the last one on the area's last
     // row and column.
     const rechteck flaeche{double(stunden_.left()), double(stunden_.top()), double(std::max(0, stunden_.width() - 1)),
@@ -340,16 +396,59 @@ void Wochenzeichnung::malen(QPainter& p) const
     const int stunden = std::max(1, raster_.bis_stunde - raster_.von_stunde);
     const QFontMetricsF fm(v.schrift, p.device());
     p.setFont(v.schrift);
-    // "Mo" for every day where one day's whole name does not fit.
-    bool ganz = true;
-    for (int spalte = 0; spalte < spalten; ++spalte)
-        ganz = ganz && fm.horizontalAdvance(QString::fromLatin1(tagesname(spalte)))
-                           <= spalte_x(spalte + 1) - spalte_x(spalte);
+    // Every column in the same form, the longest that fits them all:
+    // "Montag", else "Mo"; a calendar week's "Montag 9.11.", else "Mo 9.11.",
+    // else "Mo".
+    const auto kopftext = [&](int spalte, int form) {
+        const QString name = QString::fromLatin1(tagesname(spalte));
+        if (!echt_)
+            return form == 0 ? name : name.left(2);
+        const datum d = aus_tagnummer(tagnummer(woche_.montag) + spalte);
+        const QString tag = QStringLiteral(" %1.%2.").arg(d.tag).arg(d.monat);
+        return form == 0 ? name + tag : form == 1 ? name.left(2) + tag : name.left(2);
+    };
+    const int formen = echt_ ? 3 : 2;
+    int form = 0;
+    for (; form < formen - 1; ++form) {
+        bool ganz = true;
+        for (int spalte = 0; spalte < spalten; ++spalte)
+            ganz = ganz && fm.horizontalAdvance(kopftext(spalte, form)) <= spalte_x(spalte + 1) - spalte_x(spalte);
+        if (ganz)
+            break;
+    }
     for (int spalte = 0; spalte < spalten; ++spalte) {
         const QRect kopf(spalte_x(spalte), kopf_.top(), spalte_x(spalte + 1) - spalte_x(spalte), kopf_.height());
-        const QString name = QString::fromLatin1(tagesname(spalte));
-        p.drawText(kopf, Qt::AlignCenter, ganz ? name : name.left(2));
+        p.drawText(kopf, Qt::AlignCenter, kopftext(spalte, form));
     }
+    // A day without lectures: washed grey under the grid, its holiday
+    // named at its top over the lines.
+    const auto freie_spalten = [&](bool namen) {
+        if (!echt_)
+            return;
+        for (int spalte = 0; spalte < spalten; ++spalte) {
+            const tageslage& lage = woche_.tage[std::size_t(spalte)];
+            if (lage.art == tagesart::vorlesung)
+                continue;
+            const QColor grau = gemischt(farben_.viertel, farben_.papier, 0.35);
+            const QRect flaeche(spalte_x(spalte), s.top(), spalte_x(spalte + 1) - spalte_x(spalte), s.height());
+            if (!namen) {
+                p.fillRect(flaeche, grau);
+                continue;
+            }
+            const QString name = lage.art == tagesart::feiertag        ? von1252(lage.name)
+                                 : lage.art == tagesart::vorlesungsfrei ? QStringLiteral("vorlesungsfrei")
+                                                                        : QString();
+            if (name.isEmpty())
+                continue;
+            const QRect zeilen(flaeche.left() + rand_, s.top() + rand_, flaeche.width() - 2 * rand_,
+                               aufgerundet(fm.height()) * 3);
+            const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+            const QRect text = p.boundingRect(zeilen, flags, name).intersected(zeilen);
+            p.fillRect(text.adjusted(-2, 0, 2, 0), grau);
+            p.drawText(zeilen, flags, name);
+        }
+    };
+    freie_spalten(false);
     const double stundenhoehe = double(s.height() - 1) / stunden;
     if (stundenhoehe / 4 >= 4 * w)
         for (int h = raster_.von_stunde; h < raster_.bis_stunde; ++h)
@@ -370,6 +469,7 @@ void Wochenzeichnung::malen(QPainter& p) const
             p.drawText(QRect(s.left() - stundenspalte_, y - zeile / 2, stundenspalte_ - zeile / 4, zeile),
                        Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1:00").arg(h));
     }
+    freie_spalten(true);
 
     for (const Wochenkasten& k : kaesten_) {
         const QRect& r = k.rahmen;
@@ -379,10 +479,38 @@ void Wochenzeichnung::malen(QPainter& p) const
         p.setClipRect(r, Qt::IntersectClip);
         p.fillRect(r, k.grund);
         const int d = std::min({w, r.width(), r.height()});
-        p.fillRect(QRect(r.left(), r.top(), r.width(), d), k.rahmenfarbe);
-        p.fillRect(QRect(r.left(), r.bottom() - d + 1, r.width(), d), k.rahmenfarbe);
-        p.fillRect(QRect(r.left(), r.top(), d, r.height()), k.rahmenfarbe);
-        p.fillRect(QRect(r.right() - d + 1, r.top(), d, r.height()), k.rahmenfarbe);
+        if (k.datiert) {
+            // A dated sitting: its frame in dashes, twice as wide.
+            const int dd = std::min({2 * w, r.width(), r.height()});
+            const int strich = std::max(3, 4 * dd);
+            for (int x = r.left(); x <= r.right(); x += 2 * strich) {
+                const int b = std::min(strich, r.right() - x + 1);
+                p.fillRect(QRect(x, r.top(), b, dd), k.rahmenfarbe);
+                p.fillRect(QRect(x, r.bottom() - dd + 1, b, dd), k.rahmenfarbe);
+            }
+            for (int y = r.top(); y <= r.bottom(); y += 2 * strich) {
+                const int h = std::min(strich, r.bottom() - y + 1);
+                p.fillRect(QRect(r.left(), y, dd, h), k.rahmenfarbe);
+                p.fillRect(QRect(r.right() - dd + 1, y, dd, h), k.rahmenfarbe);
+            }
+        } else {
+            p.fillRect(QRect(r.left(), r.top(), r.width(), d), k.rahmenfarbe);
+            p.fillRect(QRect(r.left(), r.bottom() - d + 1, r.width(), d), k.rahmenfarbe);
+            p.fillRect(QRect(r.left(), r.top(), d, r.height()), k.rahmenfarbe);
+            p.fillRect(QRect(r.right() - d + 1, r.top(), d, r.height()), k.rahmenfarbe);
+        }
+        if (k.ueberschneidung) {
+            // A clash: a red corner, the top right one, which no text uses first.
+            const int seite = std::min({std::max(6, k.zeilenhoehe * 3 / 4), r.width() / 2, r.height() / 2});
+            const QPoint ecke(r.right() - d + 1, r.top() + d);
+            const QPoint eck[3] = {ecke, ecke - QPoint(seite, 0), ecke + QPoint(0, seite)};
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setPen(Qt::NoPen);
+            p.setBrush(ueberschneidungsfarbe(vorgabe_.dunkel));
+            p.drawPolygon(eck, 3);
+            p.restore();
+        }
         p.setPen(k.textfarbe);
         const QFont titelschrift = fett(k.schrift);
         int y = k.text.y();

@@ -6,6 +6,7 @@
 // holds. The PostScript page is not drawn here: it stays the prolog's.
 
 #include "export/wochenraster.h"
+#include "kalender/wochentermine.h"
 #include "model/plan.h"
 
 #include <QColor>
@@ -41,6 +42,8 @@ struct Wochenfarben {
     QColor papier, tinte, viertel;
 };
 Wochenfarben wochenfarben(bool dunkel);
+// The mark of a clash, on a light or a dark sheet.
+QColor ueberschneidungsfarbe(bool dunkel);
 
 // One box as drawn: its frame, its lines of text and what they are drawn in.
 struct Wochenkasten {
@@ -53,6 +56,8 @@ struct Wochenkasten {
     QPoint text;          // the first line's top left corner
     int textbreite = 0;   // the width every line keeps within
     QColor grund, rahmenfarbe, textfarbe;
+    bool datiert = false;          // a dated sitting: its frame dashed
+    bool ueberschneidung = false;  // a clash: a mark in its top right corner
 };
 
 class Wochenzeichnung {
@@ -62,6 +67,21 @@ public:
     // The week of `t` with `titel` on top and `vermerk` below; the drawing
     // keeps a copy of the table.
     void setzen(const plantabelle& t, const QString& titel, const QString& vermerk);
+    // A calendar week `w` of `t` instead: only what takes place in it, the
+    // dated sittings with a dashed frame, each day headed with its date and
+    // a day without lectures named in its column. tabelle() is then the
+    // week's own table (one entry per sitting, the first plangroesse of
+    // them), herkunft() says where each of its entries comes from.
+    void setzen(const plantabelle& t, const kalenderwoche& w, const QString& titel, const QString& vermerk);
+    // The entries of tabelle() that clash with another (a mark in their
+    // box); none by default, as on paper. Takes effect at the next anordnen.
+    void ueberschneidungenSetzen(std::vector<bool> je_eintrag);
+
+    // For tabelle().plan[i]: the sitting of the week it stands for; in the
+    // plain week plan[i] itself.
+    wochentermin herkunft(int i) const;
+    bool echteWoche() const { return echt_; }
+    const kalenderwoche& woche() const { return woche_; }
     // Lays the drawing out for `v` on `geraet`, whose resolution sizes the fonts.
     void anordnen(const Zeichenvorgabe& v, const QPaintDevice* geraet);
     // Paints what was laid out last; the painter draws in device pixels.
@@ -85,6 +105,10 @@ private:
     QColor lesbar_gemerkt(const QColor& farbe, const QColor& grund, double mindestens) const;
 
     plantabelle tabelle_;
+    bool echt_ = false;
+    kalenderwoche woche_;
+    std::vector<wochentermin> herkunft_;
+    std::vector<bool> ueberschneidung_;
     QString titeltext_, vermerktext_;
     wochenraster raster_;
 
