@@ -120,6 +120,7 @@ private:
     bool listeStimmt() const;
 
     std::unique_ptr<Hauptfenster> fenster;
+    Skriptfragen* fragen = nullptr;
     // Checks every change of the list against Qt's model contract, in every
     // test; a broken promise ends the test run.
     std::unique_ptr<QAbstractItemModelTester> vertrag;
@@ -137,7 +138,11 @@ void TestFenster::initTestCase()
 
 void TestFenster::init()
 {
-    fenster = std::make_unique<Hauptfenster>();
+    // The real dialogs, through a script a test may take them from.
+    auto skript = std::make_unique<Skriptfragen>();
+    fragen = skript.get();
+    fenster = std::make_unique<Hauptfenster>(std::move(skript));
+    fragen->echt = std::make_unique<Qtfragen>(fenster.get());
     vertrag = std::make_unique<QAbstractItemModelTester>(
         liste()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     fenster->show();
@@ -1440,10 +1445,13 @@ void TestFenster::aendernInVollerTabelle()
     klickeZeile(0);
     feld("vorlesungFeld")->setText("Geändert");
     feld("beginnFeld")->setText("1000");
-    Dialogfahrer<QMessageBox> fahrer([](QMessageBox* box) { box->reject(); });
+    // Nothing to ask or say: the script would have it.
+    fragen->echt.reset();
     klick("aendernKnopf");
 
-    QVERIFY(!fahrer.gesehen());
+    QCOMPARE(fragen->meldetexte(), QStringList());
+    QCOMPARE(fragen->fragenamen(), QStringList());
+    QCOMPARE(fragen->dialoge, QStringList());
     QCOMPARE(fenster->tabelle().anzahl, plangroesse);
     QVERIFY(listeStimmt());
     QCOMPARE(auswahl(), plangroesse - 1);
