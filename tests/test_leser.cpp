@@ -34,6 +34,8 @@ kalendereinlesung beispiel()
     e.eintrag.Farbe = 0x009C4E1F;
     e.eintrag.Woche = wochenart::B;
     e.termine = 7;
+    e.eintrag.Ab = datum{2026, 10, 21};
+    e.eintrag.Ausfall = {datum{2026, 11, 4}, datum{2026, 12, 23}};
     k.ergebnis.eintraege.push_back(e);
     k.ergebnis.ausgelassen.push_back({importgrund::einzeltermin, "Klausur, Mo 08.02.2027 10:00",
                                       "einzelner Termin"});
@@ -114,6 +116,9 @@ void TestLeser::antwortHinUndZurueck()
     QCOMPARE(p.Farbe, q.Farbe);
     QVERIFY(p.Woche == q.Woche);
     QCOMPARE(r.eintraege.front().termine, 7);
+    QVERIFY(p.Ab && *p.Ab == *q.Ab);
+    QVERIFY(!p.Bis);
+    QVERIFY(p.Ausfall == q.Ausfall);
     QCOMPARE(r.ausgelassen.size(), std::size_t{1});
     QVERIFY(r.ausgelassen.front().grund == importgrund::einzeltermin);
     QCOMPARE(r.ausgelassen.front().was, k.ergebnis.ausgelassen.front().was);
@@ -137,11 +142,11 @@ void TestLeser::antwortVerworfen_data()
     QTest::addColumn<QByteArray>("antwort");
 
     const QByteArray gut = antwort_schreiben(beispiel());
-    const auto ersetzt = [&gut](const char* was, const char* wodurch) {
+    const auto ersetzt = [&gut](const QByteArray& was, const QByteArray& wodurch) {
         QByteArray a = gut;
         a.replace(was, wodurch);
         if (a == gut)
-            qFatal("nothing replaced: %s", was);
+            qFatal("nothing replaced: %s", was.constData());
         return a;
     };
     QTest::newRow("empty") << QByteArray();
@@ -153,9 +158,15 @@ void TestLeser::antwortVerworfen_data()
     QTest::newRow("a number with a sign") << ersetzt("\t90\t", "\t+90\t");
     QTest::newRow("not a day") << ersetzt("eintrag\tMi", "eintrag\tXy");
     QTest::newRow("a colour beyond 24 bits") << ersetzt("\t10243615\t", "\t16777216\t");
-    QTest::newRow("an unknown week") << ersetzt("\t2\t7\n", "\t3\t7\n");
+    QTest::newRow("an unknown week") << ersetzt("\t2\t7\t", "\t3\t7\t");
     QTest::newRow("an unknown reason") << ersetzt("ausgelassen\t8", "ausgelassen\t99");
-    QTest::newRow("a field too many") << ersetzt("\t7\n", "\t7\tx\n");
+    QTest::newRow("a field too many") << ersetzt("\t7\t", "\t7\tx\t");
+    QTest::newRow("cancelled dates out of order")
+        << ersetzt(QByteArray::number(tagnummer({2026, 11, 4})) + "," + QByteArray::number(tagnummer({2026, 12, 23})),
+                   QByteArray::number(tagnummer({2026, 12, 23})) + "," + QByteArray::number(tagnummer({2026, 11, 4})));
+    QTest::newRow("a date beyond the year 9999")
+        << ersetzt("\t" + QByteArray::number(tagnummer({2026, 10, 21})) + "\t",
+                   "\t" + QByteArray::number(tagnummer({9999, 12, 31}) + 1) + "\t");
     QTest::newRow("an unknown line") << ersetzt("ungenannt", "geheim\t1\nungenannt");
     QTest::newRow("a text longer than any reader writes")
         << ersetzt("Lineare Algebra", QByteArray(5000, 'x').constData());
@@ -329,6 +340,11 @@ void TestLeser::wieImProzess()
         QCOMPARE(p.Farbe, q.Farbe);
         QVERIFY(p.Woche == q.Woche);
         QCOMPARE(a.eintraege[i].termine, b.eintraege[i].termine);
+        QCOMPARE(bool(p.Ab), bool(q.Ab));
+        QVERIFY(!p.Ab || *p.Ab == *q.Ab);
+        QCOMPARE(bool(p.Bis), bool(q.Bis));
+        QVERIFY(!p.Bis || *p.Bis == *q.Bis);
+        QVERIFY(p.Ausfall == q.Ausfall);
     }
     QCOMPARE(a.ausgelassen.size(), b.ausgelassen.size());
     for (std::size_t i = 0; i < a.ausgelassen.size(); ++i) {

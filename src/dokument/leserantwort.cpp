@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include "model/datum.h"
+
 #include <string>
 #include <string_view>
 
@@ -44,6 +46,21 @@ std::optional<long long> zahl(const QByteArray& text, long long von, long long b
     if (!ok || text.isEmpty() || text.front() == ' ' || text.front() == '+' || z < von || z > bis)
         return std::nullopt;
     return z;
+}
+
+// A date as its day number since 1970, which needs no parsing of forms.
+std::string datumtext(const datum& d)
+{
+    return std::to_string(tagnummer(d));
+}
+
+std::optional<datum> datum_aus(const QByteArray& text)
+{
+    // Years 1 .. 9999, the dates gueltig takes.
+    const auto n = zahl(text, tagnummer({1, 1, 1}), tagnummer({9999, 12, 31}));
+    if (!n)
+        return std::nullopt;
+    return aus_tagnummer(*n);
 }
 
 bool wochentag_kuerzel(const std::string& tag)
@@ -94,6 +111,12 @@ QByteArray antwort_schreiben(const kalendereinlesung& gelesen)
         feld(aus, p.Farbe);
         feld(aus, static_cast<long long>(p.Woche));
         feld(aus, e.termine);
+        feld(aus, p.Ab ? datumtext(*p.Ab) : std::string());
+        feld(aus, p.Bis ? datumtext(*p.Bis) : std::string());
+        std::string ausfall;
+        for (const datum& d : p.Ausfall)
+            ausfall += (ausfall.empty() ? "" : ",") + datumtext(d);
+        feld(aus, ausfall);
         aus += '\n';
     }
     for (const ausgelassenes& a : r.ausgelassen) {
@@ -139,7 +162,7 @@ std::optional<kalendereinlesung> antwort_lesen(const QByteArray& antwort)
                 return std::nullopt;
             r.zeitzone_bekannt = *z == 1;
             zone = true;
-        } else if (art == "eintrag" && f.size() == 11 && r.eintraege.size() < plangroesse) {
+        } else if (art == "eintrag" && f.size() == 14 && r.eintraege.size() < plangroesse) {
             importeintrag e;
             plantype& p = e.eintrag;
             const auto tag = text(f[1]);
@@ -165,6 +188,21 @@ std::optional<kalendereinlesung> antwort_lesen(const QByteArray& antwort)
             p.Farbe = static_cast<std::int32_t>(*farbe);
             p.Woche = static_cast<wochenart>(*woche);
             e.termine = static_cast<int>(*termine);
+            if (!f[11].isEmpty() && !(p.Ab = datum_aus(f[11])))
+                return std::nullopt;
+            if (!f[12].isEmpty() && !(p.Bis = datum_aus(f[12])))
+                return std::nullopt;
+            if (!f[13].isEmpty()) {
+                const QList<QByteArray> tage = f[13].split(',');
+                if (tage.size() > ausfallgrenze)
+                    return std::nullopt;
+                for (const QByteArray& t : tage) {
+                    const std::optional<datum> d = datum_aus(t);
+                    if (!d || (!p.Ausfall.empty() && !(p.Ausfall.back() < *d)))
+                        return std::nullopt;
+                    p.Ausfall.push_back(*d);
+                }
+            }
             r.eintraege.push_back(std::move(e));
         } else if (art == "ausgelassen" && f.size() == 4 && r.ausgelassen.size() < hoechstens_genannt) {
             const auto grund = zahl(f[1], 0, static_cast<long long>(letzter_importgrund));
