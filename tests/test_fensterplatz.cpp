@@ -14,6 +14,8 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include <limits>
+
 using namespace horalo;
 using namespace fenstertest;
 
@@ -65,6 +67,8 @@ private slots:
     void echteFenster();
     void platzGemerkt_data();
     void platzGemerkt();
+    void platzVerfaelscht_data();
+    void platzVerfaelscht();
     void lesbar_data();
     void lesbar();
     void dunkleListe();
@@ -229,6 +233,45 @@ void TestFensterplatz::platzGemerkt()
     } else {
         QCOMPARE(w->frameGeometry(), neben);
     }
+}
+
+// Settings edited by hand or by anyone: a place out of all range or a size no
+// week can be read in is no remembered place, and the week window opens
+// beside the main window as the first time.
+void TestFensterplatz::platzVerfaelscht_data()
+{
+    QTest::addColumn<QVariant>("ort");
+    QTest::addColumn<QVariant>("groesse");
+
+    const int riesig = std::numeric_limits<int>::max();
+    QTest::newRow("@Size(2147483647 2147483647)") << QVariant(QPoint(20, 10)) << QVariant(QSize(riesig, riesig));
+    QTest::newRow("@Size(1 1)") << QVariant(QPoint(20, 10)) << QVariant(QSize(1, 1));
+    QTest::newRow("@Size(-5 -5)") << QVariant(QPoint(20, 10)) << QVariant(QSize(-5, -5));
+    QTest::newRow("@Point(2147483647 2147483647)") << QVariant(QPoint(riesig, riesig)) << QVariant(QSize(420, 300));
+    QTest::newRow("@Point(-2147483648 -2147483648)")
+        << QVariant(QPoint(std::numeric_limits<int>::min(), std::numeric_limits<int>::min()))
+        << QVariant(QSize(420, 300));
+    QTest::newRow("no size at all") << QVariant(QPoint(20, 10)) << QVariant(QStringLiteral("gross"));
+}
+
+void TestFensterplatz::platzVerfaelscht()
+{
+    QFETCH(QVariant, ort);
+    QFETCH(QVariant, groesse);
+
+    Wochenansicht* w = wochenansichtOeffnen();
+    QVERIFY(w);
+    const QRect neben = w->frameGeometry();
+    w->close();
+    {
+        const std::unique_ptr<QSettings> s = einstellungen();
+        s->setValue(QStringLiteral("wochenansicht/ort"), ort);
+        s->setValue(QStringLiteral("wochenansicht/groesse"), groesse);
+    }
+    neuesFenster();
+    w = wochenansichtOeffnen();
+    QVERIFY(w);
+    QCOMPARE(w->frameGeometry(), neben);
 }
 
 void TestFensterplatz::lesbar_data()

@@ -875,6 +875,8 @@ void TestRueckfragen::veraendert_data()
         *row("written anew, closed with Escape") << "inhalt" << int(QMessageBox::Escape) << true << false;
         *row("same size, only its time") << "zeit" << int(QMessageBox::No) << true << false;
         *row("replaced: same bytes and time, another file") << "ersetzt" << int(QMessageBox::No) << true << false;
+        *row("rewritten in place, same size, its time set back")
+            << "anOrt" << int(QMessageBox::No) << true << false;
         *row("deleted: nothing to lose, no question") << "geloescht" << int(QMessageBox::NoButton) << false << true;
     }
 }
@@ -911,6 +913,24 @@ void TestRueckfragen::veraendert()
         const timespec zeiten[2] = {st.st_atim, st.st_mtim};
         QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(kopie).constData(), zeiten, 0) == 0);
         QVERIFY(::rename(QFile::encodeName(kopie).constData(), name.constData()) == 0);
+    } else if (aenderung == "anOrt") {
+        // Into the same file, byte for byte as long, and its times as they were:
+        // only the change time, which no program sets, tells.
+        QByteArray bytes = lesen(datei);
+        const qsizetype stelle = bytes.indexOf("Caption=") + 8;
+        QVERIFY(stelle >= 8 && stelle < bytes.size());
+        bytes[stelle] = bytes[stelle] == 'X' ? 'Y' : 'X';
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QCOMPARE(f.write(bytes), bytes.size());
+        f.close();
+        const timespec zeiten[2] = {st.st_atim, st.st_mtim};
+        QVERIFY(::utimensat(AT_FDCWD, name.constData(), zeiten, 0) == 0);
+        struct stat nachher {};
+        QVERIFY(::stat(name.constData(), &nachher) == 0);
+        QCOMPARE(nachher.st_size, st.st_size);
+        QCOMPARE(nachher.st_mtim.tv_nsec, st.st_mtim.tv_nsec);
+        QCOMPARE(nachher.st_mtim.tv_sec, st.st_mtim.tv_sec);
     } else if (aenderung == "geloescht") {
         QVERIFY(QFile::remove(datei));
     }

@@ -93,7 +93,8 @@ bool dateistand::operator==(const dateistand& o) const
     if (!vorhanden || !o.vorhanden)
         return vorhanden == o.vorhanden;
     return geraet == o.geraet && knoten == o.knoten && groesse == o.groesse && sekunden == o.sekunden
-           && nanosekunden == o.nanosekunden;
+           && nanosekunden == o.nanosekunden && aenderung_sekunden == o.aenderung_sekunden
+           && aenderung_nanosekunden == o.aenderung_nanosekunden;
 }
 
 dateistand dateistand_von(const QString& name)
@@ -109,6 +110,8 @@ dateistand dateistand_von(const QString& name)
     d.groesse = st.st_size;
     d.sekunden = st.st_mtim.tv_sec;
     d.nanosekunden = st.st_mtim.tv_nsec;
+    d.aenderung_sekunden = st.st_ctim.tv_sec;
+    d.aenderung_nanosekunden = st.st_ctim.tv_nsec;
 #else
     const QFileInfo info(name);
     if (!info.exists())
@@ -116,6 +119,7 @@ dateistand dateistand_von(const QString& name)
     d.vorhanden = true;
     d.groesse = info.size();
     d.sekunden = info.lastModified().toMSecsSinceEpoch();
+    d.aenderung_sekunden = info.metadataChangeTime().toMSecsSinceEpoch();
 #endif
     return d;
 }

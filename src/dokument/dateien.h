@@ -34,8 +34,10 @@ bool dieselbe_datei(const QString& a, const QString& b);
 QString zugleich_meldung(const QString& stundenplan);
 
 // What tells whether a file has changed on disk since it was looked at:
-// which file it is, its size and its modification time (to the nanosecond
-// where the system keeps it). Two states of no file are equal.
+// which file it is, its size, its modification time (to the nanosecond
+// where the system keeps it) and its change time, which follows every write
+// and no program can set back, as one can the modification time. Two states
+// of no file are equal.
 struct dateistand {
     bool vorhanden = false;
     quint64 geraet = 0;
@@ -43,6 +45,8 @@ struct dateistand {
     qint64 groesse = 0;
     qint64 sekunden = 0;
     qint64 nanosekunden = 0;
+    qint64 aenderung_sekunden = 0;
+    qint64 aenderung_nanosekunden = 0;
 
     bool operator==(const dateistand& o) const;
     bool operator!=(const dateistand& o) const { return !(*this == o); }

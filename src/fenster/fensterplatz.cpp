@@ -171,19 +171,27 @@ private:
     QPointer<QWidget> haupt_;
 };
 
+// No screen reaches this far, and rectangles this large still add up
+// within an int: a remembered value beyond is none.
+constexpr int weiteste = 1 << 20;
+
 // The place the user left the week window at, if it lies inside the free
 // area of a screen now (screens, their arrangement and scale may have
-// changed since).
-std::optional<QRect> gemerkter_platz(const QMargins& m)
+// changed since). The settings are a file anyone may have edited: a size
+// below `kleinste` or any value out of all range counts as not remembered.
+std::optional<QRect> gemerkter_platz(const QMargins& m, QSize kleinste)
 {
     const std::unique_ptr<QSettings> s = einstellungen();
     const QVariant ort = s->value(ort_schluessel), groesse = s->value(groesse_schluessel);
     if (!ort.canConvert<QPoint>() || !groesse.canConvert<QSize>())
         return std::nullopt;
     const QSize innen = groesse.toSize();
-    if (innen.isEmpty())
+    const QPoint oben_links = ort.toPoint();
+    const auto im_bereich = [](int wert, int von) { return wert >= von && wert <= weiteste; };
+    if (!im_bereich(innen.width(), kleinste.width()) || !im_bereich(innen.height(), kleinste.height()) ||
+        !im_bereich(oben_links.x(), -weiteste) || !im_bereich(oben_links.y(), -weiteste))
         return std::nullopt;
-    const QRect r(ort.toPoint(), innen.grownBy(m));
+    const QRect r(oben_links, innen.grownBy(m));
     for (const QScreen* b : QGuiApplication::screens())
         if (b->availableGeometry().contains(r))
             return r;
@@ -208,7 +216,9 @@ void wochenfenster_platzieren(QWidget& woche, QWidget& haupt, const QRect& bedie
 {
     // Both windows get the same frame from the same window manager.
     const QMargins m = rahmen(haupt);
-    if (const std::optional<QRect> r = gemerkter_platz(m)) {
+    // Smaller than this no week can be read.
+    const QSize kleinste = woche.minimumSizeHint().expandedTo(QSize(200, 150));
+    if (const std::optional<QRect> r = gemerkter_platz(m, kleinste)) {
         setzen(woche, *r, m);
     } else {
         const QRect frei = frei_bei(haupt, haupt.frameGeometry().center());
