@@ -26,6 +26,9 @@ private slots:
     void vorgabeHinweis_data();
     void vorgabeHinweis();
     void vorgabeHinweisGehtBeimTippen();
+    void auswahlMitBeschriftung_data();
+    void auswahlMitBeschriftung();
+    void farbfeldSagtFarbe();
 
 private:
     template <class T = QWidget>
@@ -171,6 +174,56 @@ void TestFormular::vorgabeHinweisGehtBeimTippen()
         QCOMPARE(kind("beginnFeld")->accessibleDescription(), QString());
         QCOMPARE(kind("dauerFeld")->accessibleDescription(), QString());
     }
+}
+
+// The day and week choices are heard with what they are, as the fields with
+// their labels: "Tag: Mo", "Woche: jede Woche".
+void TestFormular::auswahlMitBeschriftung_data()
+{
+    QTest::addColumn<QByteArray>("wahl");
+    QTest::addColumn<QString>("beschriftung");
+    QTest::addColumn<QString>("wert");
+    QTest::newRow("day") << QByteArray("tagFeld") << "Tag" << "Mo";
+    QTest::newRow("week") << QByteArray("wocheFeld") << "Woche" << "jede Woche";
+}
+
+void TestFormular::auswahlMitBeschriftung()
+{
+    QFETCH(QByteArray, wahl);
+    QFETCH(QString, beschriftung);
+    QFETCH(QString, wert);
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(kind(wahl.constData()));
+    QVERIFY(zugang);
+    QCOMPARE(zugang->role(), QAccessible::ComboBox);
+    QStringList beschriftungen;
+    for (const auto& [ziel, art] : zugang->relations(QAccessible::Label))
+        beschriftungen << ziel->text(QAccessible::Name);
+    QCOMPARE(beschriftungen, QStringList{beschriftung});
+    QCOMPARE(zugang->text(QAccessible::Value), wert);
+    // No label shows in the form, which keeps its controls where they were.
+    auto* label = kind<QLabel>((wahl + "Beschriftung").constData());
+    QVERIFY(!label->isVisible());
+}
+
+// The swatch is named by its colour, as chosen, as an entry shows it, and
+// back at New.
+void TestFormular::farbfeldSagtFarbe()
+{
+    QWidget* feld = kind("farbfeld");
+    const auto name = [feld] {
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(feld);
+        return zugang ? zugang->text(QAccessible::Name) : QString();
+    };
+    QCOMPARE(name(), QStringLiteral("Textfarbe: Schwarz"));
+    fragen->farben << QColor(0x00, 0x00, 0x8B);
+    QTest::mouseClick(kind<QPushButton>("textfarbeKnopf"), Qt::LeftButton);
+    QCOMPARE(name(), QStringLiteral("Textfarbe: Dunkelblau"));
+    fenster->stundenplan().ersetzen(QStringLiteral("Plan"), tabelleAus({eintrag("Mo", 495, "Rot", 0x0000FF)}),
+                                    QString());
+    fenster->eintragZeigen(0);
+    QCOMPARE(name(), QStringLiteral("Textfarbe: Rot"));
+    aktion("neu1")->trigger();
+    QCOMPARE(name(), QStringLiteral("Textfarbe: Schwarz"));
 }
 
 QTEST_MAIN(TestFormular)

@@ -1,14 +1,18 @@
 #include "fenster/farbfeld.h"
 
 #include "dokument/kodierung.h"
+#include "model/farbname.h"
 
 #include <QPainter>
+
+#include <string>
 
 namespace horalo {
 
 Farbfeld::Farbfeld(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    benennen();
 }
 
 void Farbfeld::setFarbe(std::int32_t farbe)
@@ -16,7 +20,15 @@ void Farbfeld::setFarbe(std::int32_t farbe)
     if (farbe == farbe_)
         return;
     farbe_ = farbe;
+    benennen();
     update();
+}
+
+void Farbfeld::benennen()
+{
+    // A screen reader says the colour, not only that there is one.
+    const std::string_view wort = farbname(farbe_);
+    setAccessibleName(QStringLiteral("Textfarbe: ") + von1252(std::string(wort)));
 }
 
 void Farbfeld::paintEvent(QPaintEvent*)

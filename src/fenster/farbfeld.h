@@ -8,7 +8,8 @@
 namespace horalo {
 
 // A filled rectangle with a thin black outline. It keeps the colour value as
-// given, so a value read from a file goes back into the table unchanged.
+// given, so a value read from a file goes back into the table unchanged, and
+// is named for a screen reader by its colour ("Textfarbe: Dunkelblau").
 class Farbfeld : public QWidget {
     Q_OBJECT
 
@@ -22,6 +23,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Its accessible name: "Textfarbe: " and the colour's German word.
+    void benennen();
+
     std::int32_t farbe_ = 0;
 };
 

@@ -17,11 +17,13 @@
 #include <horalo/version.h>
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
 
 #include <algorithm>
+#include <utility>
 
 namespace horalo {
 
@@ -118,6 +120,16 @@ void Hauptfenster::steuerelementeEinrichten()
     // The week choice sits in the narrow gap between two buttons: its
     // texts need the room as much.
     ui->wocheFeld->setStyle(tagstil);
+    // A choice's name on Linux is its current line; a screen reader says
+    // what it is from the label the choice is labelled by. The form shows
+    // no such labels, so they are there for the screen reader only.
+    for (const auto& [wahl, text] : {std::pair{ui->tagFeld, QStringLiteral("Tag")},
+                                     std::pair{ui->wocheFeld, QStringLiteral("Woche")}}) {
+        auto* beschriftung = new QLabel(text, ui->centralwidget);
+        beschriftung->setObjectName(wahl->objectName() + QStringLiteral("Beschriftung"));
+        beschriftung->setBuddy(wahl);
+        beschriftung->hide();
+    }
 
     QPalette aqua = ui->textfarbeKnopf->palette();
     aqua.setColor(QPalette::ButtonText, QColor(0x00, 0xFF, 0xFF));
