@@ -11,6 +11,12 @@ horalo_test(test_kalender test_kalender.cpp LIBS horalo_kalender PkgConfig::LIBI
 target_compile_definitions(test_kalender PRIVATE HORALO_PYTHON="/usr/bin/python3"
   HORALO_KALENDERLESER="${CMAKE_CURRENT_SOURCE_DIR}/kalender_lesen.py")
 
+# The date reckoning shared by the export and the week window, and the
+# export it makes, read back by the independent reader.
+horalo_test(test_sitzungen test_sitzungen.cpp LIBS horalo_kalender)
+target_compile_definitions(test_sitzungen PRIVATE HORALO_PYTHON="/usr/bin/python3"
+  HORALO_KALENDERLESER="${CMAKE_CURRENT_SOURCE_DIR}/kalender_lesen.py")
+
 # The window's command, through its real dialogs.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 horalo_test(test_kalenderbefehl test_kalenderbefehl.cpp LIBS horalo_ui Qt6::Widgets PkgConfig::LIBICAL)

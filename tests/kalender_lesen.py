@@ -61,19 +61,26 @@ def aus_bytes(daten):
         start = ev["DTSTART"]
         tzid = start.params.get("TZID")
         dtstart = zeit(start, tzid)
-        regel = ev["RRULE"].to_ical().decode()
-        folge = rrule.rruleset()
-        folge.rrule(rrule.rrulestr(regel, dtstart=dtstart))
-        alle = list(rrule.rrulestr(regel, dtstart=dtstart))
-        for ex_tzid, ex in exdates(ev):
-            if ex_tzid != tzid:
-                fehler.append("EXDATE TZID %s, DTSTART %s" % (ex_tzid, tzid))
-            if ex.time() != dtstart.time():
-                fehler.append("EXDATE %s not at DTSTART's time" % text(ex))
-            if ex not in alle:
-                fehler.append("EXDATE %s is no occurrence" % text(ex))
-            folge.exdate(ex)
-        termine = list(folge)
+        if "RRULE" in ev:
+            regel = ev["RRULE"].to_ical().decode()
+            folge = rrule.rruleset()
+            folge.rrule(rrule.rrulestr(regel, dtstart=dtstart))
+            alle = list(rrule.rrulestr(regel, dtstart=dtstart))
+            for ex_tzid, ex in exdates(ev):
+                if ex_tzid != tzid:
+                    fehler.append("EXDATE TZID %s, DTSTART %s" % (ex_tzid, tzid))
+                if ex.time() != dtstart.time():
+                    fehler.append("EXDATE %s not at DTSTART's time" % text(ex))
+                if ex not in alle:
+                    fehler.append("EXDATE %s is no occurrence" % text(ex))
+                folge.exdate(ex)
+            termine = list(folge)
+        else:
+            # A single event: its start is its one date; an EXDATE has no
+            # business there.
+            if exdates(ev):
+                fehler.append("EXDATE on an event without RRULE")
+            termine = [dtstart]
         ereignisse.append({
             "uid": str(ev["UID"]),
             "summary": str(ev.get("SUMMARY", "")),

@@ -26,14 +26,18 @@ QString grundtext(weglassgrund grund, const plantype& e)
     case weglassgrund::dauer_nicht_positiv:
         return QStringLiteral("dauert 0 Minuten oder weniger");
     case weglassgrund::tag_nicht_im_zeitraum:
-        return QStringLiteral("sein Wochentag kommt im Zeitraum nicht vor");
+        return e.Ab || e.Bis ? QStringLiteral("sein Wochentag kommt zwischen seinem ersten und letzten Tag im "
+                                              "Zeitraum nicht vor")
+                             : QStringLiteral("sein Wochentag kommt im Zeitraum nicht vor");
     case weglassgrund::woche_nicht_im_zeitraum:
         return e.Woche == wochenart::B
                    ? QStringLiteral("sein Wochentag kommt in keiner B-Woche des Zeitraums vor")
                    : QStringLiteral("sein Wochentag kommt in keiner A-Woche des Zeitraums vor");
     case weglassgrund::jeder_termin_frei:
-        return QStringLiteral("fällt an jedem Termin auf einen Feiertag oder in die "
-                              "vorlesungsfreie Zeit");
+        return e.Ausfall.empty() ? QStringLiteral("fällt an jedem Termin auf einen Feiertag oder in die "
+                                                  "vorlesungsfreie Zeit")
+                                 : QStringLiteral("fällt an jedem Termin aus oder auf einen Feiertag oder in die "
+                                                  "vorlesungsfreie Zeit");
     }
     return {};
 }
@@ -73,6 +77,18 @@ QString kalender_bericht(const plantabelle& t, const kalenderdatei& datei)
             const plantype& e = t.plan[static_cast<std::size_t>(w.index)];
             text += QStringLiteral("\n%1 – %2").arg(von1252(zeile(e)).trimmed(),
                                                      grundtext(w.grund, e));
+        }
+        absaetze << text;
+    }
+    const qsizetype m = static_cast<qsizetype>(datei.weggelassene_termine.size());
+    if (m > 0) {
+        QString text = m == 1 ? QStringLiteral("1 Termin wurde nicht exportiert:")
+                              : QStringLiteral("%1 Termine wurden nicht exportiert:").arg(m);
+        for (const weggelassener_eintrag& w : datei.weggelassene_termine) {
+            if (w.index < 0 || w.index >= static_cast<int>(t.termine.size()))
+                continue;
+            const termintype& s = t.termine[static_cast<std::size_t>(w.index)];
+            text += QStringLiteral("\n%1 – %2").arg(von1252(terminzeile(s)).trimmed(), grundtext(w.grund, s));
         }
         absaetze << text;
     }

@@ -1,6 +1,7 @@
 #include "kalender/kalender.h"
 
 #include "kalender/farbnamen.h"
+#include "kalender/vorkommen.h"
 #include "model/zeile.h"
 #include "storage/utf8.h"
 
@@ -77,6 +78,26 @@ std::uint64_t namensschluessel(const plantype& e)
     feld(tagname(e.Tag));
     byte(static_cast<unsigned char>(e.Woche));
     return h;
+}
+
+// The same for a dated sitting: its title, kind and date, so that a sitting
+// moved to another time or room keeps its event.
+std::uint64_t terminschluessel(const termintype& s)
+{
+    std::uint64_t h = namensschluessel(s);
+    for (const char c : "Termin " + datum_text(s.Datum)) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+std::string termin_uid(std::uint64_t schluessel, int gleiche_davor)
+{
+    char text[80];
+    std::snprintf(text, sizeof text, "horalo-termin-%016llx-%d",
+                  static_cast<unsigned long long>(schluessel), gleiche_davor + 1);
+    return text;
 }
 
 // Stays the same for the same lecture (a re-import updates the event instead
@@ -272,6 +293,30 @@ icalcomponent* termin(const plantype& e, const terminfolge& folge, const zeitzon
     return ev;
 }
 
+// A dated sitting: one event on its date, no rule.
+icalcomponent* einzeltermin(const termintype& s, const zeitzone& zone, icaltimetype stempel,
+                            const std::string& kennung, const kalenderwahl& wahl)
+{
+    icalcomponent* ev = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+    icalcomponent_add_property(ev, icalproperty_new_uid(kennung.c_str()));
+    icalcomponent_add_property(ev, icalproperty_new_dtstamp(stempel));
+    icalcomponent_add_property(
+        ev, zone.zeitpunkt(icalproperty_new_dtstart, ortszeit(s.Datum, s.Beginn / 60, s.Beginn % 60, 0)));
+    icaldurationtype dauer = icaldurationtype_null_duration();
+    dauer.hours = static_cast<unsigned>(s.Dauer / 60);
+    dauer.minutes = static_cast<unsigned>(s.Dauer % 60);
+    icalcomponent_add_property(ev, icalproperty_new_duration(dauer));
+    icalcomponent_add_property(ev, icalproperty_new_summary(zusammenfassung(s).c_str()));
+    if (!s.Hoersaal.empty())
+        icalcomponent_add_property(ev, icalproperty_new_location(kalendertext(s.Hoersaal).c_str()));
+    icalcomponent_add_property(ev, icalproperty_new_description(kalendertext(terminzeile(s)).c_str()));
+    icalcomponent_add_property(ev, icalproperty_new_color(std::string(css_farbname(s.Farbe)).c_str()));
+    eigene_felder(ev, s, datum{});
+    if (wahl.erinnerung > 0)
+        icalcomponent_add_component(ev, erinnerung(s, wahl.erinnerung));
+    return ev;
+}
+
 // libical 3.0 folds a line whose last piece is exactly 74 octets between
 // the CR and the LF that end it, writing CR, CR LF, blank, LF. It happens
 // with texts that have no blank to fold at ("]]]…", "a,a,…"). Unfolded it
@@ -286,65 +331,6 @@ void zeilenenden_heilen(std::string& bytes)
         bytes.replace(stelle, falsch.size(), "\r\n");
         stelle += 2;
     }
-}
-
-// Which days of the period have no lectures, index 0 being `von`: the
-// holidays of `land` and the lecture-free days.
-std::vector<bool> freie_tage_markieren(const datum& von, const datum& bis,
-                                       std::optional<bundesland> land,
-                                       const std::vector<freie_tage>& frei)
-{
-    const std::int64_t anfang = tagnummer(von);
-    const std::int64_t ende = tagnummer(bis);
-    std::vector<bool> frei_am(static_cast<std::size_t>(ende - anfang + 1), false);
-    const auto markieren = [&](std::int64_t a, std::int64_t b) {
-        for (std::int64_t n = std::max(a, anfang); n <= std::min(b, ende); ++n)
-            frei_am[static_cast<std::size_t>(n - anfang)] = true;
-    };
-    for (int jahr = von.jahr; jahr <= bis.jahr; ++jahr)
-        for (const feiertag& f : feiertage(jahr, land))
-            markieren(tagnummer(f.tag), tagnummer(f.tag));
-    for (const freie_tage& z : frei)
-        if (gueltig(z.von) && gueltig(z.bis))
-            markieren(tagnummer(z.von), tagnummer(z.bis));
-    return frei_am;
-}
-
-// The entry's dates in the period: every week, or every other week from its
-// first week of the right kind (the week holding `von` is an A-week, counted
-// from its Monday, never by ISO week number). The series starts on the first
-// date that is held; the later ones that are not become EXDATEs.
-std::optional<weglassgrund> folge_bilden(const plantype& e, const datum& von, const datum& bis,
-                                         const std::vector<bool>& frei_am, terminfolge& folge)
-{
-    const std::int64_t anfang = tagnummer(von);
-    const std::int64_t ende = tagnummer(bis);
-    std::int64_t n = tagnummer(naechster_wochentag(von, tagindex(e.Tag)));
-    if (n > ende)
-        return weglassgrund::tag_nicht_im_zeitraum;
-    std::int64_t schritt = 7;
-    if (e.Woche == wochenart::A || e.Woche == wochenart::B) {
-        schritt = 14;
-        const std::int64_t erster_montag = anfang - wochentag(von);
-        const bool b_woche = (n - erster_montag) / 7 % 2 == 1;
-        if (b_woche != (e.Woche == wochenart::B))
-            n += 7;
-        if (n > ende)
-            return weglassgrund::woche_nicht_im_zeitraum;
-    }
-    bool gehalten = false;
-    for (; n <= ende; n += schritt) {
-        const bool frei = frei_am[static_cast<std::size_t>(n - anfang)];
-        if (frei && gehalten)
-            folge.ausfall.push_back(aus_tagnummer(n));
-        if (!frei && !gehalten) {
-            folge.erster = aus_tagnummer(n);
-            gehalten = true;
-        }
-    }
-    if (!gehalten)
-        return weglassgrund::jeder_termin_frei;
-    return std::nullopt;
 }
 
 // A component as the file writes it.
@@ -415,10 +401,10 @@ kalenderdatei kalender_dokument(const plantabelle& t, std::string_view titel, co
     if (komponente vtz = zone.vtimezone())
         ergebnis.vtimezone = als_text(vtz.get());
 
-    const std::vector<bool> frei_am =
-        zeitraum ? freie_tage_markieren(von, bis, land, frei) : std::vector<bool>();
+    const semesterzeit semester{von, bis, land, frei};
+    const freie_tage_im_semester frei_am(semester);
     // The Monday of the period's first week, which is an A-week.
-    const datum a_woche = zeitraum ? aus_tagnummer(tagnummer(von) - wochentag(von)) : datum{};
+    const datum a_woche = zeitraum ? erster_montag(semester) : datum{};
     std::map<std::uint64_t, int> gleiche;
     const int anzahl = std::max(0, std::min(t.anzahl, plangroesse));
     for (int i = 0; i < anzahl; ++i) {
@@ -439,14 +425,45 @@ kalenderdatei kalender_dokument(const plantabelle& t, std::string_view titel, co
             ergebnis.weggelassen.push_back({i, weglassgrund::tag_nicht_im_zeitraum});
             continue;
         }
-        terminfolge folge;
-        if (const auto grund = folge_bilden(e, von, bis, frei_am, folge)) {
-            ergebnis.weggelassen.push_back({i, *grund});
+        const serie folge = serie_bilden(e, semester, frei_am);
+        if (folge.ohne) {
+            ergebnis.weggelassen.push_back({i, *folge.ohne == serienlos::tag_nicht_im_zeitraum
+                                                   ? weglassgrund::tag_nicht_im_zeitraum
+                                               : *folge.ohne == serienlos::woche_nicht_im_zeitraum
+                                                   ? weglassgrund::woche_nicht_im_zeitraum
+                                                   : weglassgrund::jeder_termin_frei});
             continue;
         }
+        // An entry that ends before the period ends has its own UNTIL.
+        const icaltimetype bis_eintrag =
+            e.Bis && gueltig(*e.Bis) && *e.Bis < bis ? zone.bis(ortszeit(*e.Bis, 23, 59, 59)) : ende;
         const std::string kennung = uid(schluessel, davor);
-        const komponente ev(termin(e, folge, zone, ende, stempel, kennung, wahl, a_woche));
+        const komponente ev(termin(e, {folge.gehalten.front(), folge.ausfall}, zone, bis_eintrag, stempel,
+                                   kennung, wahl, a_woche));
         ergebnis.ereignisse.push_back({kennung, als_text(ev.get()), i});
+    }
+
+    // Each dated sitting once, on its date, whether or not it lies in the
+    // period (an exam after the last lecture day); holidays do not cancel it.
+    std::map<std::uint64_t, int> gleiche_termine;
+    for (std::size_t k = 0; k < t.termine.size(); ++k) {
+        const termintype& s = t.termine[k];
+        const std::uint64_t schluessel = terminschluessel(s);
+        const int davor = gleiche_termine[schluessel]++;
+        const int index = static_cast<int>(k);
+        if (s.Beginn < 0 || s.Beginn >= minuten_am_tag) {
+            ergebnis.weggelassene_termine.push_back({index, weglassgrund::beginn_ausserhalb_des_tages});
+            continue;
+        }
+        if (s.Dauer <= 0) {
+            ergebnis.weggelassene_termine.push_back({index, weglassgrund::dauer_nicht_positiv});
+            continue;
+        }
+        const std::string kennung = termin_uid(schluessel, davor);
+        const komponente ev(einzeltermin(s, zone, stempel, kennung, wahl));
+        kalenderereignis ereignis{kennung, als_text(ev.get()), -1};
+        ereignis.termin = index;
+        ergebnis.ereignisse.push_back(std::move(ereignis));
     }
 
     ergebnis.termine = static_cast<int>(ergebnis.ereignisse.size());

@@ -44,13 +44,16 @@ struct weggelassener_eintrag {
 struct kalenderereignis {
     std::string uid;
     std::string vevent;  // BEGIN:VEVENT .. END:VEVENT, folded, lines ending in CR LF
-    int index = -1;      // plan[index] it comes from
+    int index = -1;      // plan[index] it comes from, -1 for a dated sitting
+    int termin = -1;     // termine[termin] it comes from, -1 for a weekly entry
 };
 
 struct kalenderdatei {
     std::string bytes;  // UTF-8, lines ending in CR LF
     int termine = 0;    // events written
     std::vector<weggelassener_eintrag> weggelassen;  // in table order
+    // The dated sittings without an event, index into termine.
+    std::vector<weggelassener_eintrag> weggelassene_termine;
     // False when libical does not know the zone: the times are then written
     // as floating local time, which each calendar reads in its own zone.
     bool zeitzone_bekannt = true;
@@ -71,7 +74,8 @@ struct kalenderwahl {
     int erinnerung = 0;
 };
 
-// One VEVENT for each entry, weekly from the first day on or after `von` that
+// One VEVENT for each entry, weekly from the first day on or after `von` (or
+// the entry's own first date) that
 // is the entry's day (tagname: other texts count as Monday) until the end of
 // `bis`; an A- or B-week entry every other week from the first such day in
 // its week kind, the week (Monday to Sunday) holding `von` being an A-week.
@@ -82,7 +86,10 @@ struct kalenderwahl {
 // `jetzt` the moment of the export in seconds since 1970 UTC, for DTSTAMP. A
 // `bis` before `von`, or a date that does not exist, is an empty period; so
 // is a free period whose `bis` is before its `von`. With a reminder each
-// event carries a VALARM that shows the lecture and its room.
+// event carries a VALARM that shows the lecture and its room. An entry's
+// own last date ends its series early, its cancelled dates are EXDATEs
+// beside the holidays and free periods (vorkommen.h reckons them all). Each
+// dated sitting is one event without a rule, behind the weekly ones.
 kalenderdatei kalender_dokument(const plantabelle& t, std::string_view titel, const datum& von,
                                 const datum& bis, std::string_view zeitzone, std::int64_t jetzt,
                                 std::optional<bundesland> land,
