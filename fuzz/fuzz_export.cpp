@@ -260,6 +260,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
             break;
         v.remove_prefix(e + 1);
     }
+    // A week with Saturday or Sunday entries widens the five-day lines of
+    // the grid to six or seven columns and names the two days.
+    int spalten = 5;
+    for (int i = 0; i < t.anzahl; ++i)
+        for (int tag = 5; tag < 7; ++tag)
+            if (t.plan[i].Tag == (tag == 5 ? "Sa" : "So"))
+                spalten = std::max(spalten, tag + 1);
+    std::vector<std::string> breiter;
+    for (const std::string_view l : vorlage) {
+        if (spalten > 5 && l == "  width 5 div /tagwidth fed")
+            breiter.push_back("  width " + std::to_string(spalten) + " div /tagwidth fed");
+        else if (spalten > 5 && l == "  0 1 4 {")
+            breiter.push_back("  0 1 " + std::to_string(spalten - 1) + " {");
+        else if (spalten > 5 && l == "    [(Montag) (Dienstag) (Mittwoch) (Donnerstag) (Freitag)] exch get")
+            breiter.push_back(std::string("    [(Montag) (Dienstag) (Mittwoch) (Donnerstag) (Freitag) (Samstag)")
+                              + (spalten == 7 ? " (Sonntag)" : "") + "] exch get");
+        else
+            breiter.emplace_back(l);
+        if (spalten > 5 && l == "4 /Fr fed") {
+            breiter.emplace_back("5 /Sa fed");
+            breiter.emplace_back("6 /So fed");
+        }
+    }
+    vorlage.assign(breiter.begin(), breiter.end());
     const std::size_t a = static_cast<std::size_t>(t.anzahl);
     fuzz::pruefen(z.size() == 8 + vorlage.size() + a + 1 + 2 * a + 3, "line count");
     std::size_t k = 8;

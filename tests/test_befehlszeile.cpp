@@ -123,6 +123,8 @@ private slots:
     void fensterArgumente();
     void fensterOeffnetStartdatei_data();
     void fensterOeffnetStartdatei();
+    void semesterDerDatei_data();
+    void semesterDerDatei();
 
 private:
     // How the child runs: as it is, with room for 1000 bytes only, or as the
@@ -1076,6 +1078,80 @@ void TestBefehlszeile::fensterOeffnetStartdatei()
     QCOMPARE(p.state(), QProcess::Running);
     p.kill();
     p.waitForFinished(-1);
+}
+
+void TestBefehlszeile::semesterDerDatei_data()
+{
+    QTest::addColumn<QStringList>("optionen");
+    QTest::addColumn<QStringList>("montage");   // the Monday lecture's dates, 08:15
+    QTest::addColumn<bool>("bettag");           // the Wednesday one held on 18 November, Saxony's holiday
+
+    // Every Monday of the stored period but the cancelled 9 November and
+    // the stored Christmas break.
+    QStringList alle;
+    for (QDate d(2026, 10, 12); d <= QDate(2027, 2, 5); d = d.addDays(7))
+        if (d != QDate(2026, 11, 9) && d != QDate(2026, 12, 28) && d != QDate(2027, 1, 4))
+            alle << d.toString(Qt::ISODate) + QStringLiteral("T08:15");
+    QTest::newRow("the file's semester") << QStringList{} << alle << false;
+    QTest::newRow("--von and --bis instead of the file's period")
+        << QStringList{"--von", "2026-11-02", "--bis", "2026-11-30"}
+        << QStringList{"2026-11-02T08:15", "2026-11-16T08:15", "2026-11-23T08:15", "2026-11-30T08:15"} << false;
+    QStringList ohnePause = alle;
+    ohnePause.removeAll(QStringLiteral("2026-11-16T08:15"));
+    ohnePause << QStringLiteral("2026-12-28T08:15") << QStringLiteral("2027-01-04T08:15");
+    ohnePause.sort();
+    QTest::newRow("--frei instead of the file's free periods")
+        << QStringList{"--frei", "2026-11-16:2026-11-20"} << ohnePause << false;
+    QTest::newRow("--land instead of the file's state") << QStringList{"--land", "by"} << alle << true;
+}
+
+// The semester the file carries makes the calendar; each option replaces
+// its part only. The dated sitting and the cancelled date are there in every
+// case, and the .ini output carries all of it.
+void TestBefehlszeile::semesterDerDatei()
+{
+    QFETCH(QStringList, optionen);
+    QFETCH(QStringList, montage);
+    QFETCH(bool, bettag);
+    plantabelle t;
+    plantype analysis = eintrag("Mo", 495, "Analysis");
+    ausfall_hinzufuegen(analysis, {2026, 11, 9});
+    einfuegen(t, analysis);
+    einfuegen(t, eintrag("Mi", 720, "Tutorium"));
+    termintype klausur;
+    klausur.Datum = {2027, 2, 8};
+    klausur.Beginn = 600;
+    klausur.Dauer = 120;
+    klausur.Vorlesung = "Analysis";
+    klausur.Typ = "Klausur";
+    termin_einfuegen(t, klausur);
+    t.semester.von = datum{2026, 10, 12};
+    t.semester.bis = datum{2027, 2, 5};
+    t.semester.land = "SN";
+    t.semester.frei = {{{2026, 12, 24}, {2027, 1, 6}}};
+    const QByteArray datei = bytes(plan_schreiben("Semester", t));
+    QVERIFY(schreiben(pfad("semester.ini"), datei));
+
+    const Lauf l = lauf(QStringList{"--export", pfad("semester.ics")} + optionen + QStringList{pfad("semester.ini")});
+    QCOMPARE(l.fehler, QByteArray());
+    QCOMPARE(l.status, 0);
+    QMap<QString, QStringList> ist;
+    for (const QJsonValue& v : kalenderleser::unabhaengigGelesenAus(pfad("semester.ics"))) {
+        const QJsonObject ev = v.toObject();
+        QStringList termine;
+        for (const QJsonValue& x : ev[QStringLiteral("termine")].toArray())
+            termine << x.toString();
+        ist[ev[QStringLiteral("summary")].toString()] = termine;
+    }
+    QCOMPARE(ist.value(QStringLiteral("Analysis (V)")), montage);
+    QCOMPARE(ist.value(QStringLiteral("Analysis (Klausur)")), QStringList{QStringLiteral("2027-02-08T10:00")});
+    QCOMPARE(ist.value(QStringLiteral("Tutorium (V)")).contains(QStringLiteral("2026-11-18T12:00")), bettag);
+
+    if (optionen.isEmpty()) {
+        const Lauf ini = lauf({"--export", pfad("kopie.ini"), pfad("semester.ini")});
+        QCOMPARE(ini.status, 0);
+        QCOMPARE(lesen(pfad("kopie.ini")), datei);
+    }
 }
 
 QTEST_MAIN(TestBefehlszeile)

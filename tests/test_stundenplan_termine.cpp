@@ -159,6 +159,14 @@ void TestStundenplanTermine::semester()
     QCOMPARE(s.nehmen(), (QStringList{"semester", "inhalt"}));
     QVERIFY(p.semester().frei.empty());
     QCOMPARE(p.semester().land, std::string("BY"));
+    // Taken along without a question: what a calendar export chose.
+    p.gespeichert(QString());
+    s.nehmen();
+    sem.land = "NW";
+    p.semesterSetzen(sem, false);
+    QCOMPARE(s.nehmen(), (QStringList{"semester", "inhalt"}));
+    QVERIFY(!p.ungespeichert());
+    QCOMPARE(p.semester().land, std::string("NW"));
 }
 
 // Open brings the file's sittings and semester; New has none.

@@ -191,7 +191,7 @@ bool Stundenplan::eintragsdatenSetzen(int i, std::optional<datum> ab, std::optio
     return true;
 }
 
-void Stundenplan::semesterSetzen(const semesterdaten& semester)
+void Stundenplan::semesterSetzen(const semesterdaten& semester, bool alsAenderung)
 {
     const semesterdaten& alt = tabelle_.semester;
     if (alt.von == semester.von && alt.bis == semester.bis && alt.land == semester.land && alt.frei == semester.frei)
@@ -199,7 +199,8 @@ void Stundenplan::semesterSetzen(const semesterdaten& semester)
     const Wandel wandel(*this);
     tabelle_.semester = semester;
     emit semesterGeaendert();
-    ungespeichertSetzen(true);
+    if (alsAenderung)
+        ungespeichertSetzen(true);
     emit inhaltGeaendert();
 }
 

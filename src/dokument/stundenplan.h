@@ -78,9 +78,11 @@ public:
     // index outside the table or when nothing would change.
     bool eintragsdatenSetzen(int i, std::optional<datum> ab, std::optional<datum> bis,
                              std::vector<datum> ausfall);
-    // The semester stored with the timetable.
+    // The semester stored with the timetable. `alsAenderung` false: taken
+    // along at the next Save without making the timetable unsaved (what a
+    // calendar export chose, which asks nothing before Open or Quit).
     const semesterdaten& semester() const { return tabelle_.semester; }
-    void semesterSetzen(const semesterdaten& semester);
+    void semesterSetzen(const semesterdaten& semester, bool alsAenderung = true);
 
     // Replaces everything by what was read from `datei` (or, for a file that
     // is not there yet, by what it will hold): nothing is unsaved afterwards,

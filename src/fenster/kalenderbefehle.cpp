@@ -3,6 +3,7 @@
 #include "dokument/kalendermerken.h"
 #include "dokument/vorschlaege.h"
 #include "dokument/kalenderlesen.h"
+#include "dokument/semester.h"
 #include "dokument/stundenplan.h"
 #include "fenster/dateifragen.h"
 #include "fenster/eintragsliste.h"
@@ -53,14 +54,19 @@ Kalenderdialog* Kalenderbefehle::kalenderdialog()
     return kalenderdialog_;
 }
 
-// The lecture period, its free periods and the state are the user's, not the
-// timetable's, so they are remembered in the user's settings.
+// The lecture period, its free periods and the state belong to the
+// timetable once chosen: the file carries them to another machine. A
+// timetable without them gets what the user's settings remember.
 void Kalenderbefehle::kalenderExportieren()
 {
     Kalenderdialog* dialog = kalenderdialog();
-    const vorlesungstage vorschlag = vorgeschlagene_tage(QDate::currentDate());
+    const semesterdaten& semester = plan_.semester();
+    const std::optional<vorlesungstage> gespeichert = gespeicherte_tage(semester);
+    const vorlesungstage vorschlag = gespeichert.value_or(vorgeschlagene_tage(QDate::currentDate()));
     dialog->setzen(vorschlag.von, vorschlag.bis);
-    dialog->landSetzen(gemerktes_land());
+    if (gespeichert)
+        dialog->freieSetzen(gespeicherte_freie_zeiten(semester));
+    dialog->landSetzen(semester.land.empty() ? gemerktes_land() : gespeichertes_land(semester));
     if (fragen_.dialogZeigen(*dialog) != QDialog::Accepted || dialog->bis() < dialog->von())
         return;
     const QDate von = dialog->von();
@@ -69,6 +75,7 @@ void Kalenderbefehle::kalenderExportieren()
     const std::vector<freie_zeit> frei = dialog->freie();
     tage_merken(von, bis, frei);
     land_merken(land);
+    plan_.semesterSetzen(semester_aus({von, bis}, land, frei), false);
 
     const exportform& form = exportform_von(exportart::kalender);
     const std::optional<QString> name = exportziel_waehlen(fragen_, plan_, {form.titel, form.filter, form.endung});

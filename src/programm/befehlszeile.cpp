@@ -8,6 +8,7 @@
 #include "dokument/exporte.h"
 #include "dokument/kalendermerken.h"
 #include "dokument/kalendertage.h"
+#include "dokument/semester.h"
 #include "dokument/vorschlaege.h"
 #include "dokument/dateien.h"
 #include "dokument/kalenderlesen.h"
@@ -428,6 +429,15 @@ befehlsausgang abgleich_befehl(const QCommandLineParser& parser, const optionen&
     Stundenplan plan;
     if (!einlesen(plan, datei, QString(), aus))
         return aus;
+    // The semester the file carries comes before what the settings remember;
+    // the options before both.
+    const semesterdaten& semester = plan.semester();
+    if (const std::optional<vorlesungstage> gespeichert = gespeicherte_tage(semester); gespeichert && !tage_gegeben)
+        tage = *gespeichert;
+    if (!parser.isSet(o.land) && !parser.isSet(o.frei) && !semester.leer()) {
+        ausfall.land = gespeichertes_land(semester);
+        ausfall.frei = gespeicherte_freie_zeiten(semester);
+    }
     const kalenderdatei export_ = kalender_export(plan.tabelle(), plan.titel(), tage.von, tage.bis,
                                                   ausfall.land, ausfall.frei, wahl);
     if (const QString bericht = kalender_bericht(plan.tabelle(), export_); !bericht.isEmpty())
@@ -686,6 +696,17 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
     Stundenplan plan;
     if (!einlesen(plan, datei, ausgabe, aus))
         return aus;
+    if (kalender) {
+        // The semester the file carries, where the options do not say
+        // otherwise; without either, the usual period and no state.
+        const semesterdaten& semester = plan.semester();
+        if (!parser.isSet(o.von))
+            tage = gespeicherte_tage(semester).value_or(vorgeschlagene_tage(QDate::currentDate()));
+        if (!parser.isSet(o.land))
+            ausfall.land = gespeichertes_land(semester);
+        if (!parser.isSet(o.frei))
+            ausfall.frei = gespeicherte_freie_zeiten(semester);
+    }
     const exportergebnis e = form->bytes(plan.tabelle(), plan.titel(),
                                          {tage, ausfall.land, ausfall.frei, wahl, bildpixel,
                                           parser.isSet(o.dunkel)});
