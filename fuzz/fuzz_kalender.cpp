@@ -97,7 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
 
     zeilen_pruefen(datei.bytes);
     utf8_pruefen(datei.bytes);
-    fuzz::pruefen(datei.termine + static_cast<int>(datei.weggelassen.size()) == t.anzahl,
+    fuzz::pruefen(datei.termine + static_cast<int>(datei.weggelassen.size() + datei.weggelassene_termine.size())
+                      == t.anzahl + static_cast<int>(t.termine.size()),
                   "events and entries left out do not add up");
 
     icalcomponent* kalender = icalparser_parse_string(datei.bytes.c_str());
@@ -118,6 +119,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
         if (!e.Hoersaal.empty())
             fuzz::pruefen(gelesen(ev, ICAL_LOCATION_PROPERTY) == erwartet(e.Hoersaal), "location");
         fuzz::pruefen(e.Beginn >= 0 && e.Beginn < 1440 && e.Dauer > 0, "bad entry written");
+        ev = icalcomponent_get_next_component(kalender, ICAL_VEVENT_COMPONENT);
+    }
+    // The dated sittings behind the weekly entries, each once, no rule.
+    w = 0;
+    for (std::size_t i = 0; i < t.termine.size(); ++i) {
+        if (w < datei.weggelassene_termine.size() && datei.weggelassene_termine[w].index == static_cast<int>(i)) {
+            ++w;
+            continue;
+        }
+        fuzz::pruefen(ev != nullptr, "sitting's event missing");
+        ++ereignisse;
+        const termintype& s = t.termine[i];
+        fuzz::pruefen(gelesen(ev, ICAL_DESCRIPTION_PROPERTY) == erwartet(terminzeile(s)), "sitting's description");
+        fuzz::pruefen(!icalcomponent_get_first_property(ev, ICAL_RRULE_PROPERTY), "sitting with a rule");
+        fuzz::pruefen(s.Beginn >= 0 && s.Beginn < 1440 && s.Dauer > 0, "bad sitting written");
         ev = icalcomponent_get_next_component(kalender, ICAL_VEVENT_COMPONENT);
     }
     fuzz::pruefen(ev == nullptr && ereignisse == datei.termine, "more events than entries");

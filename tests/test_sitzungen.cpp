@@ -2,7 +2,9 @@
 // made from the same reckoning, read back by an independent reader for
 // exactly the expected dates.
 #include "kalender/kalender.h"
+#include "kalender/ueberschneidung.h"
 #include "kalender/vorkommen.h"
+#include "kalender/wochentermine.h"
 #include "model/plan.h"
 #include "model/zeile.h"
 
@@ -75,7 +77,7 @@ plantabelle semesterplan()
     return t;
 }
 
-semesterzeit winter()
+semesterlage winter()
 {
     return {d(2026, 10, 12), d(2027, 2, 5), land_aus_kuerzel("SN"), {{d(2026, 12, 24), d(2027, 1, 6)}}};
 }
@@ -93,6 +95,7 @@ class TestSitzungen : public QObject {
 private slots:
     void woche_data();
     void woche();
+    void ueberschneidungenImSemester();
     void wochenart_data();
     void wochenart();
     void exportUnabhaengigGelesen();
@@ -102,7 +105,7 @@ private slots:
 void TestSitzungen::woche_data()
 {
     QTest::addColumn<datum>("tag");
-    QTest::addColumn<QStringList>("sitzungen");  // "date begin lecture (room)", "!" for a clash
+    QTest::addColumn<QStringList>("sitzungen");  // "date begin lecture (room)", by day and begin
     QTest::addColumn<QString>("feiertag");       // a holiday of the week, by name
 
     QTest::newRow("first week, an A-week, before the tutorium's span")
@@ -119,8 +122,8 @@ void TestSitzungen::woche_data()
         << QStringLiteral("31.10. Reformationstag");
     QTest::newRow("moved to another hall, an extra sitting that clashes")
         << d(2026, 11, 9)
-        << QStringList{"09.11. 495 Analysis I (HS 2)", "10.11. 600 Labor A (HS 1)", "11.11. 720 Tutorium (HS 1) !",
-                       "11.11. 750 Sprechstunde (R 3) !", "14.11. 600 Repetitorium (HS 1)"}
+        << QStringList{"09.11. 495 Analysis I (HS 2)", "10.11. 600 Labor A (HS 1)", "11.11. 720 Tutorium (HS 1)",
+                       "11.11. 750 Sprechstunde (R 3)", "14.11. 600 Repetitorium (HS 1)"}
         << QString();
     QTest::newRow("a holiday on Wednesday")
         << d(2026, 11, 22)
@@ -144,31 +147,52 @@ void TestSitzungen::woche()
     QFETCH(QStringList, sitzungen);
     QFETCH(QString, feiertag);
     const plantabelle t = semesterplan();
-    const semesterzeit s = winter();
-    const std::vector<sitzung> liste = sitzungen_der_woche(t, s, tag);
-    const std::vector<std::vector<int>> mit = ueberschneidungen(liste);
-    QStringList ist;
-    for (std::size_t i = 0; i < liste.size(); ++i) {
-        const sitzung& x = liste[i];
-        const plantype& e = x.termin >= 0 ? t.termine[std::size_t(x.termin)] : t.plan[std::size_t(x.eintrag)];
+    const semesterlage s = winter();
+    const kalenderwoche w = woche_berechnen(t, s, tag);
+    std::vector<std::tuple<std::int64_t, int, QString>> liste;
+    for (const wochentermin& x : w.termine) {
         QVERIFY((x.termin >= 0) != (x.eintrag >= 0));
-        QCOMPARE(x.beginn, e.Beginn);
+        const plantype& e = x.termin >= 0 ? t.termine[std::size_t(x.termin)] : t.plan[std::size_t(x.eintrag)];
         QCOMPARE(wochentag(x.tag), tagindex(e.Tag));
-        ist << text(x.tag) + QStringLiteral(" %1 %2 (%3)").arg(x.beginn).arg(QString::fromLatin1(e.Vorlesung.c_str()),
-                                                                    QString::fromLatin1(e.Hoersaal.c_str()))
-                   + (mit[i].empty() ? QString() : QStringLiteral(" !"));
+        liste.emplace_back(tagnummer(x.tag), e.Beginn,
+                           text(x.tag) + QStringLiteral(" %1 %2 (%3)").arg(e.Beginn).arg(
+                                             QString::fromLatin1(e.Vorlesung.c_str()),
+                                             QString::fromLatin1(e.Hoersaal.c_str())));
     }
+    std::stable_sort(liste.begin(), liste.end(), [](const auto& a, const auto& b) {
+        return std::make_pair(std::get<0>(a), std::get<1>(a)) < std::make_pair(std::get<0>(b), std::get<1>(b));
+    });
+    QStringList ist;
+    for (const auto& x : liste)
+        ist << std::get<2>(x);
     QCOMPARE(ist, sitzungen);
 
-    const freie_tage_im_semester frei(s);
     QStringList feiertage;
-    const std::int64_t montag = tagnummer(tag) - wochentag(tag);
-    for (std::int64_t n = montag; n < montag + 7; ++n)
-        if (const std::string_view name = frei.feiertagsname(aus_tagnummer(n)); !name.empty()) {
-            QCOMPARE(frei.grund(aus_tagnummer(n)), freigrund::feiertag);
-            feiertage << text(aus_tagnummer(n)) + QLatin1Char(' ') + QString::fromLatin1(name.data(), int(name.size()));
-        }
+    for (int i = 0; i < 7; ++i)
+        if (w.tage[std::size_t(i)].art == tagesart::feiertag)
+            feiertage << text(aus_tagnummer(tagnummer(w.montag) + i)) + QLatin1Char(' ')
+                             + QString::fromLatin1(w.tage[std::size_t(i)].name.c_str());
     QCOMPARE(feiertage.join(QLatin1Char(';')), feiertag);
+
+    // Each weekly sitting of the week is a date of its exported series.
+    for (const wochentermin& x : w.termine)
+        if (x.eintrag >= 0) {
+            const serie folge = serie_bilden(t.plan[std::size_t(x.eintrag)], s);
+            QVERIFY(std::binary_search(folge.gehalten.begin(), folge.gehalten.end(), x.tag));
+        }
+}
+
+// The one clash of the semester: the extra sitting and the tutorium. The
+// A- and B-week labs share a slot without meeting; the moved sitting stands
+// where its weekly entry is cancelled.
+void TestSitzungen::ueberschneidungenImSemester()
+{
+    const plantabelle t = semesterplan();
+    const semesterlage s = winter();
+    const std::vector<ueberschneidung> alle = ueberschneidungen(t, &s);
+    QCOMPARE(int(alle.size()), 1);
+    QCOMPARE(alle[0].a, (terminbezug{false, 3}));
+    QCOMPARE(alle[0].b, (terminbezug{true, 1}));
 }
 
 void TestSitzungen::wochenart_data()
@@ -183,7 +207,7 @@ void TestSitzungen::wochenart_data()
     QTest::newRow("next Monday") << d(2026, 10, 15) << d(2026, 10, 19) << int(wochenart::B);
     QTest::newRow("Sunday of the second week") << d(2026, 10, 15) << d(2026, 10, 25) << int(wochenart::B);
     QTest::newRow("third week") << d(2026, 10, 15) << d(2026, 10, 26) << int(wochenart::A);
-    QTest::newRow("the week before the period") << d(2026, 10, 15) << d(2026, 10, 11) << int(wochenart::B);
+    QTest::newRow("the week before the period") << d(2026, 10, 15) << d(2026, 10, 11) << int(wochenart::jede);
     QTest::newRow("across the year") << d(2026, 12, 28) << d(2027, 1, 4) << int(wochenart::B);
 }
 
@@ -192,7 +216,14 @@ void TestSitzungen::wochenart()
     QFETCH(datum, von);
     QFETCH(datum, tag);
     QFETCH(int, art);
-    QCOMPARE(int(woche_von({von, d(2027, 2, 5), std::nullopt, {}}, tag)), art);
+    const semesterlage s{von, d(2027, 2, 5), std::nullopt, {}};
+    QCOMPARE(int(wochenart_am(s, tag)), art);
+    // The series of an entry of that kind holds the day, the other kind's does not.
+    plantype e = eintrag("Mo", 600, "X", static_cast<horalo::wochenart>(art));
+    static const char* const tage[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+    e.Tag = tage[wochentag(tag)];
+    const serie folge = serie_bilden(e, s);
+    QCOMPARE(std::binary_search(folge.gehalten.begin(), folge.gehalten.end(), tag), s.von <= tag);
 }
 
 // Exactly the expected dates, as python3-icalendar and dateutil expand them:
@@ -201,7 +232,7 @@ void TestSitzungen::wochenart()
 void TestSitzungen::exportUnabhaengigGelesen()
 {
     const plantabelle t = semesterplan();
-    const semesterzeit s = winter();
+    const semesterlage s = winter();
     const kalenderdatei datei =
         kalender_dokument(t, "WS", s.von, s.bis, "Europe/Berlin", 1798761600, s.land, s.frei);
     QVERIFY(datei.weggelassen.empty());
@@ -247,11 +278,12 @@ void TestSitzungen::exportUnabhaengigGelesen()
     QCOMPARE(datei.ereignisse[7].termin, 2);
     QCOMPARE(datei.ereignisse[7].index, -1);
 
-    // The same dates as the week reckoning gives, week by week.
+    // The same dates as the week engine gives, week by week.
     QStringList ausWochen;
-    for (const sitzung& x : sitzungen_zwischen(t, s, d(2026, 10, 12), d(2027, 2, 8)))
-        if (x.eintrag == 3)
-            ausWochen << QString::asprintf("%04d-%02d-%02dT12:00", x.tag.jahr, x.tag.monat, x.tag.tag);
+    for (datum montag = d(2026, 10, 12); montag <= d(2027, 2, 8); montag = aus_tagnummer(tagnummer(montag) + 7))
+        for (const wochentermin& x : woche_berechnen(t, s, montag).termine)
+            if (x.eintrag == 3)
+                ausWochen << QString::asprintf("%04d-%02d-%02dT12:00", x.tag.jahr, x.tag.monat, x.tag.tag);
     QCOMPARE(ausWochen, erwartet[3]);
 }
 

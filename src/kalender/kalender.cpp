@@ -401,10 +401,9 @@ kalenderdatei kalender_dokument(const plantabelle& t, std::string_view titel, co
     if (komponente vtz = zone.vtimezone())
         ergebnis.vtimezone = als_text(vtz.get());
 
-    const semesterzeit semester{von, bis, land, frei};
-    const freie_tage_im_semester frei_am(semester);
+    const semesterlage semester{von, bis, land, frei};
     // The Monday of the period's first week, which is an A-week.
-    const datum a_woche = zeitraum ? erster_montag(semester) : datum{};
+    const datum a_woche = zeitraum ? wochenmontag(von) : datum{};
     std::map<std::uint64_t, int> gleiche;
     const int anzahl = std::max(0, std::min(t.anzahl, plangroesse));
     for (int i = 0; i < anzahl; ++i) {
@@ -425,7 +424,7 @@ kalenderdatei kalender_dokument(const plantabelle& t, std::string_view titel, co
             ergebnis.weggelassen.push_back({i, weglassgrund::tag_nicht_im_zeitraum});
             continue;
         }
-        const serie folge = serie_bilden(e, semester, frei_am);
+        const serie folge = serie_bilden(e, semester);
         if (folge.ohne) {
             ergebnis.weggelassen.push_back({i, *folge.ohne == serienlos::tag_nicht_im_zeitraum
                                                    ? weglassgrund::tag_nicht_im_zeitraum
