@@ -69,6 +69,50 @@ void wochenansicht_neu_voll(benchmark::State& state)
 }
 BENCHMARK(wochenansicht_neu_voll)->Unit(benchmark::kMillisecond);
 
+// A semester's full table: 101 weekly entries, 500 dated sittings over its
+// weeks and 50 cancelled dates, a lecture period with its state and break.
+plantabelle voller_semesterplan()
+{
+    plantabelle t = voller_plan();
+    t.semester.von = datum{2026, 10, 19};
+    t.semester.bis = datum{2027, 2, 12};
+    t.semester.land = "BY";
+    t.semester.frei = {{datum{2026, 12, 21}, datum{2027, 1, 3}}};
+    const std::int64_t erster = tagnummer(*t.semester.von);
+    for (int i = 0; i < 50; ++i)
+        ausfall_hinzufuegen(t.plan[std::size_t(i * 2)], aus_tagnummer(erster + 7 * (i % 16) + i % 5));
+    for (int i = 0; i < termingroesse; ++i) {
+        termintype s;
+        static_cast<plantype&>(s) = t.plan[std::size_t(i % plangroesse)];
+        s.Datum = aus_tagnummer(erster + (i * 3) % 126);
+        s.Typ = "Klausur";
+        termin_einfuegen(t, s);
+    }
+    return t;
+}
+
+// Leafing through the calendar weeks: each step the week worked out, laid
+// out and painted, as Bild ab does it.
+void wochenansicht_blaettern_voll(benchmark::State& state)
+{
+    Stundenplan plan;
+    plan.ersetzen(titel, voller_semesterplan(), QString());
+    Wochenansicht fenster(plan);
+    fenster.aktualisieren();
+    fenster.wocheZeigen(datum{2026, 11, 9});
+    QImage bild(Wochenansicht::standardgroesse(), QImage::Format_ARGB32_Premultiplied);
+    int schritt = 1;
+    for (auto _ : state) {
+        // Back and forth over the semester's weeks.
+        if (fenster.woche().montag == datum{2027, 2, 8} || fenster.woche().montag == datum{2026, 10, 19})
+            schritt = -schritt;
+        fenster.blaettern(schritt);
+        fenster.render(&bild);
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+}
+BENCHMARK(wochenansicht_blaettern_voll)->Unit(benchmark::kMillisecond);
+
 // The worst a table can ask of the window: 101 overlapping entries on one
 // day with texts of 2047 characters, shown and then resized, laid out anew
 // each time (a box 1 pixel wide among them).

@@ -14,3 +14,5 @@ horalo_test(test_seitenbild test_seitenbild.cpp LIBS horalo_ui Qt6::Gui)
 horalo_test(test_wochenbild test_wochenbild.cpp LIBS horalo_zeichnung)
 # The table of export kinds the window and the command line share.
 horalo_test(test_exportarten test_exportarten.cpp LIBS horalo_zeichnung)
+# The pages after the week that list the dated sittings, read from the PDF.
+horalo_test(test_terminseiten test_terminseiten.cpp LIBS horalo_zeichnung)

@@ -135,7 +135,9 @@ void TestFormular::vorgabeHinweis()
     QFETCH(QString, dauer);
     QFETCH(QByteArray, knopf);
     QFETCH(QString, hinweis);
-    fenster->stundenplan().ersetzen(QStringLiteral("Plan"), tabelleAus({eintrag("Fr", 600, "Alt")}), QString());
+    // In the evening, clear of every entry the rows add: the note would also
+    // name a clash.
+    fenster->stundenplan().ersetzen(QStringLiteral("Plan"), tabelleAus({eintrag("Fr", 1080, "Alt")}), QString());
     fenster->eintragZeigen(0);
     kind<QLineEdit>("beginnFeld")->setText(beginn);
     kind<QLineEdit>("dauerFeld")->setText(dauer);

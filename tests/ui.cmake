@@ -63,3 +63,5 @@ endforeach()
 horalo_test(test_formular test_formular.cpp LIBS horalo_ui Qt6::Widgets)
 # The week window's calendar week of the semester and its clash marks.
 horalo_test(test_echte_woche test_echte_woche.cpp LIBS horalo_ui Qt6::Widgets)
+# Clashes in the main window: the list's marks and the note of Add and Change.
+horalo_test(test_ueberschneidung_fenster test_ueberschneidung_fenster.cpp LIBS horalo_ui Qt6::Widgets)

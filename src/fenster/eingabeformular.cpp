@@ -2,6 +2,7 @@
 
 #include "dokument/kodierung.h"
 #include "dokument/stundenplan.h"
+#include "dokument/ueberschneidungstext.h"
 #include "fenster/eingabefilter.h"
 #include "fenster/eintragsliste.h"
 #include "fenster/farbfeld.h"
@@ -166,7 +167,19 @@ void Eingabeformular::hinzufuegen()
     }
     zeigenNachBefehl(*i);
     // After the fields show the entry, which would take it away again.
-    vorgabeHinweisen(hinweis);
+    vorgabeHinweisen(mitUeberschneidung(hinweis, *i));
+}
+
+QString Eingabeformular::mitUeberschneidung(const QString& hinweis, int i) const
+{
+    const std::optional<semesterlage> s = semester_aus(plan_.tabelle().semester);
+    const ueberschneidungsliste je = ueberschneidungen_je(plan_.tabelle(), s ? &*s : nullptr);
+    const QString mit = i >= 0 && std::size_t(i) < je.eintraege.size()
+                            ? ueberschneidung_hinweis(plan_.tabelle(), je.eintraege[std::size_t(i)])
+                            : QString();
+    if (mit.isEmpty())
+        return hinweis;
+    return hinweis.isEmpty() ? mit : hinweis + QStringLiteral("; ") + mit;
 }
 
 void Eingabeformular::aendern()
@@ -177,7 +190,7 @@ void Eingabeformular::aendern()
     QString hinweis;
     if (const std::optional<int> neu = plan_.aendern(i, eingabe(&hinweis))) {
         zeigenNachBefehl(*neu);
-        vorgabeHinweisen(hinweis);
+        vorgabeHinweisen(mitUeberschneidung(hinweis, *neu));
     }
 }
 

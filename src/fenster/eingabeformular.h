@@ -89,6 +89,8 @@ private:
     plantype eingabe(QString* hinweis = nullptr) const;
     // Shows the note at the fields, or takes it away when `text` is empty.
     void vorgabeHinweisen(const QString& text);
+    // `hinweis` and, after it, what plan[i] clashes with.
+    QString mitUeberschneidung(const QString& hinweis, int i) const;
 
     Stundenplan& plan_;
     Eintragsliste& liste_;

@@ -3,7 +3,10 @@
 // painter that draws each line from its entry.
 
 #include "dokument/stundenplan.h"
+#include "kalender/ueberschneidung.h"
 #include "model/plan.h"
+
+#include <vector>
 
 #include <QAbstractItemDelegate>
 #include <QAbstractListModel>
@@ -26,9 +29,16 @@ public:
 
     // The entry behind line `zeile`, or nullptr outside the list.
     const plantype* eintrag(int zeile) const { return plan_.eintrag(zeile); }
+    // What the entry of line `zeile` clashes with in the timetable (its
+    // semester counted where it has one); empty for none. Its tool tip and
+    // spoken name say so, and its line carries a mark.
+    const std::vector<terminbezug>& ueberschneidungen(int zeile) const;
 
 private:
     const Stundenplan& plan_;
+    // Worked out again on the first question after a change.
+    mutable std::vector<std::vector<terminbezug>> mit_;
+    mutable bool veraltet_ = true;
 };
 
 // Paints one line on a surface already set to the list's font, with the
@@ -37,6 +47,8 @@ private:
 // that is black (made readable on the background), and writes the line's text
 // from the top left corner.
 void zeile_malen(QPainter& flaeche, const QRect& rechteck, const plantype& eintrag);
+// The clash mark behind a line's text: a small triangle in the clash colour.
+void ueberschneidung_malen(QPainter& flaeche, const QRect& rechteck, const plantype& eintrag);
 
 inline constexpr int zeilenhoehe = 16;
 

@@ -3,6 +3,7 @@
 #include "dokument/kodierung.h"
 #include "dokument/zeitstempel.h"
 #include "export/psdokument.h"
+#include "model/zeile.h"
 
 #include <horalo/version.h>
 
@@ -82,21 +83,79 @@ Wochenzeichnung seite_zeichnung(const QPagedPaintDevice& geraet, const plantabel
     return w;
 }
 
+std::vector<QStringList> terminseiten(const QPagedPaintDevice& geraet, const plantabelle& t)
+{
+    std::vector<QStringList> seiten;
+    if (t.termine.empty())
+        return seiten;
+    const QRect flaeche = terminflaeche(geraet);
+    const QFontMetricsF fm(helvetica(9), &geraet), km(helvetica(14, true), &geraet);
+    const int zeile = int(std::ceil(fm.lineSpacing()));
+    const int rand = int(std::lround(geraet.logicalDpiY() / 4.0));
+    const int platz = flaeche.height() - 2 * rand - int(std::ceil(km.height())) - rand / 2;
+    const int je_seite = std::max(1, platz / std::max(1, zeile));
+    for (std::size_t i = 0; i < t.termine.size(); ++i) {
+        if (i % std::size_t(je_seite) == 0)
+            seiten.emplace_back();
+        seiten.back() << fm.elidedText(von1252(terminzeile(t.termine[i])), Qt::ElideRight, flaeche.width() - 2 * rand);
+    }
+    return seiten;
+}
+
+QRect terminflaeche(const QPagedPaintDevice& geraet)
+{
+    const int breite = geraet.width(), hoehe = geraet.height();
+    return QRect(0, 0, std::max(breite, hoehe), std::min(breite, hoehe));
+}
+
 bool seite_drucken(QPagedPaintDevice& geraet, const plantabelle& t, std::string_view titel,
                    std::string_view vermerk)
 {
-    const Wochenzeichnung w =
-        seite_zeichnung(geraet, t, von1252(std::string(titel)), von1252(std::string(vermerk)));
+    const QString titeltext = von1252(std::string(titel));
+    const Wochenzeichnung w = seite_zeichnung(geraet, t, titeltext, von1252(std::string(vermerk)));
+    const std::vector<QStringList> termine = terminseiten(geraet, t);
     QPainter p;
     if (!p.begin(&geraet))
         return false;
     // The painter's origin is the printable area's corner, in device pixels.
-    if (geraet.height() > geraet.width()) {
-        // The week's long side along the paper's, its top on the paper's left.
-        p.translate(0, geraet.height());
-        p.rotate(-90);
-    }
+    const auto drehen = [&] {
+        p.resetTransform();
+        if (geraet.height() > geraet.width()) {
+            // The week's long side along the paper's, its top on the paper's left.
+            p.translate(0, geraet.height());
+            p.rotate(-90);
+        }
+    };
+    drehen();
     w.malen(p);
+    // The dated sittings by date on the pages after the week, in the list's
+    // own line form.
+    const QRect flaeche = terminflaeche(geraet);
+    const QFont schrift = helvetica(9), kopf = helvetica(14, true);
+    const QFontMetricsF fm(schrift, &geraet), km(kopf, &geraet);
+    const int zeile = int(std::ceil(fm.lineSpacing()));
+    const int rand = int(std::lround(geraet.logicalDpiY() / 4.0));
+    for (std::size_t s = 0; s < termine.size(); ++s) {
+        if (!geraet.newPage())
+            return false;
+        drehen();
+        p.fillRect(flaeche, Qt::white);
+        p.setPen(Qt::black);
+        p.setFont(kopf);
+        QString ueberschrift = titeltext.isEmpty() ? QStringLiteral("Termine") : QStringLiteral("Termine – ") + titeltext;
+        if (termine.size() > 1)
+            ueberschrift += QStringLiteral(" (%1/%2)").arg(s + 1).arg(termine.size());
+        const QRect oben(flaeche.left() + rand, flaeche.top() + rand, flaeche.width() - 2 * rand,
+                         int(std::ceil(km.height())));
+        p.drawText(oben, Qt::AlignLeft | Qt::AlignVCenter,
+                   km.elidedText(ueberschrift, Qt::ElideRight, oben.width()));
+        p.setFont(schrift);
+        int y = oben.bottom() + 1 + rand / 2;
+        for (const QString& text : termine[s]) {
+            p.drawText(QRect(oben.left(), y, oben.width(), zeile), Qt::AlignLeft | Qt::AlignVCenter, text);
+            y += zeile;
+        }
+    }
     return p.end();
 }
 

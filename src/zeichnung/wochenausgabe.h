@@ -9,8 +9,11 @@
 #include <QSize>
 #include <QString>
 
+#include <QStringList>
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QPagedPaintDevice;
 
@@ -26,6 +29,13 @@ Zeichenvorgabe papiervorgabe(const QRect& flaeche, double dpi, bool dunkel);
 // PostScript page takes them. False when the device cannot be painted on.
 bool seite_drucken(QPagedPaintDevice& geraet, const plantabelle& t, std::string_view titel,
                    std::string_view vermerk);
+// The lines of the pages after the week, one QStringList a page: the
+// timetable's dated sittings by date, as the list shows them ("Mo 08.02.2027
+// 10:00-12:00 (120 min)  Analysis I Klausur / HS 1"), cut to the page's
+// width. None without dated sittings: the week's page alone, as before.
+std::vector<QStringList> terminseiten(const QPagedPaintDevice& geraet, const plantabelle& t);
+// The area those pages are written in, landscape as the week's.
+QRect terminflaeche(const QPagedPaintDevice& geraet);
 // The drawing seite_drucken paints on `geraet`, laid out, unturned.
 Wochenzeichnung seite_zeichnung(const QPagedPaintDevice& geraet, const plantabelle& t, const QString& titel,
                                 const QString& vermerk);
