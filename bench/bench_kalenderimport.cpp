@@ -2,6 +2,8 @@
 // per sitting, in UTC) and a file of 100,000 events.
 #include "kalender/kalenderimport.h"
 
+#include "feindliche_kalender.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -71,6 +73,37 @@ void kalenderimport_gross(benchmark::State& state)
     importieren(state, 6250);
 }
 BENCHMARK(kalenderimport_gross)->Unit(benchmark::kMillisecond);
+
+// 14,400 x 16 = 230,400 events, 64 MiB: the largest file the window reads.
+void kalenderimport_64mib(benchmark::State& state)
+{
+    importieren(state, 14400);
+}
+BENCHMARK(kalenderimport_64mib)->Unit(benchmark::kMillisecond);
+
+// The files made to take a reader down, each as the reader imports it.
+void feindlich(benchmark::State& state, const std::string& ics)
+{
+    for (auto _ : state) {
+        importergebnis r = kalender_importieren(ics, "Europe/Berlin");
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(ics.size()));
+}
+BENCHMARK_CAPTURE(feindlich, verschachtelt_280000, feindlich::verschachtelt())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(feindlich, verschachtelt_64mib, feindlich::verschachtelt(4000000))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(feindlich, zonenregel, feindlich::zonenregel())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(feindlich, gleiche_regeln_2_9mb, feindlich::gleiche_regeln())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(feindlich, gleiche_regeln_64mib, feindlich::gleiche_regeln(2300000))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(feindlich, viele_reihen_1_2mb, feindlich::viele_reihen())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(feindlich, viele_reihen_64mib, feindlich::viele_reihen(520000))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(feindlich, summary_60mib, feindlich::lange_zeile("SUMMARY", std::size_t{60} << 20))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(feindlich, rrule_60mib, feindlich::lange_zeile("RRULE", std::size_t{60} << 20))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(feindlich, winzige_ereignisse_64mib, feindlich::winzige_ereignisse(std::size_t{64} << 20))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(feindlich, schaltsekundenzone, feindlich::schaltsekundenzone())->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -104,6 +104,18 @@ inline std::string schaltsekundenzone(const char* vorsatz = "right/")
            "SUMMARY:Analysis I\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
 }
 
+// As many of the smallest events as fit in `bytes`: each is read by libical
+// and left out (no duration).
+inline std::string winzige_ereignisse(std::size_t bytes)
+{
+    std::string ics = kopf();
+    const std::string ereignis = "BEGIN:VEVENT\r\nDTSTART:20261012T081500Z\r\nEND:VEVENT\r\n";
+    ics.reserve(bytes);
+    while (ics.size() + ereignis.size() + 15 <= bytes)
+        ics += ereignis;
+    return ics + "END:VCALENDAR\r\n";
+}
+
 // A calendar that brings no entry.
 inline std::string leer()
 {
