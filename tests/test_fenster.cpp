@@ -1143,7 +1143,7 @@ void TestFenster::anker_data()
     QTest::newRow("aendernKnopf follows the corner") << "aendernKnopf" << QRect(520, 452, 75, 25);
     QTest::newRow("hinzufuegenKnopf follows the corner") << "hinzufuegenKnopf" << QRect(616, 452, 75, 25);
     QTest::newRow("farbfeld moves down") << "farbfeld" << QRect(16, 452, 65, 25);
-    QTest::newRow("wocheFeld stretches between its buttons") << "wocheFeld" << QRect(115, 454, 301, 21);
+    QTest::newRow("wocheFeld keeps its size beside Textfarbe") << "wocheFeld" << QRect(115, 454, 101, 21);
     QTest::newRow("beginnBeschriftung moves down") << "beginnBeschriftung" << QRect(64, 424, -1, -1);
     QTest::newRow("dauerBeschriftung moves down") << "dauerBeschriftung" << QRect(144, 424, -1, -1);
 }

@@ -29,6 +29,8 @@ private slots:
     void auswahlMitBeschriftung_data();
     void auswahlMitBeschriftung();
     void farbfeldSagtFarbe();
+    void fokusrahmen_data();
+    void fokusrahmen();
 
 private:
     template <class T = QWidget>
@@ -226,6 +228,49 @@ void TestFormular::farbfeldSagtFarbe()
     QCOMPARE(name(), QStringLiteral("Textfarbe: Rot"));
     aktion("neu1")->trigger();
     QCOMPARE(name(), QStringLiteral("Textfarbe: Schwarz"));
+}
+
+// A button with the keyboard focus shows a frame of white and black inside
+// its edge, which stands out on a light and on a dark scheme alike; the
+// others show none.
+void TestFormular::fokusrahmen_data()
+{
+    QTest::addColumn<QByteArray>("knopf");
+    QTest::addColumn<bool>("dunkel");
+    for (const char* knopf : {"textfarbeKnopf", "loeschenKnopf", "aendernKnopf", "hinzufuegenKnopf"})
+        for (const bool dunkel : {false, true})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(knopf, dunkel ? "dark" : "light")))
+                << QByteArray(knopf) << dunkel;
+}
+
+void TestFormular::fokusrahmen()
+{
+    QFETCH(QByteArray, knopf);
+    QFETCH(bool, dunkel);
+    if (dunkel)
+        fenster->setPalette(dunklePalette());
+    auto* k = kind<QPushButton>(knopf.constData());
+    // The pixels of the frame's top line, three inside the edge.
+    const auto linie = [k] {
+        const QImage bild = k->grab().toImage();
+        const qreal dpr = bild.devicePixelRatio();
+        int schwarz = 0, weiss = 0;
+        for (int x = 6; x < k->width() - 6; ++x) {
+            const QColor c = bild.pixelColor(int(x * dpr), int(3 * dpr));
+            schwarz += c == QColor(Qt::black);
+            weiss += c == QColor(Qt::white);
+        }
+        return std::pair{schwarz, weiss};
+    };
+    QApplication::setActiveWindow(fenster.get());
+    kind("vorlesungFeld")->setFocus(Qt::TabFocusReason);
+    QVERIFY(!k->hasFocus());
+    QCOMPARE(linie().first, 0);
+    k->setFocus(Qt::TabFocusReason);
+    QVERIFY(k->hasFocus());
+    const auto [schwarz, weiss] = linie();
+    QVERIFY2(schwarz >= (k->width() - 12) / 3, qPrintable(QString::number(schwarz)));
+    QVERIFY2(weiss >= (k->width() - 12) / 3, qPrintable(QString::number(weiss)));
 }
 
 QTEST_MAIN(TestFormular)

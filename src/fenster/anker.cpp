@@ -90,12 +90,14 @@ void Ankerlayout::setGeometry(const QRect& rect)
         const auto [y, hoehe] = achse(a.entwurf.y(), a.entwurf.height(), entwurf_.height(),
                                       rect.height(), a.kanten & Qt::TopEdge,
                                       a.kanten & Qt::BottomEdge);
-        const QRect ziel(rect.x() + x, rect.y() + y, breite, hoehe);
         // Placed directly: QWidgetItem would clamp to size hints and policies.
+        // A control's maximum size still holds: it gives way where the
+        // controls around it come close, and grows no further than set.
         if (QWidget* w = a.item->widget())
-            w->setGeometry(ziel);
+            w->setGeometry(rect.x() + x, rect.y() + y, std::min(breite, w->maximumWidth()),
+                           std::min(hoehe, w->maximumHeight()));
         else
-            a.item->setGeometry(ziel);
+            a.item->setGeometry(QRect(rect.x() + x, rect.y() + y, breite, hoehe));
     }
 }
 

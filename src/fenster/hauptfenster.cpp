@@ -8,6 +8,7 @@
 #include "fenster/eingabeformular.h"
 #include "fenster/eintragsliste.h"
 #include "fenster/fensterplatz.h"
+#include "fenster/fokusrahmen.h"
 #include "fenster/kalenderbefehle.h"
 #include "fenster/menuetasten.h"
 #include "fenster/qtfragen.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QProxyStyle>
 
 #include <algorithm>
@@ -131,6 +133,12 @@ void Hauptfenster::steuerelementeEinrichten()
         beschriftung->hide();
     }
 
+    // The focus plain to see on the buttons, on any colour scheme.
+    auto* fokus = new Fokusrahmen();
+    fokus->setParent(this);
+    for (QPushButton* knopf : {ui->textfarbeKnopf, ui->loeschenKnopf, ui->aendernKnopf, ui->hinzufuegenKnopf})
+        knopf->setStyle(fokus);
+
     QPalette aqua = ui->textfarbeKnopf->palette();
     aqua.setColor(QPalette::ButtonText, QColor(0x00, 0xFF, 0xFF));
     ui->textfarbeKnopf->setPalette(aqua);
@@ -180,7 +188,10 @@ void Hauptfenster::ankerSetzen()
     anker->verankern(ui->hoersaalFeld, rechts | unten);
     anker->verankern(ui->textfarbeKnopf, links | unten);
     // Between a button kept left and one kept right: it gives way as the
-    // lecture field does, so the two never cover it.
+    // lecture field does, so the two never cover it, and keeps its designed
+    // width beside Textfarbe as the window grows, as the form's fixed
+    // controls do.
+    ui->wocheFeld->setMaximumWidth(ui->wocheFeld->width());
     anker->verankern(ui->wocheFeld, links | rechts | unten);
     anker->verankern(ui->loeschenKnopf, rechts | unten);
     anker->verankern(ui->aendernKnopf, rechts | unten);
