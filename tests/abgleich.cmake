@@ -19,3 +19,18 @@ add_test(NAME test_abgleich_befehl
 set_tests_properties(test_abgleich_befehl PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/einstellungen/test_abgleich_befehl"
   TIMEOUT 300)
+
+# The window's side: the dialog, progress and cancel, the question, the sync
+# after each save with the keyring's password (in its own session bus).
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+add_executable(test_abgleich_fenster test_abgleich_fenster.cpp)
+target_link_libraries(test_abgleich_fenster PRIVATE horalo_ui horalo_core Qt6::Widgets Qt6::Test horalo_warnungen)
+target_compile_definitions(test_abgleich_fenster PRIVATE HORALO_TESTDATA="${HORALO_TESTDATA}"
+  HORALO_PYTHON="/usr/bin/python3"
+  HORALO_KALENDERLESER="${CMAKE_CURRENT_SOURCE_DIR}/kalender_lesen.py"
+  HORALO_CALDAVCLIENT="${CMAKE_CURRENT_SOURCE_DIR}/caldav_client.py")
+add_test(NAME test_abgleich_fenster
+  COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/schluesselbund.sh $<TARGET_FILE:test_abgleich_fenster>)
+set_tests_properties(test_abgleich_fenster PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/einstellungen/test_abgleich_fenster"
+  TIMEOUT 300)

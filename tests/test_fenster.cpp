@@ -405,7 +405,8 @@ void TestFenster::menue()
     // The program's further commands follow them, in this order.
     const QStringList folge{"Als &PDF exportieren...", "&Drucken...", "Seiten&ansicht...",
                             "&Wochenansicht", "Als Bi&ld exportieren...", "&Kalender exportieren (iCalendar)...",
-                            "Kalender &importieren (iCalendar)...", "Spei&chern", "&Neu",
+                            "Kalender &importieren (iCalendar)...", "Kalender s&ynchronisieren...",
+                            "Spei&chern", "&Neu",
                             "&Zuletzt geöffnet", "&Beenden"};
     QStringList weitere = texte.mid(5);
     weitere.removeAll(QStringLiteral("-"));

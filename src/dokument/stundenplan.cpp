@@ -248,6 +248,7 @@ void Stundenplan::gespeichert(const QString& datei)
         emit dateiGeaendert(datei_);
     }
     ungespeichertSetzen(false);
+    emit gespeichertAls(datei_);
 }
 
 void Stundenplan::exportiert(const QString& datei)

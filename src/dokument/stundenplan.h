@@ -120,6 +120,8 @@ signals:
     void titelGeaendert(const QString& titel);
     void ungespeichertGeaendert(bool ungespeichert);
     void dateiGeaendert(const QString& datei);
+    // After gespeichert(): the timetable is in `datei` (a sync may follow).
+    void gespeichertAls(const QString& datei);
 
 private:
     class Wandel;

@@ -2,6 +2,7 @@
 #include "ui_hauptfenster.h"
 
 #include "dokument/kodierung.h"
+#include "fenster/abgleichbefehle.h"
 #include "fenster/anker.h"
 #include "fenster/dateibefehle.h"
 #include "fenster/eingabefilter.h"
@@ -215,6 +216,7 @@ void Hauptfenster::teileEinrichten()
     seiten_ = new Seitenbefehle(*plan_, *ui->eintragListe->selectionModel(), *fragen_, this,
                                 ui->eintragListe, this);
     kalender_ = new Kalenderbefehle(*plan_, *fragen_, this, this);
+    abgleich_ = new Abgleichbefehle(*plan_, *fragen_, this, this);
 
     connect(formular_, &Eingabeformular::auswahlGezeigt, this, &Hauptfenster::auswahlGezeigt);
     connect(dateien_, &Dateibefehle::angefangen, formular_, &Eingabeformular::zuruecksetzen);
@@ -275,6 +277,8 @@ void Hauptfenster::menueEinrichten()
            &Kalenderbefehle::kalenderExportieren, {});
     aktion(QStringLiteral("Kalender &importieren (iCalendar)..."), QStringLiteral("kalenderimport"),
            kalender_, &Kalenderbefehle::kalenderImportieren, {});
+    aktion(QStringLiteral("Kalender s&ynchronisieren..."), QStringLiteral("kalenderabgleich"), abgleich_,
+           &Abgleichbefehle::synchronisieren, {});
     // Ctrl+S saves without a dialog, where the form's "Speichern..." always
     // asks for the name.
     aktion(QStringLiteral("Spei&chern"), QStringLiteral("speichern"), dateien_,

@@ -35,6 +35,7 @@ class Eingabeformular;
 class Eintragsliste;
 class Fragen;
 class Hinweiszeile;
+class Abgleichbefehle;
 class Kalenderbefehle;
 class Seitenbefehle;
 
@@ -102,6 +103,7 @@ private:
     Dateibefehle* dateien_ = nullptr;
     Seitenbefehle* seiten_ = nullptr;
     Kalenderbefehle* kalender_ = nullptr;
+    Abgleichbefehle* abgleich_ = nullptr;
 };
 
 }  // namespace horalo

@@ -1,5 +1,6 @@
 #include "fenster/kalenderbefehle.h"
 
+#include "abgleich/abgleichwahl.h"
 #include "dokument/kalendermerken.h"
 #include "dokument/vorschlaege.h"
 #include "dokument/kalenderlesen.h"
@@ -67,6 +68,7 @@ void Kalenderbefehle::kalenderExportieren()
     if (gespeichert)
         dialog->freieSetzen(gespeicherte_freie_zeiten(semester));
     dialog->landSetzen(semester.land.empty() ? gemerktes_land() : gespeichertes_land(semester));
+    dialog->erinnerungSetzen(gemerkte_erinnerung());
     if (fragen_.dialogZeigen(*dialog) != QDialog::Accepted || dialog->bis() < dialog->von())
         return;
     const QDate von = dialog->von();
@@ -76,6 +78,9 @@ void Kalenderbefehle::kalenderExportieren()
     tage_merken(von, bis, frei);
     land_merken(land);
     plan_.semesterSetzen(semester_aus({von, bis}, land, frei), false);
+    kalenderwahl wahl;
+    wahl.erinnerung = dialog->erinnerung();
+    erinnerung_merken(wahl.erinnerung);
 
     const exportform& form = exportform_von(exportart::kalender);
     const std::optional<QString> name = exportziel_waehlen(fragen_, plan_, {form.titel, form.filter, form.endung});
@@ -85,6 +90,7 @@ void Kalenderbefehle::kalenderExportieren()
     angaben.tage = {von, bis};
     angaben.land = land;
     angaben.frei = frei;
+    angaben.kalender = wahl;
     const exportergebnis datei = form.bytes(plan_.tabelle(), plan_.titel(), angaben);
     if (!export_schreiben(fragen_, plan_, *name, datei.bytes))
         return;

@@ -2,6 +2,7 @@
 
 #include "dokument/vorschlaege.h"
 #include "dokument/kodierung.h"
+#include "fenster/erinnerungsfeld.h"
 #include "zeichnung/farbkontrast.h"
 
 #include <QCalendarWidget>
@@ -82,6 +83,8 @@ Kalenderdialog::Kalenderdialog(QWidget* parent) : QDialog(parent)
     hinweis_ = hinweiszeile(this, QStringLiteral("zeitraumHinweis"));
     felder->addRow(hinweis_);
     felder->addRow(QStringLiteral("&Bundesland:"), land_);
+    erinnerung_ = erinnerungsfeld(this);
+    felder->addRow(QStringLiteral("E&rinnerung:"), erinnerung_);
 
     auto* frei = new QGroupBox(QStringLiteral("Vorlesungsfreie Zeiten"), this);
     frei->setObjectName(QStringLiteral("vorlesungsfrei"));
@@ -163,6 +166,16 @@ QDate Kalenderdialog::bis() const
 void Kalenderdialog::landSetzen(std::optional<bundesland> land)
 {
     land_->setCurrentIndex(land ? land_->findData(static_cast<int>(*land)) : 0);
+}
+
+void Kalenderdialog::erinnerungSetzen(int minuten)
+{
+    erinnerungWaehlen(erinnerung_, minuten);
+}
+
+int Kalenderdialog::erinnerung() const
+{
+    return erinnerungVon(erinnerung_);
 }
 
 std::optional<bundesland> Kalenderdialog::land() const

@@ -39,6 +39,10 @@ public:
     void landSetzen(std::optional<bundesland> land);
     std::optional<bundesland> land() const;
 
+    // Minutes before each begin; 0: no reminder.
+    void erinnerungSetzen(int minuten);
+    int erinnerung() const;
+
     // Sorted by their first day; a period listed twice counts once.
     void freieSetzen(const std::vector<freie_zeit>& frei);
     std::vector<freie_zeit> freie() const;
@@ -55,6 +59,7 @@ private:
     QLabel* hinweis_ = nullptr;
     QPushButton* ok_ = nullptr;
     QComboBox* land_ = nullptr;
+    QComboBox* erinnerung_ = nullptr;
     QDateEdit* freiVon_ = nullptr;
     QDateEdit* freiBis_ = nullptr;
     QPushButton* hinzufuegen_ = nullptr;
