@@ -6,6 +6,7 @@
 #include "abgleich/zustand.h"
 #include "dokument/exporte.h"
 #include "dokument/kalendermerken.h"
+#include "dokument/semester.h"
 #include "dokument/stundenplan.h"
 #include "dokument/vorschlaege.h"
 #include "fenster/abgleichdialog.h"
@@ -121,13 +122,21 @@ void Abgleichbefehle::starten(const QUrl& kalender, const QString& benutzer, con
 {
     if (laeuft())
         return;
-    // What the calendar export writes with the period, days off and reminder
-    // remembered, as `horalo --sync` sends it too.
-    const vorlesungstage tage = vorgeschlagene_tage(QDate::currentDate());
+    // What the calendar export writes: the semester the file carries, else
+    // the period and days off remembered; the reminder remembered. As
+    // `horalo --sync` sends it too.
+    const semesterdaten& semester = plan_.semester();
+    const vorlesungstage tage = gespeicherte_tage(semester).value_or(vorgeschlagene_tage(QDate::currentDate()));
+    std::optional<bundesland> land = gemerktes_land();
+    std::vector<freie_zeit> frei = vorgeschlagene_freie_zeiten(tage.von, tage.bis);
+    if (!semester.leer()) {
+        land = gespeichertes_land(semester);
+        frei = gespeicherte_freie_zeiten(semester);
+    }
     kalenderwahl wahl;
     wahl.erinnerung = gemerkte_erinnerung();
-    const kalenderdatei datei = kalender_export(plan_.tabelle(), plan_.titel(), tage.von, tage.bis, gemerktes_land(),
-                                                vorgeschlagene_freie_zeiten(tage.von, tage.bis), wahl);
+    const kalenderdatei datei =
+        kalender_export(plan_.tabelle(), plan_.titel(), tage.von, tage.bis, land, frei, wahl);
     abgleichauftrag a;
     a.kalender = kalender;
     a.benutzer = benutzer;
