@@ -9,6 +9,8 @@
 #include "model/zeile.h"
 #include "seite/wochenansicht.h"
 #include "seite_beispiele.h"
+#include "wochenpruefung.h"
+#include "zeichnung/wochenausgabe.h"
 
 #include "fenstertest.h"
 
@@ -316,11 +318,29 @@ void TestSeitenbefehle::druckenInDatei()
     echteDialoge();
     fenster->stundenplan().ersetzen(QStringLiteral("Gedruckter Plan"), seitenbeispiele::vielfalt(), fenster->aktuelleDatei());
     const QString ziel = pfad(QStringLiteral("gedruckt.pdf"));
-    Dialogfahrer<QPrintDialog> fahrer([&](QPrintDialog* d) { inDateiDrucken(d, ziel); });
+    QPrinter* drucker = nullptr;
+    Dialogfahrer<QPrintDialog> fahrer([&](QPrintDialog* d) {
+        drucker = d->printer();
+        inDateiDrucken(d, ziel);
+    });
     aktion("drucken")->trigger();
     QVERIFY(fahrer.gesehen());
     // Printing to a file is done when the command returns.
     QVERIFY(QFileInfo::exists(ziel));
+    // The week's drawing on the printer's page: every lecture (or its start
+    // and "…") on its line inside its box, read back by poppler.
+    QVERIFY(drucker);
+    const Wochenzeichnung w = seite_zeichnung(*drucker, fenster->tabelle(), fenster->titelText(), QStringLiteral("v"));
+    const QString zusagen = wochenpruefung::alles(w, drucker);
+    QVERIFY2(zusagen.isEmpty(), qPrintable(zusagen));
+    QString lesefehler;
+    const auto woerter = wochenpruefung::pdfwoerter(ziel, &lesefehler);
+    QVERIFY2(lesefehler.isEmpty(), qPrintable(lesefehler));
+    const QString imKasten = wochenpruefung::text_in_kaesten(w, woerter, 72.0 / drucker->resolution(), 1.0,
+                                                             drucker->pageLayout().paintRectPoints().topLeft());
+    QVERIFY2(imKasten.isEmpty(), qPrintable(imKasten));
+    QCOMPARE(w.raster().von_stunde, 7);
+    QCOMPARE(w.raster().bis_stunde, 20);
     const QByteArray pdf = lesen(ziel);
     QVERIFY(pdf.startsWith("%PDF-"));
     QProcess info;

@@ -206,12 +206,14 @@ inline QString text_in(const std::vector<Wort>& woerter, const QRectF& r)
 
 // Every line of every box is found by the reader on its line inside the
 // box, and no word found inside a box reaches out of it by more than
-// `toleranz`. `massstab` turns the drawing's pixels into the reader's units.
+// `toleranz`. `massstab` turns the drawing's pixels into the reader's units,
+// `versatz` is where the drawing's origin lies there (a printer's margins).
 inline QString text_in_kaesten(const horalo::Wochenzeichnung& w, const std::vector<Wort>& woerter, double massstab,
-                               double toleranz)
+                               double toleranz, QPointF versatz = {})
 {
     const auto skaliert = [&](const QRect& r) {
-        return QRectF(r.left() * massstab, r.top() * massstab, r.width() * massstab, r.height() * massstab);
+        return QRectF(r.left() * massstab, r.top() * massstab, r.width() * massstab, r.height() * massstab)
+            .translated(versatz);
     };
     int gefunden = 0;
     for (const horalo::Wochenkasten& k : w.kaesten()) {
