@@ -5,6 +5,7 @@
 #include "export/prolog.h"
 #include "export/psdokument.h"
 #include "export/spalten.h"
+#include "export/wochenraster.h"
 #include "model/plan.h"
 #include "model/zahltext.h"
 #include "model/zeile.h"
@@ -176,6 +177,28 @@ void spalten_pruefen(const plantabelle& t, const spaltenlagen& l)
                           "layout changed where no box was covered");
 }
 
+// The week's drawing over the hours every entry needs: at least 8 to 19,
+// every box inside the hour area, none over another of its day.
+void raster_pruefen(const plantabelle& t)
+{
+    const wochenraster w = wochenraster_beschreiben(t);
+    fuzz::pruefen(w.von_stunde >= 0 && w.von_stunde <= 8 && w.bis_stunde >= 19 && w.bis_stunde <= 24,
+                  "hours of the week's drawing");
+    constexpr double rand = 1e-9;
+    for (const rasterkasten& k : w.kaesten)
+        fuzz::pruefen(k.lage.links >= -rand && k.lage.rechts() <= 1 + rand && k.lage.oben >= -rand
+                          && k.lage.unten() <= 1 + rand && k.lage.hoehe > 0,
+                      "a box of the week's drawing outside its area");
+    for (std::size_t i = 0; i < w.kaesten.size(); ++i)
+        for (std::size_t j = i + 1; j < w.kaesten.size(); ++j) {
+            const rechteck& a = w.kaesten[i].lage;
+            const rechteck& b = w.kaesten[j].lage;
+            fuzz::pruefen(!(a.links < b.rechts() - rand && b.links < a.rechts() - rand && a.oben < b.unten() - rand
+                            && b.oben < a.unten() - rand),
+                          "a box of the week's drawing over another");
+        }
+}
+
 // A comment runs from a "%" outside any string literal to the end of its
 // line, and in PostScript a line also ends at a bare CR or a form feed: the
 // rest of a comment holding one would run as code. zeilen_crlf has split at
@@ -220,6 +243,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
 
     const spaltenlagen lagen = spalten_berechnen(t);
     spalten_pruefen(t, lagen);
+    raster_pruefen(t);
 
     // Header.
     fuzz::pruefen(z.size() > 8 && z[0] == "%!PS-Adobe-2.0", "first line");
