@@ -254,7 +254,10 @@ inline QString filteranzeige(QFileDialog* d)
 }
 
 // What one command showed: its file dialog as the command set it up, whether
-// the dialog took the name, and the message box, if one came.
+// the dialog took the name, and the message box, if one came. Through the
+// script only what the command asked for is known (dialog, genommen,
+// dialogname, titel, filter, the message and the questions); the rest is the
+// real dialog's.
 struct Ausgang {
     bool dialog = false;
     bool genommen = false;
