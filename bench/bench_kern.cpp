@@ -4,6 +4,7 @@
 #include "export/psdokument.h"
 #include "export/spalten.h"
 #include "kalender/kalender.h"
+#include "kalender/ueberschneidung.h"
 #include "model/plan.h"
 #include "model/zahltext.h"
 #include "storage/plandatei.h"
@@ -200,6 +201,20 @@ void oeffnen_muell(benchmark::State& state)
     stueckweise_lesen(state, muell_datei());
 }
 BENCHMARK(oeffnen_muell)->Unit(benchmark::kMillisecond);
+
+// What the list and the form work out after each edit: every clash of a
+// full semester (101 entries in runs of overlapping ones, 500 dated
+// sittings), each weekly pair checked day by day over the lecture period.
+void ueberschneidungen_semester_voll(benchmark::State& state)
+{
+    const plantabelle t = bench::voller_semesterplan();
+    const semesterlage s = *semester_aus(t.semester);
+    for (auto _ : state) {
+        ueberschneidungsliste je = ueberschneidungen_je(t, &s);
+        benchmark::DoNotOptimize(je);
+    }
+}
+BENCHMARK(ueberschneidungen_semester_voll)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

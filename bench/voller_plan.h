@@ -30,4 +30,27 @@ inline horalo::plantabelle voller_plan(int n = horalo::plangroesse)
     return t;
 }
 
+// A semester's full table: 101 weekly entries, 500 dated sittings over its
+// weeks and 50 cancelled dates, a lecture period with its state and break.
+inline horalo::plantabelle voller_semesterplan()
+{
+    using namespace horalo;
+    plantabelle t = voller_plan();
+    t.semester.von = datum{2026, 10, 19};
+    t.semester.bis = datum{2027, 2, 12};
+    t.semester.land = "BY";
+    t.semester.frei = {{datum{2026, 12, 21}, datum{2027, 1, 3}}};
+    const std::int64_t erster = tagnummer(*t.semester.von);
+    for (int i = 0; i < 50; ++i)
+        ausfall_hinzufuegen(t.plan[std::size_t(i * 2)], aus_tagnummer(erster + 7 * (i % 16) + i % 5));
+    for (int i = 0; i < termingroesse; ++i) {
+        termintype s;
+        static_cast<plantype&>(s) = t.plan[std::size_t(i % plangroesse)];
+        s.Datum = aus_tagnummer(erster + (i * 3) % 126);
+        s.Typ = "Klausur";
+        termin_einfuegen(t, s);
+    }
+    return t;
+}
+
 }  // namespace bench
