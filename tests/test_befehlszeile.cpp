@@ -110,6 +110,8 @@ private slots:
     void kalenderEinlesen();
     void eigenerKalenderZurueck();
     void leserStuerztAb();
+    void feindlich_data();
+    void feindlich();
     void hilfeUndVersion_data();
     void hilfeUndVersion();
     void schreibenScheitert();
@@ -790,6 +792,57 @@ void TestBefehlszeile::leserStuerztAb()
              QStringLiteral("horalo: Der Kalender konnte nicht gelesen werden: das Lesen ist abgestürzt "
                             "(Signal 11).\n"));
     QCOMPARE(bestand(verzeichnis->path()), vorher);
+}
+
+// Every hostile file on the command line, in Berlin: what it brings is
+// written, or its message comes with status 1 and the output stays as it was.
+void TestBefehlszeile::feindlich_data()
+{
+    QTest::addColumn<QByteArray>("ics");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("ersteZeile");  // of standard error
+    QTest::addColumn<int>("eintraege");       // in the written timetable; -1: none written
+
+    const auto b = [](const std::string& s) { return QByteArray::fromStdString(s); };
+    QTest::newRow("components 280,000 deep")
+        << b(feindlich::verschachtelt()) << 1
+        << "horalo: Die Datei ist kein Kalender im iCalendar-Format: ihre Teile sind tiefer als 16 "
+           "Ebenen ineinander geschachtelt."
+        << -1;
+    QTest::newRow("a zone rule of every hour and minute")
+        << b(feindlich::zonenregel()) << 1
+        << "horalo: nicht übernommen: Analysis I, 12.10.2026 10:15: unbekannte Zeitzone „Feind/Zone“" << -1;
+    QTest::newRow("a daily rule 117,000 times")
+        << b(feindlich::gleiche_regeln()) << 0
+        << "horalo: nicht übernommen: Analysis I, Sa 10:15 (79 Termine): am Samstag" << 10;
+    QTest::newRow("8,000 series of 1000 dates")
+        << b(feindlich::viele_reihen()) << 0
+        << "horalo: nicht übernommen: R196, 01.01.2026 03:16: mehr als 200.000 Termine in der Datei" << 101;
+    QTest::newRow("a SUMMARY of 60 MiB") << b(feindlich::lange_zeile("SUMMARY", std::size_t{60} << 20)) << 0
+                                         << QString() << 2;
+    QTest::newRow("a series in right/Europe/Berlin") << b(feindlich::schaltsekundenzone()) << 0 << QString()
+                                                     << 1;
+}
+
+void TestBefehlszeile::feindlich()
+{
+    QFETCH(QByteArray, ics);
+    QFETCH(int, status);
+    QFETCH(QString, ersteZeile);
+    QFETCH(int, eintraege);
+
+    QVERIFY(schreiben(pfad("feindlich.ics"), ics));
+    const QByteArray vorher = lesen(pfad("plan.ini"));
+    const Lauf l = lauf({"--export", pfad("plan.ini"), pfad("feindlich.ics")}, kind::frei, "Europe/Berlin");
+    QCOMPARE(l.status, status);
+    QCOMPARE(QString::fromUtf8(l.fehler).section(QLatin1Char('\n'), 0, 0), ersteZeile);
+    QCOMPARE(l.aus, QByteArray());
+    if (eintraege < 0) {
+        QCOMPARE(lesen(pfad("plan.ini")), vorher);
+    } else {
+        const geladener_plan p = plan_lesen(ansicht(lesen(pfad("plan.ini"))));
+        QCOMPARE(p.tabelle.anzahl, eintraege);
+    }
 }
 
 void TestBefehlszeile::hilfeUndVersion_data()
