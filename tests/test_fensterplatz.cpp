@@ -65,6 +65,8 @@ private slots:
     void daneben_data();
     void daneben();
     void echteFenster();
+    void ersterAnblick_data();
+    void ersterAnblick();
     void platzGemerkt_data();
     void platzGemerkt();
     void platzVerfaelscht_data();
@@ -196,6 +198,51 @@ void TestFensterplatz::echteFenster()
         QCOMPARE(w->size(), Wochenansicht::standardgroesse());
         QVERIFY(w->frameGeometry().left() > fenster->frameGeometry().right());
     }
+}
+
+// Already where the week window first shows, before any correction, its
+// client with the frame the window manager gives the main window lies
+// inside the free area: a title bar is no reason to open below the screen,
+// also when the week window opens before the main window's frame is known.
+void TestFensterplatz::ersterAnblick_data()
+{
+    QTest::addColumn<bool>("gerahmt");
+    QTest::newRow("the main window framed") << true;
+    QTest::newRow("right as the main window shows") << false;
+}
+
+void TestFensterplatz::ersterAnblick()
+{
+    QFETCH(bool, gerahmt);
+    struct Blick : QObject {
+        QRect innen;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Expose && innen.isNull() && qobject_cast<QWindow*>(o)
+                && o->objectName().startsWith(QStringLiteral("Wochenansicht")))
+                innen = static_cast<QWindow*>(o)->geometry();
+            return false;
+        }
+    } blick;
+    const auto istGerahmt = [this] {
+        return QGuiApplication::platformName() != QLatin1String("xcb")
+               || fenster->frameGeometry() != fenster->geometry();
+    };
+    if (gerahmt)
+        QTRY_VERIFY_WITH_TIMEOUT(istGerahmt(), ohneFrist);
+    qApp->installEventFilter(&blick);
+    Wochenansicht* w = wochenansichtOeffnen();
+    qApp->removeEventFilter(&blick);
+    QVERIFY(w);
+    QVERIFY(!blick.innen.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(istGerahmt(), ohneFrist);
+    const QMargins rahmen(fenster->geometry().left() - fenster->frameGeometry().left(),
+                          fenster->geometry().top() - fenster->frameGeometry().top(),
+                          fenster->frameGeometry().right() - fenster->geometry().right(),
+                          fenster->frameGeometry().bottom() - fenster->geometry().bottom());
+    const QRect frei = fenster->screen()->availableGeometry();
+    const QRect aussen = blick.innen.marginsAdded(rahmen);
+    QVERIFY2(frei.contains(aussen), qPrintable(rechtecktext(aussen) + QStringLiteral(" in ") + rechtecktext(frei)));
 }
 
 void TestFensterplatz::platzGemerkt_data()

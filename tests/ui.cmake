@@ -43,7 +43,7 @@ foreach(bildschirm 1366x768 1600x1000)
   if(bildschirm STREQUAL "1600x1000")
     set(skala 2)
   endif()
-  add_test(NAME test_fensterplatz_${bildschirm} COMMAND test_fensterplatz echteFenster platzGemerkt)
+  add_test(NAME test_fensterplatz_${bildschirm} COMMAND test_fensterplatz echteFenster ersterAnblick platzGemerkt)
   set_tests_properties(test_fensterplatz_${bildschirm} PROPERTIES TIMEOUT 300 ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen:configfile=${HORALO_TESTDATA}/bildschirm_${bildschirm}.json;QT_SCALE_FACTOR=${skala};XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/einstellungen/test_fensterplatz_${bildschirm}")
 endforeach()
@@ -55,7 +55,7 @@ foreach(bildschirm 1366x768 1600x1000)
     set(skala 2)
   endif()
   add_test(NAME test_fensterplatz_wm_${bildschirm} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/fenster_wm.sh
-    $<TARGET_FILE:test_fensterplatz> echteFenster platzGemerkt)
+    $<TARGET_FILE:test_fensterplatz> echteFenster ersterAnblick platzGemerkt)
   set_tests_properties(test_fensterplatz_wm_${bildschirm} PROPERTIES TIMEOUT 300 ENVIRONMENT
     "HORALO_BILDSCHIRM=${bildschirm};QT_SCALE_FACTOR=${skala};XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/einstellungen/test_fensterplatz_wm_${bildschirm}")
 endforeach()

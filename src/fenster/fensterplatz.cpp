@@ -109,9 +109,16 @@ QRect frei_bei(const QWidget& w, QPoint ort)
 }
 
 // Sets a window to the frame rectangle `r`, with the frame it has or is
-// expected to get.
+// expected to get. With a frame known, the client's own rectangle is set:
+// a window manager then keeps the client where it is asked to be and puts
+// its frame around it, instead of placing a frame whose size nobody told
+// it at the frame's corner.
 void setzen(QWidget& w, const QRect& r, const QMargins& m)
 {
+    if (!m.isNull()) {
+        w.setGeometry(r.marginsRemoved(m));
+        return;
+    }
     w.resize(ohne(r.size(), m));
     w.move(r.topLeft());
 }
@@ -124,8 +131,12 @@ public:
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (o == &fenster_ && (e->type() == QEvent::Show || e->type() == QEvent::Move || e->type() == QEvent::Resize)
-            && fenster_.isVisible() && !rahmen(fenster_).isNull()) {
+        // The frame may become known without a move or resize of the
+        // window: asked again when it is painted or activated too.
+        const QEvent::Type t = e->type();
+        const bool anlass = t == QEvent::Show || t == QEvent::Move || t == QEvent::Resize
+                            || t == QEvent::Paint || t == QEvent::WindowActivate;
+        if (o == &fenster_ && anlass && fenster_.isVisible() && !rahmen(fenster_).isNull()) {
             const QRect frei = frei_bei(fenster_, fenster_.frameGeometry().center());
             const QRect r = ins_freie(fenster_.frameGeometry(), frei);
             fenster_.removeEventFilter(this);
