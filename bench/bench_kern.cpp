@@ -128,6 +128,40 @@ void kalender_jahr_frei(benchmark::State& state)
 }
 BENCHMARK(kalender_jahr_frei)->Unit(benchmark::kMillisecond);
 
+// A full table with 500 dated sittings and 50 cancelled dates: the year's
+// calendar, Open and Save of its file.
+void semester_kalender_jahr(benchmark::State& state)
+{
+    const plantabelle t = bench::volles_semester();
+    for (auto _ : state) {
+        kalenderdatei datei = kalender_dokument(t, "Semester", *t.semester.von, *t.semester.bis, "Europe/Berlin",
+                                                1766400000, land_aus_kuerzel(t.semester.land), t.semester.frei);
+        benchmark::DoNotOptimize(datei);
+    }
+}
+BENCHMARK(semester_kalender_jahr)->Unit(benchmark::kMillisecond);
+
+void semester_oeffnen(benchmark::State& state)
+{
+    const std::string datei = plan_schreiben("Semester", bench::volles_semester());
+    for (auto _ : state) {
+        geladener_plan g = plan_lesen(datei);
+        benchmark::DoNotOptimize(g);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(datei.size()));
+}
+BENCHMARK(semester_oeffnen)->Unit(benchmark::kMillisecond);
+
+void semester_speichern(benchmark::State& state)
+{
+    const plantabelle t = bench::volles_semester();
+    for (auto _ : state) {
+        std::string datei = plan_schreiben("Semester", t);
+        benchmark::DoNotOptimize(datei);
+    }
+}
+BENCHMARK(semester_speichern)->Unit(benchmark::kMillisecond);
+
 // A large file: the full timetable, then further sections of the same kind
 // ("101", "102", ...) up to the size asked for, read in 64 KiB pieces as the
 // window reads a file.

@@ -53,4 +53,30 @@ inline horalo::plantabelle voller_semesterplan()
     return t;
 }
 
+// The full week with a semester's dates: 500 dated sittings over the year,
+// 50 cancelled dates on the first entries, and a stored semester.
+inline horalo::plantabelle volles_semester()
+{
+    horalo::plantabelle t = voller_plan();
+    for (int i = 0; i < 50; ++i)
+        horalo::ausfall_hinzufuegen(t.plan[std::size_t(i % 25)],
+                                    horalo::aus_tagnummer(horalo::tagnummer({2026, 10, 12}) + 7 * (i / 25 + 2) + i % 5));
+    for (int i = 0; i < horalo::termingroesse; ++i) {
+        horalo::termintype s;
+        s.Datum = horalo::aus_tagnummer(horalo::tagnummer({2026, 10, 1}) + i * 365 / horalo::termingroesse);
+        s.Beginn = 480 + (i % 10) * 60;
+        s.Dauer = 90;
+        s.Vorlesung = "Klausur " + horalo::zahl_zu_text(i) + " f\xFCr H\xF6rer";
+        s.Typ = "K";
+        s.Trennzeichen = "/";
+        s.Hoersaal = "Audimax";
+        horalo::termin_einfuegen(t, std::move(s));
+    }
+    t.semester.von = horalo::datum{2026, 10, 1};
+    t.semester.bis = horalo::datum{2027, 9, 30};
+    t.semester.land = "BY";
+    t.semester.frei = {{{2026, 12, 24}, {2027, 1, 6}}, {{2027, 2, 8}, {2027, 4, 16}}};
+    return t;
+}
+
 }  // namespace bench
