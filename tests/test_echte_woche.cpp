@@ -151,6 +151,16 @@ void TestEchteWoche::wochen()
     QCOMPARE(w->wochenkopf(), kopf);
     QCOMPARE(w->findChild<QLabel*>(QStringLiteral("wochenkopf"))->text(), kopf);
     QCOMPARE(ansagen(w), kaesten);
+    // Another timetable of the same semester opens on the present week
+    // again, within the semester's.
+    plan->ersetzen(QStringLiteral("Winter"), semester(), QString());
+    const QDate heute = QDate::currentDate();
+    datum erwartet = wochenmontag({heute.year(), heute.month(), heute.day()});
+    if (erwartet < am(2026, 10, 19))
+        erwartet = am(2026, 10, 19);
+    if (am(2027, 2, 8) < erwartet)
+        erwartet = am(2027, 2, 8);
+    QCOMPARE(w->woche().montag, erwartet);
     // A dated sitting's box is marked as one and chooses no weekly entry.
     for (int k = 0; k < w->kastenzahl(); ++k) {
         QCOMPARE(w->kaesten()[std::size_t(k)].datiert, w->herkunft(k).termin >= 0);

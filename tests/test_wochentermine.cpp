@@ -201,11 +201,10 @@ void TestWochentermine::titel()
 // shares no code with either expands them.
 void TestWochentermine::wieDerKalender()
 {
-    plantabelle t;
-    for (const plantype& e : {eintrag("Mo", 495, 90, "Analysis"), eintrag("Di", 840, 120, "Labor A", wochenart::A),
-                              eintrag("Di", 840, 120, "Labor B", wochenart::B), eintrag("Mi", 600, 90, "Algebra"),
-                              eintrag("Fr", 600, 90, "Seminar")})
-        einfuegen(t, e);
+    // The semester's table: A- and B-week labs, a holiday, the break, a
+    // cancelled date and an entry of its own first and last date.
+    plantabelle t = semesterplan();
+    t.termine.clear();
     const semesterlage s = winter();
     const kalenderdatei k = kalender_dokument(t, "Winter", s.von, s.bis, "Europe/Berlin", 1766400000, s.land, s.frei);
     std::map<QString, std::set<QString>> kalender, woche;
@@ -220,8 +219,10 @@ void TestWochentermine::wieDerKalender()
             woche[von1252(t.plan[std::size_t(z.eintrag)].Vorlesung) + QStringLiteral(" (V)")].insert(
                 QString::fromStdString(datum_text(z.tag)));
     }
-    QCOMPARE(woche.size(), std::size_t(5));
+    QCOMPARE(woche.size(), std::size_t(6));
     QCOMPARE(kalender, woche);
+    QVERIFY(!woche[QStringLiteral("Tutorium (V)")].count(QStringLiteral("2026-11-12")));
+    QCOMPARE(*woche[QStringLiteral("Seminar (V)")].begin(), QStringLiteral("2026-11-20"));
     // Not an empty agreement: 17 Mondays of lectures, less the two in the break.
     QCOMPARE(woche[QStringLiteral("Analysis (V)")].size(), std::size_t(15));
 }

@@ -66,6 +66,10 @@ const std::vector<terminbezug> keine;
 Wochenansicht::Wochenansicht(const Stundenplan& plan, QItemSelectionModel* wahl, QWidget* parent)
     : QWidget(parent, Qt::Window), plan_(plan), wahl_(wahl)
 {
+    // Another timetable or another semester opens on its own present week;
+    // connected first, so the redraw that follows finds it.
+    connect(&plan_, &Stundenplan::tabelleGekommen, this, [this] { montag_.reset(); });
+    connect(&plan_, &Stundenplan::semesterGeaendert, this, [this] { montag_.reset(); });
     connect(&plan_, &Stundenplan::inhaltGeaendert, this, [this] {
         if (isVisible())
             aktualisieren();
