@@ -20,6 +20,9 @@ int main(int argc, char* argv[])
     std::string wie;
     std::ifstream(argv[2]) >> wie;
     if (wie == "absturz") {
+        // Under AddressSanitizer its own handler would turn the signal into a
+        // report and an exit code; a real reader's crash ends it by the signal.
+        std::signal(SIGSEGV, SIG_DFL);
         std::raise(SIGSEGV);
     } else if (wie == "rechnen") {
         volatile unsigned long n = 0;
