@@ -2,6 +2,12 @@
 add_executable(leser_stoerer leser_stoerer.cpp)
 target_link_libraries(leser_stoerer PRIVATE horalo_warnungen)
 set_target_properties(leser_stoerer PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+# A plain program even in a sanitizer build: its crash must be a signal, as a
+# real one is, not AddressSanitizer's report.
+if(HORALO_SANITIZE)
+  target_compile_options(leser_stoerer PRIVATE -fno-sanitize=all)
+  target_link_options(leser_stoerer PRIVATE -fno-sanitize=all)
+endif()
 
 # The calendar export, read back with libical and checked against Qt's own
 # time zones and dates; the holidays against a table of known dates.
