@@ -136,6 +136,7 @@ private slots:
     void png_data() { bild_data(); }
     void svg();
     void svg_data() { bild_data(); }
+    void svgZeichen();
     void sperrbildschirmFrei();
     void dunkelLesbar();
 
@@ -290,6 +291,39 @@ void TestWochenbild::svg()
         QVERIFY2(d <= 3, wo + " off by " + QByteArray::number(d));
     }
     qInfo("largest offset of a frame, rsvg against the PNG: %d pixel", abweichung);
+}
+
+// Characters XML gives a meaning, and control characters from a file, in
+// the title and the texts: the SVG stays well-formed and reads as typed.
+void TestWochenbild::svgZeichen()
+{
+    plantabelle t;
+    einfuegen(t, exportbeispiel::eintrag({"Mo", "1000", "90", "<Mensa & \"Caf\xE9\"> ]]>", "V", "/", "A\tB", 255}));
+    const QString titel = QStringLiteral("A<b>&\"c\"\x01 ]]>");
+    const std::string svg = bild_export(t, titel, tablet_pixel, false, bildformat::svg);
+    QVERIFY(!svg.empty());
+    QString fehler;
+    const std::vector<Svgtext> texte = svgtexte(svg, &fehler);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    QStringList gelesen;
+    for (const Svgtext& s : texte)
+        gelesen << s.text;
+    QVERIFY2(gelesen.contains(QStringLiteral("<Mensa & \"Café\">")), qPrintable(gelesen.join('|')));
+    QVERIFY2(gelesen.contains(QStringLiteral("V / A B")), qPrintable(gelesen.join('|')));
+    QVERIFY2(gelesen.contains(QStringLiteral("A<b>&\"c\" ]]>")), qPrintable(gelesen.join('|')));
+    QXmlStreamReader xml(QByteArray::fromStdString(svg));
+    QString titelGelesen;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("title"))
+            titelGelesen = xml.readElementText();
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(titelGelesen, QStringLiteral("A<b>&\"c\"  ]]>"));
+    const QString datei = tmp_.filePath(QStringLiteral("zeichen.svg"));
+    QFile f(datei);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(svg.data(), qint64(svg.size())), qint64(svg.size()));
+    f.close();
+    QVERIFY2(!svg_gerendert(datei, datei + QStringLiteral(".png"), &fehler).isNull(), qPrintable(fehler));
 }
 
 // A picture as tall as a phone keeps its top fifth free for the clock; a

@@ -252,8 +252,16 @@ std::string bild_export(const plantabelle& t, const QString& titel, QSize pixel,
         svg.setSize(pixel);
         svg.setViewBox(QRect(QPoint(0, 0), pixel));
         svg.setResolution(96);
-        svg.setTitle(titel);
-        svg.setDescription(vermerk);
+        // Qt writes both into the file as they are: escaped here, and
+        // without the control characters XML cannot hold.
+        const auto fuer_xml = [](QString text) {
+            for (QChar& c : text)
+                if (c.category() == QChar::Other_Control)
+                    c = QLatin1Char(' ');
+            return text.toHtmlEscaped();
+        };
+        svg.setTitle(fuer_xml(titel));
+        svg.setDescription(fuer_xml(vermerk));
         QPainter p;
         if (!p.begin(&svg))
             return {};
