@@ -32,7 +32,7 @@ def lesen(client, url):
         if obj.data is None:
             continue  # reported as gone (404) in the collection's changes
         daten = obj.data.encode() if isinstance(obj.data, str) else obj.data
-        ereignisse = kalender_lesen.aus_bytes(daten) if b"RRULE" in daten else []
+        ereignisse = kalender_lesen.aus_bytes(daten)
         komponenten = [c for c in icalendar.Calendar.from_ical(daten).walk("VEVENT")]
         aus.append({
             "href": str(obj.url.path),

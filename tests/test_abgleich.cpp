@@ -270,6 +270,15 @@ void TestAbgleich::aenderung_data()
     QTest::newRow("entry deleted") << planAenderung([](plantabelle& t) { loeschen(t, 1); }) << 0 << 0 << 1 << false;
     QTest::newRow("lecture renamed")
         << planAenderung([](plantabelle& t) { t.plan[1].Vorlesung = "Lineare Algebra II"; }) << 1 << 0 << 1 << false;
+    QTest::newRow("dated sitting added") << planAenderung([](plantabelle& t) {
+        termintype klausur;
+        static_cast<plantype&>(klausur) = eintrag("Fr", 600, 120, "Klausur Analysis", "Audimax");
+        klausur.Datum = {2027, 2, 5};
+        termin_einfuegen(t, klausur);
+    }) << 1 << 0 << 0 << true;
+    QTest::newRow("date cancelled") << planAenderung([](plantabelle& t) {
+        ausfall_hinzufuegen(t.plan[1], {2026, 11, 17});
+    }) << 0 << 1 << 0 << true;
     QTest::newRow("entry added")
         << planAenderung([](plantabelle& t) { einfuegen(t, eintrag("Fr", 600, 60, "Seminar", "R 1")); }) << 1 << 0 << 0
         << true;

@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 
 #include <algorithm>
+#include <cstdio>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -105,8 +106,14 @@ std::vector<kalenderressource> ressourcen_aus(const kalenderdatei& datei, const 
         r.uid = QString::fromStdString(e.uid);
         r.daten = QByteArray::fromStdString(kalender_einzeln(datei, e));
         r.inhalt = abgleich_fingerabdruck(r.daten);
-        if (e.index >= 0 && e.index < t.anzahl)
+        if (e.index >= 0 && e.index < t.anzahl) {
             r.name = von1252(zeile(t.plan[static_cast<std::size_t>(e.index)])).simplified();
+        } else if (e.termin >= 0 && static_cast<std::size_t>(e.termin) < t.termine.size()) {
+            const termintype& s = t.termine[static_cast<std::size_t>(e.termin)];
+            char tag[16];
+            std::snprintf(tag, sizeof tag, "%02d.%02d.%04d", s.Datum.tag, s.Datum.monat, s.Datum.jahr);
+            r.name = QString::fromLatin1(tag) + QLatin1Char(' ') + von1252(zeile(s)).simplified();
+        }
         if (r.name.isEmpty())
             r.name = r.uid;
         aus.push_back(std::move(r));
