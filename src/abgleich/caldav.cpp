@@ -164,9 +164,13 @@ void caldav_verbindung::schicken(const QByteArray& methode, const QUrl& adresse,
                     a.meldung = QStringLiteral("Keine Verbindung zu „%1“: %2.").arg(server, netztext(r));
                 } else if (a.status >= 300 && a.status < 400 && a.status != 304) {
                     const QUrl ziel = adresse.resolved(QUrl::fromEncoded(r->rawHeader("Location")));
-                    const bool erlaubt = ziel.isValid() &&
-                                         (gleicher_ursprung(ziel, adresse) ||
-                                          ziel.scheme() == QLatin1String("https"));
+                    // The password goes along: only to the same server, or
+                    // from http:// to https:// on the same host.
+                    const bool erlaubt =
+                        ziel.isValid() &&
+                        (gleicher_ursprung(ziel, adresse) ||
+                         (ziel.scheme() == QLatin1String("https") &&
+                          ziel.host().compare(adresse.host(), Qt::CaseInsensitive) == 0));
                     if (erlaubt && umleitungen < hoechstens_umleitungen) {
                         schicken(methode, ziel, kopf, koerper, fertig, umleitungen + 1);
                         return;
@@ -189,7 +193,6 @@ namespace {
 
 constexpr auto dav = QLatin1String("DAV:");
 constexpr auto caldav = QLatin1String("urn:ietf:params:xml:ns:caldav");
-constexpr auto ical = QLatin1String("http://calendarserver.org/ns/");
 
 QString erstes_href(QXmlStreamReader& x)
 {
@@ -222,8 +225,6 @@ void prop_lesen(QXmlStreamReader& x, dav_antwort& a)
             a.etag = x.readElementText().trimmed().toUtf8();
         } else if (ns == dav && name == QLatin1String("displayname")) {
             a.name = x.readElementText().trimmed();
-        } else if (ns == dav && name == QLatin1String("sync-token")) {
-            a.synctoken = x.readElementText().trimmed().toUtf8();
         } else if (ns == dav && name == QLatin1String("resourcetype")) {
             while (x.readNextStartElement()) {
                 a.typen << x.namespaceUri().toString() + x.name().toString();
@@ -254,15 +255,7 @@ bool multistatus_lesen(const QByteArray& xml, std::vector<dav_antwort>& aus)
     QXmlStreamReader x(xml);
     if (!x.readNextStartElement() || x.namespaceUri() != dav || x.name() != QLatin1String("multistatus"))
         return false;
-    (void)ical;
     while (x.readNextStartElement()) {
-        if (x.namespaceUri() == dav && x.name() == QLatin1String("sync-token")) {
-            dav_antwort token;
-            token.synctoken = x.readElementText().trimmed().toUtf8();
-            token.vorhanden = false;
-            aus.push_back(token);
-            continue;
-        }
         if (x.namespaceUri() != dav || x.name() != QLatin1String("response")) {
             x.skipCurrentElement();
             continue;

@@ -55,7 +55,7 @@ public:
     void zeitlimitSetzen(int ms) { zeitlimit_ = ms; }
 
     // Sends the request; `fertig` gets the answer, also when it failed.
-    // Redirects are followed to the same server, or from there to HTTPS.
+    // Redirects are followed on the same server (and from http:// to https://).
     // A status of 400 and more is an answer like any other: the caller knows
     // what it means at its step (statusfehler gives the common meanings).
     void senden(const QByteArray& methode, const QUrl& adresse, const kopfzeilen& kopf,
@@ -82,7 +82,7 @@ private:
 QString servername(const QUrl& adresse);
 
 // The message for an HTTP status that ends the step: 401, 403, 404, 412,
-// others. `was` names what was asked for ("den Kalender …").
+// others, naming the server and the path asked for.
 http_antwort statusfehler(const http_antwort& a, const QUrl& adresse);
 
 // True for 127.0.0.1 (any 127.x), ::1 and localhost.
@@ -100,10 +100,9 @@ struct dav_antwort {
     QStringList komponenten;  // supported-calendar-component-set names
     QByteArray daten;         // calendar-data
     bool vorhanden = true;    // false: the response reports 404 for the href
-    QByteArray synctoken;
 };
 
-// The responses of a multistatus body; nullopt when it is none.
+// The responses of a multistatus body; false when it is none.
 bool multistatus_lesen(const QByteArray& xml, std::vector<dav_antwort>& aus);
 
 }  // namespace horalo

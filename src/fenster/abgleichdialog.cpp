@@ -76,7 +76,10 @@ Abgleichdialog::Abgleichdialog(const QString& titel, QWidget* parent) : QDialog(
     felder->addRow(http_);
     felder->addRow(QStringLiteral("&Benutzername:"), benutzer_);
     felder->addRow(QStringLiteral("&Passwort:"), passwort_);
-    felder->addRow(QStringLiteral("&Kalender:"), kalenderZeile);
+    // A row of two widgets takes no buddy by itself: the label gets the list.
+    auto* kalenderBeschriftung = new QLabel(QStringLiteral("&Kalender:"), this);
+    kalenderBeschriftung->setBuddy(kalender_);
+    felder->addRow(kalenderBeschriftung, kalenderZeile);
     felder->addRow(hinweis_);
     felder->addRow(QStringLiteral("E&rinnerung:"), erinnerung_);
     felder->addRow(nachSpeichern_);
