@@ -4,9 +4,9 @@
 // numbered sections in the order of their numbers and skips a number that is
 // missing or a section without keys, so a hand-edited gap loses nothing.
 //
-// Optional parts, written only where there is something to write, so a
-// weekly table's file stays as it always was and a reader that does not know
-// them still reads the week: an entry's own first and last date ("Ab",
+// Optional parts, written only where there is something to write, so the
+// file of a table that uses none of them holds only the sections above and a
+// reader that does not know them still reads the week: an entry's own first and last date ("Ab",
 // "Bis") and its cancelled dates ("Ausfall", a comma-separated list), dates
 // as JJJJ-MM-TT; the dated sittings in sections "Termin0", "Termin1", ...
 // with "Datum" and the entry's keys but "Tag" and "Woche"; and a section

@@ -32,7 +32,7 @@ bool seite_drucken(QPagedPaintDevice& geraet, const plantabelle& t, std::string_
 // The lines of the pages after the week, one QStringList a page: the
 // timetable's dated sittings by date, as the list shows them ("Mo 08.02.2027
 // 10:00-12:00 (120 min)  Analysis I Klausur / HS 1"), cut to the page's
-// width. None without dated sittings: the week's page alone, as before.
+// width. None without dated sittings: the week's page is then the only one.
 std::vector<QStringList> terminseiten(const QPagedPaintDevice& geraet, const plantabelle& t);
 // The area those pages are written in, landscape as the week's.
 QRect terminflaeche(const QPagedPaintDevice& geraet);
