@@ -7,6 +7,7 @@
 #include "dokument/zuletzt.h"
 #include "fenster/dateifragen.h"
 #include "fenster/fragen.h"
+#include "zeichnung/exportarten.h"
 #include "fenster/ladedialog.h"
 #include "storage/plandatei.h"
 
@@ -27,7 +28,8 @@ namespace horalo {
 
 namespace {
 
-const QString filter = QStringLiteral("Horalo (*.ini)");
+// The timetable file's type, as the export table names it.
+const QString& filter = exportform_von(exportart::stundenplan).filter;
 
 // A drop is taken as a copy only: a source that deletes what was moved
 // would take the user's file with it.

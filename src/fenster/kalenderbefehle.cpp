@@ -104,7 +104,7 @@ void Kalenderbefehle::kalenderImportieren()
     // title only while it asks for the calendar.
     const std::optional<QString> name =
         fragen_.dateiWaehlen({dateiwahl::oeffnen, QStringLiteral("Kalender importieren"),
-                              QStringLiteral("iCalendar (*.ics)"), false, QString()});
+                              exportform_von(exportart::kalender).filter, false, QString()});
     if (name)
         kalenderdateiImportieren(*name);
 }
