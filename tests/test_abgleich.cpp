@@ -247,12 +247,40 @@ void TestAbgleich::ersterAbgleich()
     const auto vorher = orte(server->lesen(kalender));
     QCOMPARE(vorher.at(QStringLiteral("fremd-1@example.org")).second, fremdEtag);
 
+    // The next sync asks only for what changed since this one (RFC 6578).
+    QFile stand(zustand());
+    QVERIFY(stand.open(QIODevice::ReadOnly));
+    QVERIFY(!QJsonDocument::fromJson(stand.readAll())[QStringLiteral("synctoken")].toString().isEmpty());
+    stand.close();
+
     // Again, an hour later: nothing to send, nothing touched.
     const kalenderdatei spaeter = exportieren(t, 15);
     const lauf zweiter = abgleichen(kalender, spaeter, t, zustand());
     QVERIFY(zweiter.ergebnis.vollstaendig());
     QCOMPARE(zweiter.ergebnis.angelegt + zweiter.ergebnis.geaendert + zweiter.ergebnis.geloescht, 0);
     QCOMPARE(orte(server->lesen(kalender)), vorher);
+
+    // Deleted on the server: the next sync, asking only for changes, puts it back.
+    const QString weg = uidVon(d, 2);
+    QVERIFY(QFile::remove(server->ordner() + QStringLiteral("/daten/collection-root") +
+                          vorher.at(weg).first));
+    const lauf dritter = abgleichen(kalender, exportieren(t, 15), t, zustand());
+    QVERIFY(dritter.ergebnis.vollstaendig());
+    QCOMPARE(dritter.ergebnis.angelegt, 1);
+    serverHaeltExport(d, 1);
+
+    // A token the server does not know: the whole calendar is listed instead.
+    QVERIFY(stand.open(QIODevice::ReadOnly));
+    QJsonObject inhalt = QJsonDocument::fromJson(stand.readAll()).object();
+    stand.close();
+    inhalt[QStringLiteral("synctoken")] = QStringLiteral("http://radicale.org/ns/sync/unbekannt");
+    QVERIFY(stand.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    stand.write(QJsonDocument(inhalt).toJson());
+    stand.close();
+    const lauf vierter = abgleichen(kalender, exportieren(t, 15), t, zustand());
+    QVERIFY2(vierter.ergebnis.vollstaendig(), qPrintable(vierter.ergebnis.meldung));
+    QCOMPARE(vierter.ergebnis.angelegt + vierter.ergebnis.geaendert + vierter.ergebnis.geloescht, 0);
+    serverHaeltExport(d, 1);
 }
 
 void TestAbgleich::aenderung_data()
@@ -392,6 +420,10 @@ void TestAbgleich::aufServerGeaendert()
     QVERIFY(!still.ergebnis.vollstaendig());
     QCOMPARE(still.ergebnis.fehler, abgleichfehler::keiner);
     QCOMPARE(still.ergebnis.belassen, QStringList{QStringLiteral("Mo 08:15-09:45 (90 min) Analysis I V / HS 2")});
+    // And again: asking the server only for what changed since must not hide it.
+    const lauf nochmal = abgleichen(kalender, exportieren(neu), neu, zustand(), konfliktantwort::ueberschreiben, anna,
+                                    {}, [](abgleichauftrag& a) { a.fragen = false; });
+    QCOMPARE(nochmal.ergebnis.belassen, still.ergebnis.belassen);
 }
 
 // Changed on the server after the sync listed the calendar and before it

@@ -84,7 +84,7 @@ QByteArray inhaltskern(QByteArray daten)
 
 const QByteArray auflisten_koerper =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-    "<D:propfind xmlns:D=\"DAV:\"><D:prop><D:resourcetype/><D:getetag/></D:prop></D:propfind>\n";
+    "<D:propfind xmlns:D=\"DAV:\"><D:prop><D:resourcetype/><D:getetag/><D:sync-token/></D:prop></D:propfind>\n";
 
 }  // namespace
 
@@ -175,7 +175,49 @@ void kalenderabgleich::starten()
     verbindung_ = std::make_unique<caldav_verbindung>(auftrag_.benutzer, auftrag_.passwort);
     verbindung_->zeitlimitSetzen(auftrag_.zeitlimit);
     zustand_ = zustand_laden(auftrag_.zustand);
-    auflisten([this] { unbekannte_lesen(); });
+    if (!zustand_.synctoken.isEmpty())
+        aenderungen_lesen([this] { unbekannte_lesen(); });
+    else
+        auflisten([this] { unbekannte_lesen(); });
+}
+
+// Only what changed since the last listing (RFC 6578), added to it; a
+// server that no longer knows the token, or has no such report, is listed whole.
+void kalenderabgleich::aenderungen_lesen(std::function<void()> weiter)
+{
+    const QByteArray koerper = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                               "<D:sync-collection xmlns:D=\"DAV:\"><D:sync-token>" +
+                               QString::fromUtf8(zustand_.synctoken).toHtmlEscaped().toUtf8() +
+                               "</D:sync-token><D:sync-level>1</D:sync-level>"
+                               "<D:prop><D:getetag/></D:prop></D:sync-collection>\n";
+    verbindung_->senden(
+        "REPORT", auftrag_.kalender, {{"Content-Type", "application/xml; charset=utf-8"}}, koerper,
+        [this, weiter = std::move(weiter)](const http_antwort& a) mutable {
+            if (a.fehler != abgleichfehler::keiner)
+                return scheitern(a);
+            if (a.status == 401 || a.status == 404 || a.status == 410)
+                return scheitern(statusfehler(a, auftrag_.kalender));
+            std::vector<dav_antwort> antworten;
+            QByteArray token;
+            if (a.status != 207 || !multistatus_lesen(a.koerper, antworten, &token) || token.isEmpty())
+                return auflisten(std::move(weiter));
+            server_ = zustand_.liste;
+            const QString eigener = ohne_schraegstrich(auftrag_.kalender.path());
+            for (const dav_antwort& d : antworten) {
+                if (d.href.isEmpty())
+                    continue;
+                const QString pfad = pfad_von(d.href);
+                if (ohne_schraegstrich(pfad) == eigener)
+                    continue;
+                if (!d.vorhanden)
+                    server_.erase(pfad);
+                else if (!d.etag.isEmpty())
+                    server_[pfad] = d.etag;
+            }
+            zustand_.liste = server_;
+            zustand_.synctoken = token;
+            weiter();
+        });
 }
 
 void kalenderabgleich::auflisten(std::function<void()> weiter)
@@ -210,6 +252,12 @@ void kalenderabgleich::auflisten(std::function<void()> weiter)
                 if (!d.typen.contains(QStringLiteral("DAV:collection")))
                     server_[pfad] = d.etag;
             }
+            QByteArray token;
+            for (const dav_antwort& d : antworten)
+                if (ohne_schraegstrich(pfad_von(d.href)) == eigener)
+                    token = d.synctoken;
+            zustand_.liste = server_;
+            zustand_.synctoken = token;
             if (!kalender) {
                 http_antwort f = a;
                 f.fehler = abgleichfehler::fehlt;

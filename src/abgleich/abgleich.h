@@ -99,6 +99,7 @@ private:
     };
 
     void auflisten(std::function<void()> weiter);
+    void aenderungen_lesen(std::function<void()> weiter);
     void abholen(const std::vector<QString>& hrefs,
                  std::function<void(const std::vector<dav_antwort>&)> weiter);
     void unbekannte_lesen();

@@ -223,6 +223,8 @@ void prop_lesen(QXmlStreamReader& x, dav_antwort& a)
         const QStringView name = x.name();
         if (ns == dav && name == QLatin1String("getetag")) {
             a.etag = x.readElementText().trimmed().toUtf8();
+        } else if (ns == dav && name == QLatin1String("sync-token")) {
+            a.synctoken = x.readElementText().trimmed().toUtf8();
         } else if (ns == dav && name == QLatin1String("displayname")) {
             a.name = x.readElementText().trimmed();
         } else if (ns == dav && name == QLatin1String("resourcetype")) {
@@ -250,12 +252,18 @@ void prop_lesen(QXmlStreamReader& x, dav_antwort& a)
 
 }  // namespace
 
-bool multistatus_lesen(const QByteArray& xml, std::vector<dav_antwort>& aus)
+bool multistatus_lesen(const QByteArray& xml, std::vector<dav_antwort>& aus, QByteArray* token)
 {
     QXmlStreamReader x(xml);
     if (!x.readNextStartElement() || x.namespaceUri() != dav || x.name() != QLatin1String("multistatus"))
         return false;
     while (x.readNextStartElement()) {
+        if (x.namespaceUri() == dav && x.name() == QLatin1String("sync-token")) {
+            const QByteArray t = x.readElementText().trimmed().toUtf8();
+            if (token)
+                *token = t;
+            continue;
+        }
         if (x.namespaceUri() != dav || x.name() != QLatin1String("response")) {
             x.skipCurrentElement();
             continue;
@@ -292,6 +300,8 @@ bool multistatus_lesen(const QByteArray& xml, std::vector<dav_antwort>& aus)
                     a.komponenten << gefunden.komponenten;
                     if (!gefunden.daten.isEmpty())
                         a.daten = gefunden.daten;
+                    if (!gefunden.synctoken.isEmpty())
+                        a.synctoken = gefunden.synctoken;
                 }
             } else {
                 x.skipCurrentElement();

@@ -100,9 +100,11 @@ struct dav_antwort {
     QStringList komponenten;  // supported-calendar-component-set names
     QByteArray daten;         // calendar-data
     bool vorhanden = true;    // false: the response reports 404 for the href
+    QByteArray synctoken;     // the collection's sync-token (RFC 6578)
 };
 
 // The responses of a multistatus body; false when it is none.
-bool multistatus_lesen(const QByteArray& xml, std::vector<dav_antwort>& aus);
+// A sync-collection report's new token goes to `token`.
+bool multistatus_lesen(const QByteArray& xml, std::vector<dav_antwort>& aus, QByteArray* token = nullptr);
 
 }  // namespace horalo

@@ -46,6 +46,11 @@ abgleichzustand zustand_laden(const QString& datei)
         if (!it.key().isEmpty() && a.href.startsWith(QLatin1Char('/')))
             z.ereignisse[it.key()] = a;
     }
+    const QJsonObject liste = wurzel.value(QStringLiteral("liste")).toObject();
+    for (auto it = liste.begin(); it != liste.end(); ++it)
+        if (it.key().startsWith(QLatin1Char('/')))
+            z.liste[it.key()] = it.value().toString().toUtf8();
+    z.synctoken = wurzel.value(QStringLiteral("synctoken")).toString().toUtf8();
     return z;
 }
 
@@ -60,8 +65,13 @@ bool zustand_speichern(const QString& datei, const abgleichzustand& z)
         e.insert(QStringLiteral("name"), a.name);
         ereignisse.insert(uid, e);
     }
+    QJsonObject liste;
+    for (const auto& [href, etag] : z.liste)
+        liste.insert(href, QString::fromUtf8(etag));
     QJsonObject wurzel;
     wurzel.insert(QStringLiteral("ereignisse"), ereignisse);
+    wurzel.insert(QStringLiteral("liste"), liste);
+    wurzel.insert(QStringLiteral("synctoken"), QString::fromUtf8(z.synctoken));
     if (!QDir().mkpath(QFileInfo(datei).absolutePath()))
         return false;
     return sicher_schreiben(datei, QJsonDocument(wurzel).toJson(QJsonDocument::Indented).toStdString());

@@ -21,6 +21,11 @@ struct abgelegtes_ereignis {
 
 struct abgleichzustand {
     std::map<QString, abgelegtes_ereignis> ereignisse;  // by UID
+    // The calendar's members with their ETags as last listed, and the
+    // collection's sync-token of that moment (RFC 6578): the next sync asks
+    // only what changed since.
+    std::map<QString, QByteArray> liste;
+    QByteArray synctoken;
 };
 
 // The file that holds the state for `stundenplan` (a timetable file, any
