@@ -94,10 +94,7 @@ Importdialog::Importdialog(const importergebnis& ergebnis, const plantabelle& vo
     for (const importeintrag& e : ergebnis.eintraege) {
         eintraege_.push_back(e.eintrag);
         auto* zeile_ = new QTreeWidgetItem(liste_);
-        const QString ganz = von1252(zeile(e.eintrag));
-        zeile_->setText(0, gekuerzt(ganz, listenschrift));
-        if (zeile_->text(0) != ganz)
-            zeile_->setToolTip(0, ganz);
+        zeile_->setText(0, von1252(zeile(e.eintrag)));
         zeile_->setText(1, termine_text(e.termine));
         zeile_->setText(2, QString::fromLatin1(wochenart_text(e.eintrag.Woche)));
         zeile_->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
@@ -113,8 +110,22 @@ Importdialog::Importdialog(const importergebnis& ergebnis, const plantabelle& vo
         if (schon)
             zeile_->setText(3, QStringLiteral("schon vorhanden"));
     }
-    for (int spalte = 0; spalte < liste_->columnCount(); ++spalte)
+    // The entry's line is cut where the other columns would leave the
+    // dialog's greatest width.
+    int andere = 0;
+    for (int spalte = 1; spalte < liste_->columnCount(); ++spalte) {
         liste_->resizeColumnToContents(spalte);
+        andere += liste_->columnWidth(spalte);
+    }
+    const int ersteBreite = std::max(200, frei.width() * 9 / 10 - andere - 120);
+    for (int i = 0; i < liste_->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* z = liste_->topLevelItem(i);
+        const QString ganz = z->text(0);
+        z->setText(0, QFontMetrics(listenschrift).elidedText(ganz, Qt::ElideRight, ersteBreite));
+        if (z->text(0) != ganz)
+            z->setToolTip(0, ganz);
+    }
+    liste_->resizeColumnToContents(0);
     liste_->header()->setStretchLastSection(true);
 
     auto* spalte = new QVBoxLayout(this);
