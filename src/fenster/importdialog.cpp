@@ -117,7 +117,12 @@ Importdialog::Importdialog(const importergebnis& ergebnis, const plantabelle& vo
         liste_->resizeColumnToContents(spalte);
         andere += liste_->columnWidth(spalte);
     }
-    const int ersteBreite = std::max(200, frei.width() * 9 / 10 - andere - 120);
+    // As the dialog's width is reckoned below (the check box and the cell's
+    // margins take about 40 pixels of the column), but never below what an
+    // ordinary line needs: on a narrow screen the list scrolls instead.
+    const int ersteBreite =
+        std::max(QFontMetrics(listenschrift).horizontalAdvance(QString(64, QLatin1Char('M'))),
+                 frei.width() * 9 / 10 - andere - 2 * liste_->frameWidth() - 40 - 40);
     for (int i = 0; i < liste_->topLevelItemCount(); ++i) {
         QTreeWidgetItem* z = liste_->topLevelItem(i);
         const QString ganz = z->text(0);
