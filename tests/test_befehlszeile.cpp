@@ -646,8 +646,8 @@ void TestBefehlszeile::kalenderEinlesen_data()
     QTest::addColumn<QString>("ausgabe");
     QTest::addColumn<QString>("inhalt");
 
-    const QString weggelassen = QStringLiteral(
-        "horalo: nicht übernommen: Klausur Analysis, Mo 08.02.2027 10:00: einzelner Termin\n");
+    // The exam comes in as a dated sitting: nothing is left out.
+    const QString weggelassen;
     QTest::newRow("to a timetable file") << QStringList{"--export", "$D/neu.ini", "$D/kurse.ics"} << 0
                                          << weggelassen << "neu.ini" << "ini";
     QTest::newRow("extension in capitals") << QStringList{"--export", "$D/neu.ini", "$D/KURSE.Ics"} << 0
@@ -746,11 +746,12 @@ void TestBefehlszeile::kalenderEinlesen()
         for (const char* stueck : {"(Analysis I)", "(Lineare Algebra)", "(Physik)"})
             QVERIFY2(datei.contains(stueck), stueck);
     } else if (inhalt == "ics") {
-        // The three lectures, the seminar in its colour; no exam.
+        // The three lectures, the seminar in its colour, and the exam as an
+        // event of its own on its date.
         for (const char* stueck : {"SUMMARY:Analysis I", "SUMMARY:Lineare Algebra", "SUMMARY:Physik",
-                                   "COLOR:darkblue"})
+                                   "COLOR:darkblue", "SUMMARY:Klausur Analysis"})
             QVERIFY2(datei.contains(stueck), stueck);
-        QVERIFY(!datei.contains("Klausur"));
+        QCOMPARE(datei.count("BEGIN:VEVENT"), datei.count("RRULE:") + 1);
     } else {
         QCOMPARE(bestand(verzeichnis->path()), vorher);
         if (inhalt != "-")
@@ -814,7 +815,7 @@ void TestBefehlszeile::feindlich_data()
         << "horalo: nicht übernommen: Analysis I, 12.10.2026 10:15: unbekannte Zeitzone „Feind/Zone“" << -1;
     QTest::newRow("a daily rule 117,000 times")
         << b(feindlich::gleiche_regeln()) << 0
-        << "horalo: nicht übernommen: Analysis I, Sa 10:15 (79 Termine): am Samstag" << 10;
+        << QString() << 14;
     QTest::newRow("8,000 series of 1000 dates")
         << b(feindlich::viele_reihen()) << 0
         << "horalo: nicht übernommen: R196, 01.01.2026 03:16: mehr als 200.000 Termine in der Datei" << 101;

@@ -5,6 +5,7 @@
 #include "kalender/kalenderimport.h"
 #include "kalender/titeltyp.h"
 #include "model/plan.h"
+#include "model/zeile.h"
 
 #include "feindliche_kalender.h"
 
@@ -131,6 +132,35 @@ QByteArray mehrereTage()
     return kalender(z);
 }
 
+// A semester's dates as campus systems send them: a lecture cancelled on a
+// day other lectures are held (EXDATE), one missing on New Year's Day, a
+// four-week tutorial, a room change as RECURRENCE-ID, a block course on
+// three days, an exam in UTC.
+QByteArray semesterfeed()
+{
+    QByteArrayList z;
+    z += ereignis("ana", "Analysis I", "HS A",
+                  {"DTSTART;TZID=Europe/Berlin:20261012T101500", "DTEND;TZID=Europe/Berlin:20261012T114500",
+                   "RRULE:FREQ=WEEKLY;COUNT=8", "EXDATE;TZID=Europe/Berlin:20261109T101500"});
+    z += ereignis("ana", "Analysis I", "HS B",
+                  {"RECURRENCE-ID;TZID=Europe/Berlin:20261026T101500", "DTSTART;TZID=Europe/Berlin:20261026T101500",
+                   "DTEND;TZID=Europe/Berlin:20261026T114500"});
+    z += ereignis("la", "Lineare Algebra", "HS 1",
+                  inBerlin("20261012", "1400", "1530", "FREQ=WEEKLY;COUNT=8"));
+    z += ereignis("fr", "Programmieren", "PC-Pool",
+                  {"DTSTART;TZID=Europe/Berlin:20261211T080000", "DTEND;TZID=Europe/Berlin:20261211T093000",
+                   "RRULE:FREQ=WEEKLY;COUNT=5", "EXDATE;TZID=Europe/Berlin:20270101T080000"});
+    z += ereignis("tut", "Tutorium Analysis", "SR 1",
+                  inBerlin("20261027", "1200", "1300", "FREQ=WEEKLY;COUNT=4"));
+    for (const char* tag : {"20270111", "20270112", "20270113"})
+        z += ereignis(QByteArray("block") + tag, "Blockseminar Ethik", "Raum 12",
+                      {QByteArray("DTSTART;TZID=Europe/Berlin:") + tag + "T090000",
+                       QByteArray("DTEND;TZID=Europe/Berlin:") + tag + "T160000"});
+    z += ereignis("klausur", "Klausur Lineare Algebra", "Audimax",
+                  {"DTSTART:20270208T090000Z", "DTEND:20270208T110000Z"});
+    return kalender(z);
+}
+
 QByteArray blockUndMonatlich()
 {
     QByteArrayList z;
@@ -205,7 +235,22 @@ QStringList zeilen(const importergebnis& r)
                    .arg(von1252(p.Vorlesung), von1252(p.Typ), von1252(p.Hoersaal),
                         QString::fromLatin1(wochenname(p.Woche)))
                    .arg(e.termine);
+        if (p.Ab)
+            out.last() += QString::asprintf(" ab %02d.%02d.", p.Ab->tag, p.Ab->monat);
+        if (p.Bis)
+            out.last() += QString::asprintf(" bis %02d.%02d.", p.Bis->tag, p.Bis->monat);
+        for (const datum& d : p.Ausfall)
+            out.last() += QString::asprintf(" aus %02d.%02d.", d.tag, d.monat);
     }
+    return out;
+}
+
+// Each dated sitting in the list's line form, with why it is one.
+QStringList termine(const importergebnis& r)
+{
+    QStringList out;
+    for (const importtermin& t : r.termine)
+        out << von1252(terminzeile(t.termin)).simplified() + QStringLiteral(" | ") + von1252(t.grund);
     return out;
 }
 
@@ -270,6 +315,7 @@ void TestKalenderimport::tabellen_data()
     QTest::addColumn<QString>("zone");
     QTest::addColumn<QStringList>("eintraege");
     QTest::addColumn<QStringList>("ausgelassen");
+    QTest::addColumn<QStringList>("termine");
 
     const QString berlin = QStringLiteral("Europe/Berlin");
     QTest::newRow("campus feed: UTC sittings across winter time, cancelled, two halls")
@@ -277,7 +323,8 @@ void TestKalenderimport::tabellen_data()
         << QStringList{"Mo|615|90|Analysis I|V|HS A|jede|5",
                        QString::fromUtf8("Mi|840|90|Lineare Algebra|Ü|HS 1|jede|4"),
                        QString::fromUtf8("Mi|840|90|Lineare Algebra|Ü|HS 2|jede|4")}
-        << QStringList{"einzeltermin:Klausur Analysis, Mo 08.02.2027 10:00"};
+        << QStringList{}
+        << QStringList{"Mo 08.02.2027 10:00-12:00 (120 min) Klausur Analysis V / Audimax | Klausur"};
     // Files of another shape are read by libical whole, with the same result.
     QByteArray gefaltet = outlook();
     gefaltet.replace("BEGIN:VEVENT\r\n", "BEGIN:VEV\r\n ENT\r\n");
@@ -286,50 +333,82 @@ void TestKalenderimport::tabellen_data()
         << QStringList{"Mo|615|90|Analysis I|V|HS A|jede|5",
                        QString::fromUtf8("Mi|840|90|Lineare Algebra|Ü|HS 1|jede|4"),
                        QString::fromUtf8("Mi|840|90|Lineare Algebra|Ü|HS 2|jede|4")}
-        << QStringList{"einzeltermin:Klausur Analysis, Mo 08.02.2027 10:00"};
+        << QStringList{}
+        << QStringList{"Mo 08.02.2027 10:00-12:00 (120 min) Klausur Analysis V / Audimax | Klausur"};
     const QString algo = QString::fromUtf8("Algorithmen und Datenstrukturen|V|Hörsaal 3|jede|");
     QTest::newRow("Outlook: RRULE, own VTIMEZONE, EXDATE list, a moved date")
-        << outlook() << berlin << QStringList{"Di|495|90|" + algo + "14"}
-        << QStringList{"einzeltermin:Algorithmen und Datenstrukturen VL, Do 19.11.2026 10:00"};
+        << outlook() << berlin << QStringList{"Di|495|90|" + algo + "14 aus 17.11."} << QStringList{}
+        << QStringList{QString::fromUtf8("Do 19.11.2026 10:00-11:30 (90 min) Algorithmen und Datenstrukturen V / "
+                                         "Hörsaal 3 | verlegt vom 17.11.")};
     QTest::newRow("Outlook, BEGIN:VEVENT folded")
-        << gefaltet << berlin << QStringList{"Di|495|90|" + algo + "14"}
-        << QStringList{"einzeltermin:Algorithmen und Datenstrukturen VL, Do 19.11.2026 10:00"};
+        << gefaltet << berlin << QStringList{"Di|495|90|" + algo + "14 aus 17.11."} << QStringList{}
+        << QStringList{QString::fromUtf8("Do 19.11.2026 10:00-11:30 (90 min) Algorithmen und Datenstrukturen V / "
+                                         "Hörsaal 3 | verlegt vom 17.11.")};
     QTest::newRow("Outlook, read in London") << outlook() << QStringLiteral("Europe/London")
-                                            << QStringList{"Di|435|90|" + algo + "14"}
-                                            << QStringList{"einzeltermin:Algorithmen und "
-                                                           "Datenstrukturen VL, Do 19.11.2026 09:00"};
+                                            << QStringList{"Di|435|90|" + algo + "14 aus 17.11."}
+                                            << QStringList{}
+        << QStringList{QString::fromUtf8("Do 19.11.2026 09:00-10:30 (90 min) Algorithmen und Datenstrukturen V / "
+                                         "Hörsaal 3 | verlegt vom 17.11.")};
     // New York leaves summer time a week after Berlin: one Tuesday is an hour later.
     QTest::newRow("Outlook, read in New York")
-        << outlook() << QStringLiteral("America/New_York") << QStringList{"Di|135|90|" + algo + "13"}
-        << QStringList{"einzeltermin:Algorithmen und Datenstrukturen VL, Di 27.10.2026 03:15",
-                       "einzeltermin:Algorithmen und Datenstrukturen VL, Do 19.11.2026 04:00"};
+        << outlook() << QStringLiteral("America/New_York")
+        << QStringList{"Di|135|90|" + algo + "13 aus 27.10. aus 17.11."} << QStringList{}
+        << QStringList{QString::fromUtf8("Di 27.10.2026 03:15-04:45 (90 min) Algorithmen und Datenstrukturen V / "
+                                         "Hörsaal 3 | Zeitänderung am 27.10."),
+                       QString::fromUtf8("Do 19.11.2026 04:00-05:30 (90 min) Algorithmen und Datenstrukturen V / "
+                                         "Hörsaal 3 | verlegt vom 17.11.")};
     QTest::newRow("every other week, counted from the first week")
         << vierzehntaeglich() << berlin
         << QStringList{"Mo|495|90|Physik I|V|HS 2|jede|6", "Do|840|180|Physik Praktikum|P|Labor 2|B|3",
                        "Fr|720|60|Physik Tutorium|T|SR 1|A|3"}
+        << QStringList{}
         << QStringList{};
     QTest::newRow("BYDAY=MO,WE, and a Saturday series")
         << mehrereTage() << berlin
-        << QStringList{"Mo|720|90|Datenbanken|V|HS 5|jede|5", "Mi|720|90|Datenbanken|V|HS 5|jede|5"}
-        << QStringList{"wochenende:Repetitorium, Sa 10:00 (4 Termine)"};
+        << QStringList{"Mo|720|90|Datenbanken|V|HS 5|jede|5", "Mi|720|90|Datenbanken|V|HS 5|jede|5",
+                       "Sa|600|120|Repetitorium|V|HS 5|jede|4"}
+        << QStringList{}
+        << QStringList{};
     QTest::newRow("a daily block course; monthly and hourly series")
         << blockUndMonatlich() << berlin
         << QStringList{"Mo|540|420|Blockkurs|V|SR 2|jede|2", "Di|540|420|Blockkurs|V|SR 2|jede|2",
                        "Mi|540|420|Blockkurs|V|SR 2|jede|2", "Do|540|420|Blockkurs|V|SR 2|jede|2",
                        "Fr|540|420|Blockkurs|V|SR 2|jede|2"}
-        << QStringList{"selten:Kolloquium, 12.10.2026 18:00", "zu_oft:Sprechstunde, 13.10.2026 10:00"};
+        << QStringList{"selten:Kolloquium, 12.10.2026 18:00", "zu_oft:Sprechstunde, 13.10.2026 10:00"}
+        << QStringList{};
+    // Analysis misses 9 November, a Monday Linear Algebra is held on: a
+    // cancelled date; 26 October in another hall: cancelled there and a
+    // dated sitting. Programming misses New Year's Day: a holiday stays a
+    // gap. The tutorial has its own four weeks; the Monday lectures end
+    // three weeks before Programming does.
+    QTest::newRow("a semester's dates: cancelled, moved, a span, a block course, an exam")
+        << semesterfeed() << berlin
+        << QStringList{"Mo|615|90|Analysis I|V|HS A|jede|6 bis 30.11. aus 26.10. aus 09.11.",
+                       "Mo|840|90|Lineare Algebra|V|HS 1|jede|8 bis 30.11.",
+                       "Di|720|60|Analysis|T|SR 1|jede|4 ab 27.10. bis 17.11.",
+                       "Fr|480|90|Programmieren|V|PC-Pool|jede|4 ab 11.12."}
+        << QStringList{}
+        << QStringList{QString::fromUtf8("Mo 26.10.2026 10:15-11:45 (90 min) Analysis I V / HS B | Raumänderung am 26.10."),
+                       "Mo 11.01.2027 09:00-16:00 (420 min) Ethik S / Raum 12 | Blockkurs 3 Tage",
+                       "Di 12.01.2027 09:00-16:00 (420 min) Ethik S / Raum 12 | Blockkurs 3 Tage",
+                       "Mi 13.01.2027 09:00-16:00 (420 min) Ethik S / Raum 12 | Blockkurs 3 Tage",
+                       "Mo 08.02.2027 10:00-12:00 (120 min) Klausur Lineare Algebra V / Audimax | Klausur"};
     QTest::newRow("floating times are local") << schwebend() << berlin
                                               << QStringList{"Mo|555|90|Statistik|S||jede|2"}
-                                              << QStringList{};
+                                              << QStringList{}
+        << QStringList{};
     QTest::newRow("floating times in the zone X-WR-TIMEZONE names")
         << schwebend({"X-WR-TIMEZONE:America/New_York"}) << berlin
-        << QStringList{"Mo|915|90|Statistik|S||jede|2"} << QStringList{};
+        << QStringList{"Mo|915|90|Statistik|S||jede|2"} << QStringList{}
+        << QStringList{};
     QTest::newRow("an unknown X-WR-TIMEZONE leaves floating times local")
         << schwebend({"X-WR-TIMEZONE:Mars/Olymp"}) << berlin
-        << QStringList{"Mo|555|90|Statistik|S||jede|2"} << QStringList{};
+        << QStringList{"Mo|555|90|Statistik|S||jede|2"} << QStringList{}
+        << QStringList{};
     QTest::newRow("unknown TZID: left out, never guessed")
         << unbekannteZone() << berlin << QStringList{"Di|600|90|Bekannt|V|HS 1|jede|3"}
-        << QStringList{"unbekannte_zeitzone:Geheimkurs, 12.10.2026 10:00"};
+        << QStringList{"unbekannte_zeitzone:Geheimkurs, 12.10.2026 10:00"}
+        << QStringList{};
 }
 
 void TestKalenderimport::tabellen()
@@ -338,11 +417,13 @@ void TestKalenderimport::tabellen()
     QFETCH(QString, zone);
     QFETCH(QStringList, eintraege);
     QFETCH(QStringList, ausgelassen);
+    QFETCH(QStringList, termine);
 
     const importergebnis r = importieren(ics, zone.toLatin1().constData());
     QVERIFY2(r.fehler.empty(), r.fehler.c_str());
     QCOMPARE(zeilen(r), eintraege);
     QCOMPARE(weggelassen(r), ausgelassen);
+    QCOMPARE(::termine(r), termine);
     for (const importeintrag& e : r.eintraege)
         QCOMPARE(e.eintrag.Trennzeichen, std::string("/"));
 }
@@ -352,8 +433,9 @@ void TestKalenderimport::gruendeSindDeutsch()
     const importergebnis r = importieren(unbekannteZone());
     QCOMPARE(r.ausgelassen.size(), std::size_t{1});
     QCOMPARE(von1252(r.ausgelassen[0].text), QString::fromUtf8("unbekannte Zeitzone „Europe/Atlantis“"));
-    const importergebnis m = importieren(mehrereTage());
-    QCOMPARE(von1252(m.ausgelassen.at(0).text), QStringLiteral("am Samstag"));
+    const importergebnis m = importieren(outlook(), "America/New_York");
+    QCOMPARE(m.termine.size(), std::size_t{2});
+    QCOMPARE(von1252(m.termine.at(0).grund), QStringLiteral("Zeitänderung am 27.10."));
 }
 
 // Horalo's export read back: the entries it came from.
@@ -557,16 +639,19 @@ void TestKalenderimport::feindlich_data()
     QTest::addColumn<QString>("fehler");
     QTest::addColumn<QStringList>("eintraege");
     QTest::addColumn<QStringList>("ausgelassen");
+    QTest::addColumn<QStringList>("termine");
 
     const QString zu_tief = QStringLiteral("Die Datei ist kein Kalender im iCalendar-Format: ihre "
                                            "Teile sind tiefer als 16 Ebenen ineinander geschachtelt.");
     QTest::newRow("components 280,000 deep") << aus(feindlich::verschachtelt()) << zu_tief
-                                              << QStringList{} << QStringList{};
+                                              << QStringList{} << QStringList{}
+        << QStringList{};
     QByteArray gefaltet = "BEGIN:VCALENDAR\r\n";
     for (int i = 0; i < 17; ++i)
         gefaltet += "BEGIN\r\n :X\r\n";
     QTest::newRow("17 levels through folded BEGIN lines") << gefaltet << zu_tief << QStringList{}
-                                                          << QStringList{};
+                                                          << QStringList{}
+        << QStringList{};
     // The calendar and 15 levels of another program's components in it.
     QByteArrayList tief;
     for (int i = 0; i < 15; ++i)
@@ -577,15 +662,18 @@ void TestKalenderimport::feindlich_data()
         << kalender(tief + ereignis("w", "Analysis I", "HS 1",
                                     {"DTSTART:20261012T081500Z", "DURATION:PT1H30M",
                                      "RRULE:FREQ=WEEKLY;COUNT=2"}))
-        << QString() << QStringList{"Mo|615|90|Analysis I|V|HS 1|jede|2"} << QStringList{};
+        << QString() << QStringList{"Mo|615|90|Analysis I|V|HS 1|jede|2"} << QStringList{}
+        << QStringList{};
     QTest::newRow("a zone rule of every month, day, hour and minute")
         << aus(feindlich::zonenregel()) << QString() << QStringList{}
-        << QStringList{"unbekannte_zeitzone:Analysis I, 12.10.2026 10:15"};
+        << QStringList{"unbekannte_zeitzone:Analysis I, 12.10.2026 10:15"}
+        << QStringList{};
     QByteArray monatlich = aus(feindlich::zonenregel());
     monatlich.replace(QRegularExpression("RRULE:[^\r]*").match(monatlich).captured().toLatin1(),
                       "RRULE:FREQ=MONTHLY;BYDAY=-1SU");
     QTest::newRow("a monthly zone rule") << monatlich << QString() << QStringList{}
-                                         << QStringList{"unbekannte_zeitzone:Analysis I, 12.10.2026 10:15"};
+                                         << QStringList{"unbekannte_zeitzone:Analysis I, 12.10.2026 10:15"}
+        << QStringList{};
     QByteArray echt = aus(feindlich::zonenregel());
     echt.replace(QRegularExpression("RRULE:[^\r]*").match(echt).captured().toLatin1(),
                  "RRULE:FREQ=YEARLY;BYMONTH=10;BYMONTHDAY=8,9,10,11,12,13,14;BYDAY=SU");
@@ -593,36 +681,43 @@ void TestKalenderimport::feindlich_data()
     QTest::newRow("a zone rule as real zones have it")
         << echt << QString()
         << QStringList{"Mo|615|90|Analysis I|V||jede|8", "Mo|675|90|Analysis I|V||jede|2"}
+        << QStringList{}
         << QStringList{};
     QTest::newRow("a daily rule of several hours a day")
         << kalender(ereignis("h", "Sprechstunde", "", {"DTSTART:20261012T081500Z", "DURATION:PT15M",
                                                        "RRULE:FREQ=DAILY;COUNT=10;BYHOUR=8,9"}))
-        << QString() << QStringList{} << QStringList{"zu_oft:Sprechstunde, 12.10.2026 08:15"};
+        << QString() << QStringList{} << QStringList{"zu_oft:Sprechstunde, 12.10.2026 08:15"}
+        << QStringList{};
     const QString lang(2047, QLatin1Char('x'));
     QTest::newRow("SUMMARY of 20 MB on one line")
         << aus(feindlich::lange_zeile("SUMMARY")) << QString()
         << QStringList{"Mo|555|90|" + lang + "|V||jede|8", "Mo|615|90|" + lang + "|V||jede|2"}
+        << QStringList{}
         << QStringList{};
     QTest::newRow("LOCATION of 20 MB on one line")
         << aus(feindlich::lange_zeile("LOCATION")) << QString()
         << QStringList{"Mo|555|90|Analysis I|V|" + lang + "|jede|8",
                        "Mo|615|90|Analysis I|V|" + lang + "|jede|2"}
+        << QStringList{}
         << QStringList{};
     QTest::newRow("UID of 20 MB on one line")
         << aus(feindlich::lange_zeile("UID")) << QString()
         << QStringList{"Mo|555|90|Analysis I|V||jede|8", "Mo|615|90|Analysis I|V||jede|2"}
+        << QStringList{}
         << QStringList{};
     // Cut to what a line may hold, the rule names more days than libical
     // takes, and it reads none.
     QTest::newRow("RRULE of 20 MB on one line")
-        << aus(feindlich::lange_zeile("RRULE")) << QString() << QStringList{}
-        << QStringList{"einzeltermin:Analysis I, Mo 12.10.2026 10:15"};
+        << aus(feindlich::lange_zeile("RRULE")) << QString() << QStringList{} << QStringList{}
+        << QStringList{"Mo 12.10.2026 10:15-11:45 (90 min) Analysis I V / | einzelner Termin"};
     QTest::newRow("a series in right/Europe/Berlin")
         << aus(feindlich::schaltsekundenzone("right/")) << QString()
-        << QStringList{"Mo|615|90|Analysis I|V||jede|20"} << QStringList{};
+        << QStringList{"Mo|615|90|Analysis I|V||jede|20"} << QStringList{}
+        << QStringList{};
     QTest::newRow("a series in posix/Europe/Berlin")
         << aus(feindlich::schaltsekundenzone("posix/")) << QString()
-        << QStringList{"Mo|615|90|Analysis I|V||jede|20"} << QStringList{};
+        << QStringList{"Mo|615|90|Analysis I|V||jede|20"} << QStringList{}
+        << QStringList{};
 }
 
 void TestKalenderimport::feindlich()
@@ -631,11 +726,13 @@ void TestKalenderimport::feindlich()
     QFETCH(QString, fehler);
     QFETCH(QStringList, eintraege);
     QFETCH(QStringList, ausgelassen);
+    QFETCH(QStringList, termine);
 
     const importergebnis r = importieren(ics);
     QCOMPARE(von1252(r.fehler), fehler);
     QCOMPARE(zeilen(r), eintraege);
     QCOMPARE(weggelassen(r), ausgelassen);
+    QCOMPARE(::termine(r), termine);
 }
 
 // The same rule many times over is the rule once, and the file the same as

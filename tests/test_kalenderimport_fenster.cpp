@@ -30,7 +30,8 @@ const QStringList vorschauZeilen{
     "Mi 14:00-15:30 (90 min)  Lineare Algebra Ü A / HS 1 | 6 Termine | A-Woche",
     "Do 08:15-09:45 (90 min)  Physik  S / R 2.01 | 3 Termine | jede Woche",
 };
-const QString klausur = QStringLiteral("Klausur Analysis, Mo 08.02.2027 10:00: einzelner Termin");
+// The exam, a dated sitting in its own group with why.
+const QString klausur = QStringLiteral("Mo 08.02.2027 10:00-12:00 (120 min) Klausur Analysis V /  | Klausur");
 
 // What the preview showed.
 struct Vorschau {
@@ -43,6 +44,8 @@ struct Vorschau {
     QString listenname;
     QString kopf;        // the line above the list
     QStringList stand;   // each line's mark of what the timetable holds
+    QStringList termine;  // "line | reason" of the dated sittings
+    QList<bool> termineAngekreuzt;
 };
 
 QTreeWidget* liste(QDialog* d)
@@ -66,6 +69,11 @@ Vorschau ablesen(QDialog* d)
     }
     if (auto* kopf = d->findChild<QLabel*>(QStringLiteral("importKopf")))
         v.kopf = kopf->text();
+    if (auto* t = d->findChild<QTreeWidget*>(QStringLiteral("importTermine")))
+        for (int i = 0; i < t->topLevelItemCount(); ++i) {
+            v.termine << t->topLevelItem(i)->text(0) + QStringLiteral(" | ") + t->topLevelItem(i)->text(1);
+            v.termineAngekreuzt << (t->topLevelItem(i)->checkState(0) == Qt::Checked);
+        }
     if (auto* weg = d->findChild<QListWidget*>(QStringLiteral("weggelassenListe")))
         for (int i = 0; i < weg->count(); ++i)
             v.weggelassen << weg->item(i)->text();
@@ -195,7 +203,9 @@ void TestKalenderimportFenster::vorschauUndAbbrechen()
     QCOMPARE(v.titel, QStringLiteral("Kalender importieren"));
     QCOMPARE(v.zeilen, vorschauZeilen);
     QCOMPARE(v.angekreuzt, (QList<bool>{true, true, true}));
-    QCOMPARE(v.weggelassen, QStringList{klausur});
+    QCOMPARE(v.weggelassen, QStringList());
+    QCOMPARE(v.termine, QStringList{klausur});
+    QCOMPARE(v.termineAngekreuzt, QList<bool>{true});
     QVERIFY(v.importierenFrei);
     QCOMPARE(v.listenname, QStringLiteral("Gefundene Vorlesungen"));
 
@@ -240,6 +250,9 @@ void TestKalenderimportFenster::angekreuzteImportieren()
             // With nothing checked there is nothing to import.
             for (int i = 0; i < l->topLevelItemCount(); ++i)
                 l->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+            QTreeWidget* t = d->findChild<QTreeWidget*>(QStringLiteral("importTermine"));
+            for (int i = 0; i < t->topLevelItemCount(); ++i)
+                t->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
             nichtsFrei = d->findChild<QPushButton*>(QStringLiteral("importierenKnopf"))->isEnabled();
             l->topLevelItem(0)->setCheckState(0, Qt::Checked);
             l->topLevelItem(2)->setCheckState(0, Qt::Checked);
@@ -315,7 +328,9 @@ void TestKalenderimportFenster::volleTabelle()
         if (t.plan[static_cast<std::size_t>(i)].Tag != "Fr")
             neu << QString::fromStdString(t.plan[static_cast<std::size_t>(i)].Vorlesung);
     QCOMPARE(neu, (QStringList{"Analysis I", "Lineare Algebra"}).mid(0, genommen));
-    QCOMPARE(fenster->stundenplan().ungespeichert(), genommen > 0);
+    // The exam is a dated sitting and finds its room beside a full week.
+    QCOMPARE(int(fenster->stundenplan().termine().size()), 1);
+    QVERIFY(fenster->stundenplan().ungespeichert());
 }
 
 void TestKalenderimportFenster::keinKalender_data()
@@ -449,8 +464,8 @@ void TestKalenderimportFenster::weggelassenAufAchtZeilen()
 {
     QByteArray ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//Test//DE\r\n";
     for (int i = 0; i < 12; ++i)
-        ics += QStringLiteral("BEGIN:VEVENT\r\nUID:k%1\r\nSUMMARY:Klausur %1\r\n"
-                              "DTSTART:202702%2T100000\r\nDTEND:202702%2T120000\r\nEND:VEVENT\r\n")
+        ics += QStringLiteral("BEGIN:VEVENT\r\nUID:k%1\r\nSUMMARY:Studientag %1\r\n"
+                              "DTSTART;VALUE=DATE:202702%2\r\nEND:VEVENT\r\n")
                    .arg(i)
                    .arg(i + 10)
                    .toLatin1();
@@ -502,7 +517,7 @@ void TestKalenderimportFenster::feindlich_data()
     QTest::newRow("a zone rule of every hour and minute")
         << b(feindlich::zonenregel()) << QString() << 10 << ohneFrist << QString() << 0;
     QTest::newRow("a daily rule 117,000 times")
-        << b(feindlich::gleiche_regeln()) << QString() << 10 << ohneFrist << QString() << 10;
+        << b(feindlich::gleiche_regeln()) << QString() << 10 << ohneFrist << QString() << 14;
     QTest::newRow("8,000 series of 1000 dates")
         << b(feindlich::viele_reihen()) << QString() << 10 << ohneFrist << QString() << 101;
     QTest::newRow("a SUMMARY of 60 MiB") << b(feindlich::lange_zeile("SUMMARY", std::size_t{60} << 20))

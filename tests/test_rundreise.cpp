@@ -13,6 +13,14 @@ namespace {
 // 2026-12-22 10:40:00 UTC
 constexpr std::int64_t exportzeit = 1766400000;
 
+// A sitting's fields as an entry's, to compare them alike.
+plantabelle tabelleMit(const plantype& e)
+{
+    plantabelle t;
+    einfuegen(t, e);
+    return t;
+}
+
 plantype eintrag(const char* tag, int beginn, int dauer, const char* vorlesung, const char* typ,
                  const char* trenner, const char* saal, std::int32_t farbe,
                  wochenart woche = wochenart::jede)
@@ -51,6 +59,7 @@ private slots:
     void zurueck_data();
     void zurueck();
     void andereKalenderWieBisher();
+    void termineUndAusfallZurueck();
 };
 
 void TestRundreise::zurueck_data()
@@ -126,6 +135,46 @@ void TestRundreise::zurueck()
     QCOMPARE(planhilfen::beschreiben(zurueck), planhilfen::beschreiben(t));
     QVERIFY(r.titel);
     QCOMPARE(QByteArray::fromStdString(*r.titel), titel);
+}
+
+// Dated sittings and cancelled dates come back as they were: an exam, a
+// sitting in another hall on the day its entry is cancelled, a cancelled
+// date on a day other lectures are held.
+void TestRundreise::termineUndAusfallZurueck()
+{
+    plantabelle t;
+    plantype analysis = eintrag("Mo", 495, 90, "Analysis I", "V", "/", "HS 1", 255);
+    ausfall_hinzufuegen(analysis, {2026, 11, 9});
+    ausfall_hinzufuegen(analysis, {2026, 11, 23});
+    einfuegen(t, analysis);
+    einfuegen(t, eintrag("Mo", 720, 90, "Lineare Algebra", "\xDC", "-", "HS 2", 0x00123456));
+    termintype verlegt;
+    static_cast<plantype&>(verlegt) = eintrag("Mo", 495, 90, "Analysis I", "V", "/", "Audimax", 255);
+    verlegt.Datum = {2026, 11, 9};
+    termin_einfuegen(t, verlegt);
+    termintype klausur;
+    static_cast<plantype&>(klausur) = eintrag("Mo", 600, 120, "Analysis I", "Klausur", "/", "Audimax", 255);
+    klausur.Datum = {2027, 2, 8};
+    termin_einfuegen(t, klausur);
+    const kalenderdatei datei = kalender_dokument(t, "Termine", {2026, 10, 12}, {2027, 2, 5}, "Europe/Berlin",
+                                                  exportzeit, std::nullopt, {{{2026, 12, 24}, {2027, 1, 6}}});
+    const importergebnis r = kalender_importieren(datei.bytes, "Europe/Berlin");
+    QVERIFY2(r.fehler.empty(), r.fehler.c_str());
+    plantabelle zurueck;
+    for (const importeintrag& e : r.eintraege)
+        QVERIFY(einfuegen(zurueck, e.eintrag));
+    QCOMPARE(planhilfen::beschreiben(zurueck), planhilfen::beschreiben(t));
+    QCOMPARE(zurueck.plan[0].Ausfall, t.plan[0].Ausfall);
+    QVERIFY(!zurueck.plan[0].Ab && !zurueck.plan[0].Bis);
+    QVERIFY(zurueck.plan[1].Ausfall.empty());
+    QCOMPARE(r.termine.size(), t.termine.size());
+    for (std::size_t i = 0; i < t.termine.size(); ++i) {
+        const termintype& soll = t.termine[i];
+        const termintype& ist = r.termine[i].termin;
+        QCOMPARE(ist.Datum, soll.Datum);
+        QCOMPARE(planhilfen::beschreiben(tabelleMit(ist)), planhilfen::beschreiben(tabelleMit(soll)));
+    }
+    QCOMPARE(r.termine[0].grund, std::string("Raum\xE4nderung am 09.11."));
 }
 
 // A campus feed with the same properties is read by its title, as before:

@@ -119,6 +119,20 @@ QByteArray antwort_schreiben(const kalendereinlesung& gelesen)
         feld(aus, ausfall);
         aus += '\n';
     }
+    for (const importtermin& t : r.termine) {
+        const termintype& s = t.termin;
+        aus += "termin";
+        feld(aus, datumtext(s.Datum));
+        feld(aus, s.Beginn);
+        feld(aus, s.Dauer);
+        feld(aus, s.Vorlesung);
+        feld(aus, s.Typ);
+        feld(aus, s.Hoersaal);
+        feld(aus, s.Trennzeichen);
+        feld(aus, s.Farbe);
+        feld(aus, t.grund);
+        aus += '\n';
+    }
     for (const ausgelassenes& a : r.ausgelassen) {
         aus += "ausgelassen";
         feld(aus, static_cast<long long>(a.grund));
@@ -204,6 +218,32 @@ std::optional<kalendereinlesung> antwort_lesen(const QByteArray& antwort)
                 }
             }
             r.eintraege.push_back(std::move(e));
+        } else if (art == "termin" && f.size() == 10 && r.termine.size() < std::size_t{termingroesse}) {
+            importtermin t;
+            termintype& s = t.termin;
+            const auto tag = datum_aus(f[1]);
+            const auto beginn = zahl(f[2], 0, 1439);
+            const auto dauer = zahl(f[3], 1, 1440);
+            const auto vorlesung = text(f[4]);
+            const auto typ = text(f[5]);
+            const auto saal = text(f[6]);
+            const auto trenner = text(f[7]);
+            const auto farbe = zahl(f[8], 0, 0xFFFFFF);
+            const auto grund = text(f[9]);
+            if (!tag || !beginn || !dauer || !vorlesung || !typ || !saal || !trenner || !farbe || !grund)
+                return std::nullopt;
+            s.Datum = *tag;
+            static constexpr const char* tage[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+            s.Tag = tage[wochentag(*tag)];
+            s.Beginn = static_cast<std::int32_t>(*beginn);
+            s.Dauer = static_cast<std::int32_t>(*dauer);
+            s.Vorlesung = *vorlesung;
+            s.Typ = *typ;
+            s.Hoersaal = *saal;
+            s.Trennzeichen = *trenner;
+            s.Farbe = static_cast<std::int32_t>(*farbe);
+            t.grund = *grund;
+            r.termine.push_back(std::move(t));
         } else if (art == "ausgelassen" && f.size() == 4 && r.ausgelassen.size() < hoechstens_genannt) {
             const auto grund = zahl(f[1], 0, static_cast<long long>(letzter_importgrund));
             const auto was = text(f[2]);

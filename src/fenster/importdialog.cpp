@@ -137,6 +137,50 @@ Importdialog::Importdialog(const importergebnis& ergebnis, const plantabelle& vo
     spalte->addWidget(kopf);
     spalte->addWidget(liste_, 3);
 
+    // Sittings on one date each (an exam, a moved sitting, the days of a
+    // block course), in their own group with why.
+    if (!ergebnis.termine.empty()) {
+        auto* ueber = new QLabel(QStringLiteral("&Einzelne Termine (%1), die angekreuzten kommen in die Termine:")
+                                     .arg(ergebnis.termine.size()),
+                                 this);
+        terminliste_ = new QTreeWidget(this);
+        terminliste_->setObjectName(QStringLiteral("importTermine"));
+        terminliste_->setAccessibleName(QStringLiteral("Einzelne Termine"));
+        terminliste_->setHeaderLabels({QStringLiteral("Termin"), QStringLiteral("Grund"), QStringLiteral("Stundenplan")});
+        terminliste_->setRootIsDecorated(false);
+        terminliste_->setUniformRowHeights(true);
+        terminliste_->setSelectionMode(QAbstractItemView::NoSelection);
+        for (const importtermin& t : ergebnis.termine) {
+            termine_.push_back(t.termin);
+            auto* z = new QTreeWidgetItem(terminliste_);
+            const QString ganz = von1252(terminzeile(t.termin));
+            z->setText(0, gekuerzt(ganz, listenschrift));
+            if (z->text(0) != ganz)
+                z->setToolTip(0, ganz);
+            z->setText(1, von1252(t.grund));
+            z->setFont(0, listenschrift);
+            if (t.termin.Farbe != 0)
+                z->setForeground(0, farbe_zu_qcolor(t.termin.Farbe));
+            z->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            // A sitting the timetable holds already stays out, as an entry does.
+            const termintype& s = t.termin;
+            const bool schon = std::any_of(vorhanden.termine.begin(), vorhanden.termine.end(), [&s](const termintype& x) {
+                return x.Datum == s.Datum && x.Beginn == s.Beginn && x.Dauer == s.Dauer && x.Vorlesung == s.Vorlesung
+                       && x.Typ == s.Typ && x.Hoersaal == s.Hoersaal;
+            });
+            z->setCheckState(0, schon ? Qt::Unchecked : Qt::Checked);
+            if (schon)
+                z->setText(2, QStringLiteral("schon vorhanden"));
+        }
+        for (int k = 0; k < terminliste_->columnCount(); ++k)
+            terminliste_->resizeColumnToContents(k);
+        terminliste_->header()->setStretchLastSection(true);
+        ueber->setBuddy(terminliste_);
+        spalte->addWidget(ueber);
+        spalte->addWidget(terminliste_, 2);
+        connect(terminliste_, &QTreeWidget::itemChanged, this, &Importdialog::pruefen);
+    }
+
     if (!ergebnis.ausgelassen.empty() || ergebnis.ungenannt > 0) {
         auto* ueber = new QLabel(QStringLiteral("&Nicht übernommen (%1):")
                                      .arg(QLocale(QLocale::German).toString(static_cast<qulonglong>(
@@ -213,9 +257,20 @@ std::vector<plantype> Importdialog::gewaehlt() const
     return aus;
 }
 
+std::vector<termintype> Importdialog::gewaehlteTermine() const
+{
+    std::vector<termintype> aus;
+    if (!terminliste_)
+        return aus;
+    for (int i = 0; i < terminliste_->topLevelItemCount(); ++i)
+        if (terminliste_->topLevelItem(i)->checkState(0) == Qt::Checked)
+            aus.push_back(termine_[static_cast<std::size_t>(i)]);
+    return aus;
+}
+
 void Importdialog::pruefen()
 {
-    importieren_->setEnabled(!gewaehlt().empty());
+    importieren_->setEnabled(!gewaehlt().empty() || !gewaehlteTermine().empty());
 }
 
 }  // namespace horalo

@@ -34,6 +34,8 @@ public:
 
     // The checked entries, in the file's order (by day and begin).
     std::vector<plantype> gewaehlt() const;
+    // The checked dated sittings, by date and begin.
+    std::vector<termintype> gewaehlteTermine() const;
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -42,7 +44,9 @@ private:
     void pruefen();
 
     std::vector<plantype> eintraege_;
+    std::vector<termintype> termine_;
     QTreeWidget* liste_ = nullptr;
+    QTreeWidget* terminliste_ = nullptr;
     QPushButton* importieren_ = nullptr;
 };
 

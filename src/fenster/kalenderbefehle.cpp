@@ -166,6 +166,11 @@ void Kalenderbefehle::kalenderdateiImportieren(const QString& name)
     // What fits is in; the rest is said once.
     if (plan_.hinzufuegenAlle(neu) < neu.size())
         fragen_.fehler(voll_meldung());
+    bool voll = false;
+    for (const termintype& s : vorschau.gewaehlteTermine())
+        voll = !plan_.terminHinzufuegen(s) || voll;
+    if (voll)
+        fragen_.fehler(termine_voll_meldung());
 }
 
 }  // namespace horalo

@@ -6,6 +6,7 @@
 #include "model/plan.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@ namespace horalo {
 struct importeintrag {
     plantype eintrag;  // Tag, Beginn, Dauer, texts, Farbe, Woche
     int termine = 0;   // the dates of the file it stands for
+    std::vector<std::int64_t> tage;  // their local day numbers, ascending (not passed on by the reader)
 };
 
 // Why something of the file gives no entry.
@@ -37,6 +39,14 @@ enum class importgrund {
 // before it, or becomes it).
 inline constexpr importgrund letzter_importgrund = importgrund::zu_viele_termine;
 
+// A single sitting of the file that becomes a dated sitting, and why it is
+// one: "Klausur", "Raumänderung am 09.11.", "Blockkurs 3 Tage", "einzelner
+// Termin" (Windows-1252).
+struct importtermin {
+    termintype termin;
+    std::string grund;
+};
+
 struct ausgelassenes {
     importgrund grund = importgrund::einzeltermin;
     std::string was;    // the event as the user knows it: "Klausur Analysis, Mo 09.02.2027 10:00"
@@ -48,6 +58,7 @@ inline constexpr std::size_t hoechstens_genannt = 1000;
 
 struct importergebnis {
     std::vector<importeintrag> eintraege;  // at most 101, by day and begin
+    std::vector<importtermin> termine;     // at most termingroesse, by date and begin
     std::vector<ausgelassenes> ausgelassen;  // at most hoechstens_genannt
     std::size_t ungenannt = 0;               // left out beyond those, counted only
     std::string fehler;  // German; not empty when the bytes are no calendar
@@ -61,7 +72,14 @@ struct importergebnis {
 // IANA zone ("Europe/Berlin"), grouped by weekday, begin, duration, summary
 // and location. A group held in two weeks or more is an entry, one held only
 // in every other week an A- or B-week entry, A counted from the first week
-// (Monday to Sunday) with a timed event. All texts Windows-1252. Horalo's
+// (Monday to Sunday) with a timed event; weekends too. An entry that starts
+// or ends two weeks or more inside the file's weeks gets its own first and
+// last date; a lone missing week of it on a day other lectures are held
+// (not a holiday) is a cancelled date. What is held in one week only becomes
+// a dated sitting: one that stands where an entry of its title is missing
+// is a moved sitting ("Raumänderung am 09.11.", "Zeitänderung am 09.11."),
+// sittings of one title on consecutive days a block course ("Blockkurs 3
+// Tage"), an exam by its title ("Klausur"). All texts Windows-1252. Horalo's
 // own export comes back as the table it was made of: kind, separator, colour,
 // title and the A-week it counted from as it wrote them, equal entries apart,
 // equal begins in its order.

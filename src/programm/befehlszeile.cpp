@@ -181,6 +181,8 @@ bool einlesen(Stundenplan& plan, const QString& datei, const QString& ausgabe, b
         for (const importeintrag& e : gelesen.ergebnis.eintraege)
             neu.push_back(e.eintrag);
         plan.hinzufuegenAlle(neu);
+        for (const importtermin& t : gelesen.ergebnis.termine)
+            plan.terminHinzufuegen(t.termin);
         for (const ausgelassenes& a : gelesen.ergebnis.ausgelassen)
             aus.fehler += fehlerzeile(QStringLiteral("nicht übernommen: ") + ausgelassen_text(a));
         if (const QString weitere = ungenannt_text(gelesen.ergebnis); !weitere.isEmpty())
@@ -189,7 +191,7 @@ bool einlesen(Stundenplan& plan, const QString& datei, const QString& ausgabe, b
             aus.fehler += fehlerzeile(hinweis);
         // A conversion of nothing would put an empty timetable or calendar
         // in the place of what AUSGABE holds.
-        if (gelesen.ergebnis.eintraege.empty()) {
+        if (gelesen.ergebnis.eintraege.empty() && gelesen.ergebnis.termine.empty()) {
             aus.status = befehl_dateifehler;
             aus.fehler += fehlerzeile(kein_eintrag_meldung(gelesen.ergebnis, datei, ausgabe));
             return false;
