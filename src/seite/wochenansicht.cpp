@@ -240,8 +240,8 @@ void Wochenansicht::zeigen(const plantabelle& t, const QString& titel)
             // The present week, within the semester's weeks and its sittings'.
             datum erster = semester_->von, letzter = semester_->bis;
             if (!t.termine.empty()) {
-                erster = std::min(erster, t.termine.front().Datum, [](const datum& a, const datum& b) { return a < b; });
-                letzter = std::max(letzter, t.termine.back().Datum, [](const datum& a, const datum& b) { return a < b; });
+                erster = std::min(erster, t.termine.front().Datum);
+                letzter = std::max(letzter, t.termine.back().Datum);
             }
             const datum heute = heute_datum();
             montag_ = wochenmontag(heute < erster ? erster : letzter < heute ? letzter : heute);
