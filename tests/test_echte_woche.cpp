@@ -261,6 +261,10 @@ void TestEchteWoche::zugang()
     for (const char* name : {"Vorige Woche", "Nächste Woche", "Heute", "Kalenderwoche"})
         QVERIFY2(namen.contains(QString::fromUtf8(name)), qPrintable(namen.join(u'|')));
     QCOMPARE(liste->child(0)->text(QAccessible::Name), w->ansage(0));
+    // Leafing on, the list's name is the next week's.
+    w->blaettern(1);
+    QCOMPARE(liste->text(QAccessible::Name),
+             QStringLiteral("Wochenansicht – Winter – KW 47 · 16.–22. November 2026 · A-Woche"));
     // The boxes lie below the bar.
     QVERIFY(w->rahmen(0).top() > w->leiste()->geometry().bottom());
 }

@@ -278,8 +278,13 @@ void Wochenansicht::zeigen(const plantabelle& t, const QString& titel)
     setWindowTitle(titel.isEmpty() ? QStringLiteral("Wochenansicht")
                                    : QStringLiteral("Wochenansicht – ") + titel);
     update();
-    // The boxes are other ones now: a screen reader asks for them anew.
+    // The boxes are other ones now: a screen reader asks for them anew,
+    // and for the list's name where another week's heading is in it.
     zugangMelden(-1, QAccessible::ObjectReorder);
+    if (wochenkopf() != gemeldeterKopf_) {
+        gemeldeterKopf_ = wochenkopf();
+        zugangMelden(-1, QAccessible::NameChanged);
+    }
 }
 
 void Wochenansicht::auswahlSetzen(int eintrag)

@@ -133,6 +133,7 @@ private:
     bool schlicht_ = false;          // the user chose the plain week
     std::optional<datum> montag_;    // the calendar week chosen
     std::vector<std::vector<terminbezug>> mit_;  // by the drawing's entries
+    QString gemeldeterKopf_;  // the heading a screen reader was told last
 
     // The drawing laid out for the window's present size and font.
     const Wochenzeichnung& angeordnet() const;
