@@ -55,6 +55,7 @@ private slots:
     void imFensterUndNachDemSpeichern();
     void aufServerGeaendert_data();
     void aufServerGeaendert();
+    void neuerKalender();
     void falschesPasswort();
     void abbrechen();
     void ohneDatei();
@@ -218,6 +219,41 @@ void TestAbgleichFenster::aufServerGeaendert()
             QCOMPARE(v.toObject()[QStringLiteral("ereignis")].toObject()[QStringLiteral("location")].toString(), raum);
     if (knopf == QMessageBox::Yes)
         serverHaeltExport(0);
+}
+
+// "Neuer Kalender „Titel“": made on the server, named after the timetable,
+// then synced into and remembered.
+void TestAbgleichFenster::neuerKalender()
+{
+    fragen->dialog = [this](QDialog& d) {
+        auto* a = qobject_cast<Abgleichdialog*>(&d);
+        if (!a)
+            return int(QDialog::Rejected);
+        a->serverSetzen(server->adresse().toString());
+        a->httpErlauben(true);
+        a->benutzerSetzen(anna.name);
+        a->passwortSetzen(anna.passwort);
+        a->neuenKalenderWaehlen();
+        a->erinnerungSetzen(0);
+        return a->kalender() ? int(QDialog::Rejected) : int(QDialog::Accepted);
+    };
+    const abgleichergebnis e = synchronisieren();
+    QVERIFY2(e.vollstaendig(), qPrintable(e.meldung));
+    const QUrl neu = gemerkte_abgleichwahl(plan).kalender;
+    QVERIFY(neu.isValid());
+    QVERIFY(neu.path() != kalender.path());
+    kalendersuche suche(server->adresse(), anna.name, anna.passwort, true);
+    QSignalSpy gefunden(&suche, &kalendersuche::gefunden);
+    suche.suchen();
+    QVERIFY(gefunden.wait(ohneFrist));
+    QStringList namen;
+    for (const gefundener_kalender& k : gefunden.first().first().value<QList<gefundener_kalender>>())
+        if (k.adresse.path() == neu.path())
+            namen << k.name;
+    QCOMPARE(namen, QStringList{QStringLiteral("Wintersemester")});
+    QCOMPARE(server->lesen(kalender).size(), 0);
+    kalender = neu;
+    serverHaeltExport(0);
 }
 
 void TestAbgleichFenster::falschesPasswort()
