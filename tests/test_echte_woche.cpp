@@ -104,6 +104,8 @@ private slots:
     void zugang();
     void ueberschneidung();
     void feiertagsspalte();
+    void tagesnamen_data();
+    void tagesnamen();
 };
 
 void TestEchteWoche::wochen_data()
@@ -311,6 +313,58 @@ void TestEchteWoche::feiertagsspalte()
         for (int x = stunden.left() + 2 * breite + 4; x < stunden.left() + 3 * breite - 4; ++x)
             dunkel += qGray(bild.pixel(x, y)) < 100;
     QVERIFY2(dunkel > 30, qPrintable(QString::number(dunkel)));
+}
+
+// A free day's name stands whole or cut with "…" on lines that fit its
+// column, at the width the window opens with on a small screen too; never
+// clipped at both ends.
+void TestEchteWoche::tagesnamen_data()
+{
+    QTest::addColumn<datum>("tag");
+    QTest::addColumn<int>("breite");
+    QTest::addColumn<QStringList>("namen");
+    const QStringList pause{"vorlesungsfrei", "vorlesungsfrei", "vorlesungsfrei", "vorlesungsfrei",
+                            "1. Weihnachtstag"};
+    QTest::newRow("the free period, narrow") << am(2026, 12, 22) << 559 << pause;
+    QTest::newRow("the free period, wide") << am(2026, 12, 22) << 1200 << pause;
+    QTest::newRow("a holiday, narrow") << am(2026, 11, 18) << 559 << QStringList{QStringLiteral("Buß- und Bettag")};
+    QTest::newRow("a holiday, very narrow") << am(2026, 11, 18) << 300 << QStringList{QStringLiteral("Buß- und Bettag")};
+}
+
+void TestEchteWoche::tagesnamen()
+{
+    QFETCH(datum, tag);
+    QFETCH(int, breite);
+    QFETCH(QStringList, namen);
+    Wochenansicht* w = oeffnen(semester());
+    QVERIFY(w);
+    w->resize(breite, 640);
+    w->wocheZeigen(tag);
+    const QImage bild = w->grab().toImage();
+    QStringList gesehen;
+    for (const Tagesname& n : w->tagesnamen()) {
+        const QString name = namen.value(int(gesehen.size()));
+        gesehen << name;
+        QVERIFY(!n.zeilen.isEmpty());
+        const QFontMetricsF fm(n.schrift, w);
+        for (const QString& z : n.zeilen)
+            QVERIFY2(fm.horizontalAdvance(z) <= n.flaeche.width(), qPrintable(z));
+        const QString text = n.zeilen.join(u' ');
+        if (text != name) {
+            QVERIFY2(text.endsWith(QStringLiteral("…")), qPrintable(text));
+            QVERIFY2(name.startsWith(text.chopped(1).trimmed()), qPrintable(text));
+        }
+        // No ink on the edges of the name's room where the column beside
+        // them is light (not a grid line): nothing runs out of it.
+        const int unten = n.flaeche.top() + int(n.zeilen.size()) * n.zeilenhoehe;
+        const auto dunkel = [&](int x, int y) { return qGray(bild.pixel(x, y)) < 128; };
+        for (int y = n.flaeche.top(); y < unten; ++y)
+            for (const auto& [x, daneben] : {std::pair{n.flaeche.left(), n.flaeche.left() - 1},
+                                             std::pair{n.flaeche.right(), n.flaeche.right() + 1}})
+                QVERIFY2(!dunkel(x, y) || dunkel(daneben, y),
+                         qPrintable(QStringLiteral("%1,%2 in %3").arg(x).arg(y).arg(text)));
+    }
+    QCOMPARE(gesehen, namen);
 }
 
 QTEST_MAIN(TestEchteWoche)

@@ -370,6 +370,11 @@ QRect Wochenansicht::vermerkflaeche() const
     return angeordnet().vermerkflaeche();
 }
 
+const std::vector<Tagesname>& Wochenansicht::tagesnamen() const
+{
+    return angeordnet().tagesnamen();
+}
+
 QRect Wochenansicht::rahmen(int k) const
 {
     if (k < 0 || k >= kastenzahl())

@@ -95,6 +95,8 @@ public:
     // The hour area in widget pixels, and where the creation note stands.
     QRect stundenflaeche() const;
     QRect vermerkflaeche() const;
+    // A calendar week's holidays and lecture-free days, named in their columns.
+    const std::vector<Tagesname>& tagesnamen() const;
 
 signals:
     // The user chose plan[eintrag]: a click on its box, or Return on it.

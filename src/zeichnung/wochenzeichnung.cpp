@@ -163,6 +163,7 @@ void Wochenzeichnung::setzen(const plantabelle& t, const QString& titel, const Q
     vermerktext_ = vermerk;
     raster_ = wochenraster_beschreiben(t);
     kaesten_.clear();
+    tagesnamen_.clear();
 }
 
 void Wochenzeichnung::setzen(const plantabelle& t, const kalenderwoche& w, const QString& titel,
@@ -195,6 +196,7 @@ void Wochenzeichnung::setzen(const plantabelle& t, const kalenderwoche& w, const
     vermerktext_ = vermerk;
     raster_ = wochenraster_beschreiben(tabelle_);
     kaesten_.clear();
+    tagesnamen_.clear();
 }
 
 void Wochenzeichnung::ueberschneidungenSetzen(std::vector<bool> je_eintrag)
@@ -270,6 +272,7 @@ void Wochenzeichnung::anordnen(const Zeichenvorgabe& v, const QPaintDevice* gera
     kaesten_.reserve(raster_.kaesten.size());
     for (const rasterkasten& rk : raster_.kaesten)
         kaesten_.push_back(kasten_setzen(rk));
+    tagesnamen_setzen(zeile);
 }
 
 int Wochenzeichnung::spalte_x(int spalte) const
@@ -282,6 +285,38 @@ int Wochenzeichnung::stunde_y(double stunde) const
 {
     const int stunden = std::max(1, raster_.bis_stunde - raster_.von_stunde);
     return stunden_.top() + int(std::lround((stunde - raster_.von_stunde) * (stunden_.height() - 1) / stunden));
+}
+
+void Wochenzeichnung::tagesnamen_setzen(int zeilenhoehe)
+{
+    tagesnamen_.clear();
+    if (!echt_)
+        return;
+    for (int spalte = 0; spalte < raster_.tage; ++spalte) {
+        const tageslage& lage = woche_.tage[std::size_t(spalte)];
+        const QString name = lage.art == tagesart::feiertag        ? von1252(lage.name)
+                             : lage.art == tagesart::vorlesungsfrei ? QStringLiteral("vorlesungsfrei")
+                                                                    : QString();
+        if (name.isEmpty())
+            continue;
+        Tagesname n;
+        n.spalte = spalte;
+        n.flaeche = QRect(spalte_x(spalte) + rand_, stunden_.top() + rand_,
+                          std::max(0, spalte_x(spalte + 1) - spalte_x(spalte) - 2 * rand_), zeilenhoehe * 3);
+        const QStringList woerter = einzeilig(name).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        // As a box's text: the largest size at which the name goes whole,
+        // else the smallest, cut with "…"; never clipped at its ends.
+        for (const Stufe& st : stufen_) {
+            bool ganz = false;
+            n.zeilen = umbrechen(woerter, st.mass, n.flaeche.width(), std::max(1, n.flaeche.height() / st.zeilenhoehe),
+                                 ganz);
+            n.schrift = st.schrift;
+            n.zeilenhoehe = st.zeilenhoehe;
+            if (ganz)
+                break;
+        }
+        tagesnamen_.push_back(n);
+    }
 }
 
 Wochenkasten Wochenzeichnung::kasten_setzen(const rasterkasten& rk) const
@@ -422,33 +457,31 @@ void Wochenzeichnung::malen(QPainter& p) const
     }
     // A day without lectures: washed grey under the grid, its holiday
     // named at its top over the lines.
-    const auto freie_spalten = [&](bool namen) {
+    const QColor grau = gemischt(farben_.viertel, farben_.papier, 0.35);
+    const auto freie_spalten = [&] {
         if (!echt_)
             return;
-        for (int spalte = 0; spalte < spalten; ++spalte) {
-            const tageslage& lage = woche_.tage[std::size_t(spalte)];
-            if (lage.art == tagesart::vorlesung)
-                continue;
-            const QColor grau = gemischt(farben_.viertel, farben_.papier, 0.35);
-            const QRect flaeche(spalte_x(spalte), s.top(), spalte_x(spalte + 1) - spalte_x(spalte), s.height());
-            if (!namen) {
-                p.fillRect(flaeche, grau);
-                continue;
-            }
-            const QString name = lage.art == tagesart::feiertag        ? von1252(lage.name)
-                                 : lage.art == tagesart::vorlesungsfrei ? QStringLiteral("vorlesungsfrei")
-                                                                        : QString();
-            if (name.isEmpty())
-                continue;
-            const QRect zeilen(flaeche.left() + rand_, s.top() + rand_, flaeche.width() - 2 * rand_,
-                               aufgerundet(fm.height()) * 3);
-            const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
-            const QRect text = p.boundingRect(zeilen, flags, name).intersected(zeilen);
-            p.fillRect(text.adjusted(-2, 0, 2, 0), grau);
-            p.drawText(zeilen, flags, name);
-        }
+        for (int spalte = 0; spalte < spalten; ++spalte)
+            if (woche_.tage[std::size_t(spalte)].art != tagesart::vorlesung)
+                p.fillRect(QRect(spalte_x(spalte), s.top(), spalte_x(spalte + 1) - spalte_x(spalte), s.height()), grau);
     };
-    freie_spalten(false);
+    const auto tagesnamen = [&] {
+        for (const Tagesname& n : tagesnamen_) {
+            p.setFont(n.schrift);
+            const QFontMetricsF nm(n.schrift, p.device());
+            for (qsizetype i = 0; i < n.zeilen.size(); ++i) {
+                const QRect zeile(n.flaeche.left(), n.flaeche.top() + int(i) * n.zeilenhoehe, n.flaeche.width(),
+                                  n.zeilenhoehe);
+                const int breite = std::min(zeile.width(), aufgerundet(nm.horizontalAdvance(n.zeilen.at(i))));
+                p.fillRect(QRect(zeile.left() + (zeile.width() - breite) / 2 - 2, zeile.top(), breite + 4,
+                                 zeile.height()),
+                           grau);
+                p.drawText(zeile, Qt::AlignHCenter | Qt::AlignTop, n.zeilen.at(i));
+            }
+        }
+        p.setFont(v.schrift);
+    };
+    freie_spalten();
     const double stundenhoehe = double(s.height() - 1) / stunden;
     if (stundenhoehe / 4 >= 4 * w)
         for (int h = raster_.von_stunde; h < raster_.bis_stunde; ++h)
@@ -469,7 +502,7 @@ void Wochenzeichnung::malen(QPainter& p) const
             p.drawText(QRect(s.left() - stundenspalte_, y - zeile / 2, stundenspalte_ - zeile / 4, zeile),
                        Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1:00").arg(h));
     }
-    freie_spalten(true);
+    tagesnamen();
 
     for (const Wochenkasten& k : kaesten_) {
         const QRect& r = k.rahmen;

@@ -60,6 +60,15 @@ struct Wochenkasten {
     bool ueberschneidung = false;  // a clash: a mark in its top right corner
 };
 
+// A holiday's or a lecture-free day's name at the top of its column.
+struct Tagesname {
+    int spalte = 0;
+    QRect flaeche;        // the room of its lines, inside the column
+    QStringList zeilen;   // broken between words, each whole or cut with "…"
+    QFont schrift;        // the size the lines are drawn at
+    int zeilenhoehe = 0;  // pixels from one line to the next
+};
+
 class Wochenzeichnung {
 public:
     Wochenzeichnung();
@@ -91,6 +100,8 @@ public:
     const wochenraster& raster() const { return raster_; }
     // In the raster's order: by day column, then top, then left.
     const std::vector<Wochenkasten>& kaesten() const { return kaesten_; }
+    // In a calendar week, by column.
+    const std::vector<Tagesname>& tagesnamen() const { return tagesnamen_; }
     QRect titelflaeche() const { return titel_; }
     QRect kopfflaeche() const { return kopf_; }
     QRect stundenflaeche() const { return stunden_; }
@@ -102,6 +113,7 @@ public:
 
 private:
     Wochenkasten kasten_setzen(const rasterkasten& rk) const;
+    void tagesnamen_setzen(int zeilenhoehe);
     QColor lesbar_gemerkt(const QColor& farbe, const QColor& grund, double mindestens) const;
 
     plantabelle tabelle_;
@@ -118,6 +130,7 @@ private:
     QRect titel_, kopf_, stunden_, vermerk_;
     int stundenspalte_ = 0;
     std::vector<Wochenkasten> kaesten_;
+    std::vector<Tagesname> tagesnamen_;
 
     // The sizes a box's text may take, from the device's own down to the
     // smallest readable one.
