@@ -406,7 +406,7 @@ void TestFenster::menue()
     const QStringList folge{"Als &PDF exportieren...", "&Drucken...", "Seiten&ansicht...",
                             "&Wochenansicht", "Als Bi&ld exportieren...", "&Kalender exportieren (iCalendar)...",
                             "Kalender &importieren (iCalendar)...", "Kalender s&ynchronisieren...",
-                            "Spei&chern", "&Neu",
+                            "&Termine...", "Spei&chern", "&Neu",
                             "&Zuletzt geöffnet", "&Beenden"};
     QStringList weitere = texte.mid(5);
     weitere.removeAll(QStringLiteral("-"));

@@ -2,6 +2,7 @@
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 
 horalo_test(test_fenster test_fenster.cpp LIBS horalo_ui Qt6::Widgets)
+horalo_test(test_terminfenster test_terminfenster.cpp LIBS horalo_ui Qt6::Widgets)
 # The smallest window size with a real frame: Xvfb with openbox
 # (scripts/install-deps test).
 add_test(NAME test_fenster_wm COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/fenster_wm.sh

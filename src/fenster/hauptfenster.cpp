@@ -1,4 +1,5 @@
 #include "fenster/hauptfenster.h"
+#include "fenster/terminfenster.h"
 #include "ui_hauptfenster.h"
 
 #include "dokument/kodierung.h"
@@ -279,12 +280,14 @@ void Hauptfenster::menueEinrichten()
            kalender_, &Kalenderbefehle::kalenderImportieren, {});
     aktion(QStringLiteral("Kalender s&ynchronisieren..."), QStringLiteral("kalenderabgleich"), abgleich_,
            &Abgleichbefehle::synchronisieren, {});
+    aktion(QStringLiteral("&Termine..."), QStringLiteral("termine"), this, &Hauptfenster::termineZeigen, {});
     // Ctrl+S saves without a dialog, where the form's "Speichern..." always
     // asks for the name.
     aktion(QStringLiteral("Spei&chern"), QStringLiteral("speichern"), dateien_,
            &Dateibefehle::sofortSpeichernBefehl, QKeySequence(Qt::CTRL | Qt::Key_S));
     aktion(QStringLiteral("&Neu"), QStringLiteral("neu1"), dateien_, &Dateibefehle::neuBefehl,
            QKeySequence(Qt::CTRL | Qt::Key_N));
+
 
     menue_->addSeparator()->setObjectName(QStringLiteral("N2"));
     QMenu* zuletzt = menue_->addMenu(QStringLiteral("&Zuletzt geöffnet"));
@@ -295,6 +298,18 @@ void Hauptfenster::menueEinrichten()
     menue_->addSeparator()->setObjectName(QStringLiteral("N3"));
     aktion(QStringLiteral("&Beenden"), QStringLiteral("beenden1"), static_cast<QWidget*>(this), &QWidget::close, QKeySequence(Qt::CTRL | Qt::Key_Q));
     zugangstasten_einrichten(menue_);
+}
+
+void Hauptfenster::termineZeigen()
+{
+    if (!termine_) {
+        termine_ = new Terminfenster(*plan_, *fragen_, this);
+        connect(formular_, &Eingabeformular::auswahlGezeigt, termine_, &Terminfenster::eintragSetzen);
+    }
+    termine_->eintragSetzen(formular_->auswahl());
+    termine_->show();
+    termine_->raise();
+    termine_->activateWindow();
 }
 
 void Hauptfenster::kleinsteGroesseNachRahmen()

@@ -38,6 +38,7 @@ class Hinweiszeile;
 class Abgleichbefehle;
 class Kalenderbefehle;
 class Seitenbefehle;
+class Terminfenster;
 
 class Hauptfenster : public QMainWindow {
     Q_OBJECT
@@ -74,6 +75,8 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
+    // The dated sittings' window, made on first use.
+    void termineZeigen();
     void schriftenSetzen();
     void steuerelementeEinrichten();
     void eingabenBegrenzen();
@@ -102,6 +105,7 @@ private:
     Eingabeformular* formular_ = nullptr;
     Dateibefehle* dateien_ = nullptr;
     Seitenbefehle* seiten_ = nullptr;
+    Terminfenster* termine_ = nullptr;
     Kalenderbefehle* kalender_ = nullptr;
     Abgleichbefehle* abgleich_ = nullptr;
 };
