@@ -106,6 +106,8 @@ private slots:
     void feiertagsspalte();
     void tagesnamen_data();
     void tagesnamen();
+    void leiste_data();
+    void leiste();
 };
 
 void TestEchteWoche::wochen_data()
@@ -365,6 +367,62 @@ void TestEchteWoche::tagesnamen()
                          qPrintable(QStringLiteral("%1,%2 in %3").arg(x).arg(y).arg(text)));
     }
     QCOMPARE(gesehen, namen);
+}
+
+// The bar's controls never lie over one another: where the window is
+// narrower than the longest heading needs, the heading is cut with "…",
+// whole in its tool tip and for a screen reader; with room it keeps one
+// width, so the arrows stay where they are from week to week.
+void TestEchteWoche::leiste_data()
+{
+    QTest::addColumn<int>("breite");
+    QTest::newRow("as it opens on a 1366 x 768 screen") << 559;
+    QTest::newRow("narrower still") << 420;
+    QTest::newRow("wide") << 1200;
+}
+
+void TestEchteWoche::leiste()
+{
+    QFETCH(int, breite);
+    Wochenansicht* w = oeffnen(semester());
+    QVERIFY(w);
+    w->resize(breite, 640);
+    // The longest heading of the semester.
+    w->wocheZeigen(am(2026, 12, 30));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QWidget* leiste = w->leiste();
+    QVERIFY(leiste);
+    QList<QWidget*> teile;
+    for (QWidget* t : leiste->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (t->isVisible())
+            teile << t;
+    QCOMPARE(teile.size(), 5);
+    for (qsizetype i = 0; i < teile.size(); ++i) {
+        QVERIFY2(leiste->rect().contains(teile[i]->geometry()), qPrintable(teile[i]->objectName()));
+        for (qsizetype j = i + 1; j < teile.size(); ++j)
+            QVERIFY2(!teile[i]->geometry().intersects(teile[j]->geometry()),
+                     qPrintable(teile[i]->objectName() + u' ' + teile[j]->objectName()));
+    }
+    const auto* kopf = w->findChild<QLabel*>(QStringLiteral("wochenkopf"));
+    const QString ganz = w->wochenkopf();
+    QCOMPARE(ganz, QStringLiteral("KW 53 · 28. Dezember 2026 – 3. Januar 2027 · A-Woche"));
+    const QString text = kopf->text();
+    QVERIFY2(QFontMetrics(kopf->font()).horizontalAdvance(text) <= kopf->contentsRect().width(), qPrintable(text));
+    if (text == ganz) {
+        QCOMPARE(kopf->toolTip(), QString());
+    } else {
+        QVERIFY2(text.endsWith(QStringLiteral("…")) && ganz.startsWith(text.chopped(1)), qPrintable(text));
+        QCOMPARE(kopf->toolTip(), ganz);
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(kopf))->text(QAccessible::Name), ganz);
+    if (breite >= 1200) {
+        QCOMPARE(text, ganz);
+        const int x = w->findChild<QToolButton*>(QStringLiteral("naechsteWoche"))->x();
+        w->wocheZeigen(am(2026, 11, 4));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(kopf->text(), w->wochenkopf());
+        QCOMPARE(w->findChild<QToolButton*>(QStringLiteral("naechsteWoche"))->x(), x);
+    }
 }
 
 QTEST_MAIN(TestEchteWoche)

@@ -118,10 +118,15 @@ void Wochenansicht::leisteEinrichten()
     kopf_->setObjectName(QStringLiteral("wochenkopf"));
     kopf_->setFont(fett(kopf_->font()));
     kopf_->setAlignment(Qt::AlignCenter);
-    // As wide as the longest heading, so the arrows stay where they are.
-    kopf_->setMinimumWidth(QFontMetrics(kopf_->font())
-                               .horizontalAdvance(QStringLiteral("KW 53 · 28. Dezember 2026 – 3. Januar 2027 · B-Woche"))
-                           + 8);
+    // As wide as the longest heading where the bar has room, so the arrows
+    // stay where they are; narrower, the heading is cut rather than run
+    // under the arrows.
+    const QFontMetrics kopfmass(kopf_->font());
+    kopf_->setMaximumWidth(
+        kopfmass.horizontalAdvance(QStringLiteral("KW 53 · 28. Dezember 2026 – 3. Januar 2027 · B-Woche")) + 8);
+    kopf_->setMinimumWidth(kopfmass.horizontalAdvance(QStringLiteral("KW 53…")) + 8);
+    kopf_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    kopf_->installEventFilter(this);
     heute_ = new QPushButton(QStringLiteral("&Heute"), leiste_);
     heute_->setObjectName(QStringLiteral("heute"));
     kalenderwoche_ = new QCheckBox(QStringLiteral("&Kalenderwoche"), leiste_);
@@ -134,7 +139,7 @@ void Wochenansicht::leisteEinrichten()
     reihe->addWidget(kalenderwoche_);
     reihe->addSpacing(12);
     reihe->addWidget(zurueck_);
-    reihe->addWidget(kopf_);
+    reihe->addWidget(kopf_, 100);
     reihe->addWidget(vor_);
     reihe->addWidget(heute_);
     reihe->addStretch(1);
@@ -185,7 +190,24 @@ void Wochenansicht::leisteAktualisieren()
     }
     for (QWidget* w : std::initializer_list<QWidget*>{zurueck_, vor_, heute_})
         w->setEnabled(echt);
-    kopf_->setText(wochenkopf());
+    kopfEinpassen();
+}
+
+void Wochenansicht::kopfEinpassen()
+{
+    const QString ganz = wochenkopf();
+    const QString text =
+        QFontMetrics(kopf_->font()).elidedText(ganz, Qt::ElideRight, std::max(0, kopf_->contentsRect().width()));
+    kopf_->setText(text);
+    kopf_->setToolTip(text == ganz ? QString() : ganz);
+    kopf_->setAccessibleName(ganz);
+}
+
+bool Wochenansicht::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == kopf_ && ereignis->type() == QEvent::Resize)
+        kopfEinpassen();
+    return QWidget::eventFilter(objekt, ereignis);
 }
 
 QString Wochenansicht::wochenkopf() const

@@ -110,6 +110,7 @@ protected:
     void focusInEvent(QFocusEvent* ereignis) override;
     void focusOutEvent(QFocusEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     // Shows the week of `t` with `titel`; the window keeps a copy, so that
@@ -123,6 +124,8 @@ private:
     void leisteEinrichten();
     int leistenhoehe() const;
     void leisteAktualisieren();
+    // The heading as it fits its label, whole in its tool tip.
+    void kopfEinpassen();
     QWidget* leiste_ = nullptr;
     QToolButton* zurueck_ = nullptr;
     QToolButton* vor_ = nullptr;
