@@ -78,6 +78,7 @@ private slots:
     void stoerer_data();
     void stoerer();
     void abbrechenBeendetDenLeser();
+    void ohneLeseprogramm();
     void feindlich_data();
     void feindlich();
     void wieImProzess_data();
@@ -255,6 +256,20 @@ void TestLeser::abbrechenBeendetDenLeser()
     const kalendereinlesung k = fertig.takeFirst().at(0).value<kalendereinlesung>();
     QCOMPARE(k.fehler, QString());
     QCOMPARE(k.ergebnis.eintraege.size(), std::size_t{1});
+}
+
+// A copy of the program without its reader beside it: a message, no wait.
+void TestLeser::ohneLeseprogramm()
+{
+    Kalenderleser leser;
+    const QString fehlt = ordner_.filePath(QStringLiteral("gibt-es-nicht"));
+    leser.setProgramm(fehlt);
+    const kalendereinlesung k =
+        lesen(leser, datei(ordner_, QStringLiteral("x.ics"), QByteArray::fromStdString(feindlich::leer())));
+    QCOMPARE(k.fehler, QStringLiteral("Der Kalender konnte nicht gelesen werden: das Leseprogramm %1 lässt "
+                                      "sich nicht starten.")
+                           .arg(fehlt));
+    QVERIFY(!leser.liest());
 }
 
 // The real reader, as the window starts it but with an address space of

@@ -148,6 +148,8 @@ void Kalenderleser::beendet(int code, QProcess::ExitStatus art)
     antwort_ += prozess_->readAllStandardOutput();
     if (art == QProcess::CrashExit) {
 #ifdef Q_OS_UNIX
+        // SIGXCPU at the soft limit on CPU time, SIGKILL at the hard one a
+        // second later (we never send it while we still listen).
         if (code == SIGXCPU || code == SIGKILL) {
             fehler(QStringLiteral("er braucht mehr als %1 Rechenzeit.").arg(sekunden(schranken_.rechenzeit)));
             return;
