@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayList>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,24 @@ inline std::string_view ansicht(const QByteArray& b)
 inline QByteArray bytes(const std::string& s)
 {
     return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// An entry with every field of the file given.
+inline horalo::plantype eintrag(const char* tag, int beginn, int dauer, const char* vorlesung, const char* typ,
+                                const char* trennzeichen, const char* hoersaal, std::int32_t farbe,
+                                horalo::wochenart woche = horalo::wochenart::jede)
+{
+    horalo::plantype e;
+    e.Tag = tag;
+    e.Beginn = beginn;
+    e.Dauer = dauer;
+    e.Vorlesung = vorlesung;
+    e.Typ = typ;
+    e.Trennzeichen = trennzeichen;
+    e.Hoersaal = hoersaal;
+    e.Farbe = farbe;
+    e.Woche = woche;
+    return e;
 }
 
 // One line per entry in table order, every field of the file:

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 using namespace horalo;
+using planhilfen::eintrag;
 
 namespace {
 
@@ -19,23 +20,6 @@ plantabelle tabelleMit(const plantype& e)
     plantabelle t;
     einfuegen(t, e);
     return t;
-}
-
-plantype eintrag(const char* tag, int beginn, int dauer, const char* vorlesung, const char* typ,
-                 const char* trenner, const char* saal, std::int32_t farbe,
-                 wochenart woche = wochenart::jede)
-{
-    plantype e;
-    e.Tag = tag;
-    e.Beginn = beginn;
-    e.Dauer = dauer;
-    e.Vorlesung = vorlesung;
-    e.Typ = typ;
-    e.Trennzeichen = trenner;
-    e.Hoersaal = saal;
-    e.Farbe = farbe;
-    e.Woche = woche;
-    return e;
 }
 
 QByteArray kalender(const QByteArrayList& zeilen)

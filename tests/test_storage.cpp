@@ -40,23 +40,6 @@ struct testprofil {
     ini_profil profil;
 };
 
-// Every field given, in the order of the file's
-// Tag|Beginn|Dauer|Vorlesung|Typ|Trennzeichen|Hoersaal|Farbe.
-plantype vollerEintrag(const char* tag, int beginn, int dauer, const char* vorlesung, const char* typ,
-                 const char* trennzeichen, const char* hoersaal, int farbe)
-{
-    plantype e;
-    e.Tag = tag;
-    e.Beginn = beginn;
-    e.Dauer = dauer;
-    e.Vorlesung = vorlesung;
-    e.Typ = typ;
-    e.Trennzeichen = trennzeichen;
-    e.Hoersaal = hoersaal;
-    e.Farbe = farbe;
-    return e;
-}
-
 // Every printable Windows-1252 character: ASCII from the blank on and every
 // assigned code from 0x80 on.
 std::string alle_druckbaren()
@@ -580,9 +563,9 @@ void TestStorage::schreibenWieGoldeneDatei()
 {
     plantabelle t;
     // Inserted out of order: the file lists them as the table holds them.
-    einfuegen(t, vollerEintrag("Fr", -30, 0, "a=b;c", "S", "", "[Raum]", -16777216));
-    einfuegen(t, vollerEintrag("Di", 615, 45, "\xDC" "bung zur Analysis", "\xDC", " - ", "HS 2", 255));
-    einfuegen(t, vollerEintrag("Mo", 495, 90, "Analysis I", "V", "/", "Audimax", 0));
+    einfuegen(t, eintrag("Fr", -30, 0, "a=b;c", "S", "", "[Raum]", -16777216));
+    einfuegen(t, eintrag("Di", 615, 45, "\xDC" "bung zur Analysis", "\xDC", " - ", "HS 2", 255));
+    einfuegen(t, eintrag("Mo", 495, 90, "Analysis I", "V", "/", "Audimax", 0));
     const std::string geschrieben = plan_schreiben("Pers\xF6nlicher Stundenplan WS", t);
     QCOMPARE(bytes(geschrieben), fixture("gespeichert.ini"));
 
@@ -599,10 +582,10 @@ void TestStorage::schreibenWieGoldeneDatei()
 void TestStorage::schreibenMitWoche()
 {
     plantabelle t;
-    plantype jede = vollerEintrag("Mo", 495, 90, "Analysis I", "V", "/", "Audimax", 0);
-    plantype a = vollerEintrag("Mo", 600, 90, "Numerik", "\xDC", "/", "HS 2", 255);
+    plantype jede = eintrag("Mo", 495, 90, "Analysis I", "V", "/", "Audimax", 0);
+    plantype a = eintrag("Mo", 600, 90, "Numerik", "\xDC", "/", "HS 2", 255);
     a.Woche = wochenart::A;
-    plantype b = vollerEintrag("Di", 615, 45, "Algebra", "S", "-", "R 3", -1);
+    plantype b = eintrag("Di", 615, 45, "Algebra", "S", "-", "R 3", -1);
     b.Woche = wochenart::B;
     einfuegen(t, b);
     einfuegen(t, a);
@@ -645,14 +628,14 @@ void TestStorage::rundreiseAlleDruckbaren1252Zeichen()
     const std::string alle = "<" + alle_druckbaren() + ">";
     QCOMPARE(alle.size(), std::size_t(2 + 95 + 123));
     plantabelle t;
-    einfuegen(t, vollerEintrag(alle.c_str(), 600, 90, alle.c_str(), alle.c_str(), alle.c_str(),
+    einfuegen(t, eintrag(alle.c_str(), 600, 90, alle.c_str(), alle.c_str(), alle.c_str(),
                             alle.c_str(), 0x123456));
     // Each character alone too, where a lone one survives.
     for (char c : alle_druckbaren()) {
         if (c == ' ')
             continue;
         const std::string s(1, c);
-        einfuegen(t, vollerEintrag("Di", 600, 90, s.c_str(), s.c_str(), s.c_str(), s.c_str(), 0));
+        einfuegen(t, eintrag("Di", 600, 90, s.c_str(), s.c_str(), s.c_str(), s.c_str(), 0));
         if (t.anzahl == plangroesse)
             break;
     }
@@ -668,9 +651,9 @@ void TestStorage::rundreiseGrenzwerte()
     constexpr int mini = std::numeric_limits<int>::min();
     plantabelle t;
     // Begin times whose hhmm numbers leave the 32-bit range.
-    einfuegen(t, vollerEintrag("Mo", maxi, maxi, "max", "V", "/", "A", maxi));
-    einfuegen(t, vollerEintrag("Mo", mini, mini, "min", "V", "/", "A", mini));
-    einfuegen(t, vollerEintrag("Fr", 1288490208, -1, "knapp", "V", "/", "A", -1));
+    einfuegen(t, eintrag("Mo", maxi, maxi, "max", "V", "/", "A", maxi));
+    einfuegen(t, eintrag("Mo", mini, mini, "min", "V", "/", "A", mini));
+    einfuegen(t, eintrag("Fr", 1288490208, -1, "knapp", "V", "/", "A", -1));
     const geladener_plan g = plan_lesen(plan_schreiben("Grenzen", t));
     QCOMPARE(beschreiben(g.tabelle), beschreiben(t));
     QCOMPARE(g.tabelle.plan[g.tabelle.anzahl - 1].Beginn, maxi);
@@ -681,7 +664,7 @@ void TestStorage::rundreiseVollerPlan()
     plantabelle t;
     for (int i = 0; i < plangroesse; ++i) {
         const std::string name = "Vorlesung " + std::to_string(plangroesse - i);
-        einfuegen(t, vollerEintrag(i % 2 ? "Mi" : "Di", 480 + (plangroesse - i) % 7, 90, name.c_str(),
+        einfuegen(t, eintrag(i % 2 ? "Mi" : "Di", 480 + (plangroesse - i) % 7, 90, name.c_str(),
                                 "V", "/", "HS", i));
     }
     QCOMPARE(t.anzahl, plangroesse);
