@@ -38,6 +38,11 @@ void TestTiteltyp::typ_data()
     QTest::newRow("compound, no joining word") << u("Proseminar Theoretische Informatik")
                                                << u("Theoretische Informatik") << u("S");
     QTest::newRow("Ringvorlesung") << u("Ringvorlesung Nachhaltigkeit") << u("Nachhaltigkeit") << u("V");
+    QTest::newRow("a phrase after the kind stays whole")
+        << u("Seminar für Kommunikation") << u("Seminar für Kommunikation") << u("S");
+    QTest::newRow("a phrase with im") << u("Praktikum im Grundstudium") << u("Praktikum im Grundstudium") << u("P");
+    QTest::newRow("a phrase with und") << u("Vorlesung und Übung Analysis") << u("Vorlesung und Übung Analysis")
+                                       << u("V");
     QTest::newRow("Laborpraktikum") << u("Laborpraktikum Organische Chemie")
                                     << u("Organische Chemie") << u("P");
     QTest::newRow("Großübung, lower case zu") << u("Großübung ZU Technische Mechanik")

@@ -158,9 +158,16 @@ const char* am_anfang(std::string_view t, std::string_view& rest)
     for (const std::string_view verbindung : {"zu ", "zur ", "zum "})
         if (danach.size() > verbindung.size() &&
             gleich_klein(danach.substr(0, verbindung.size()), verbindung)) {
-            danach = links_ohne(danach.substr(verbindung.size()), blanks);
-            break;
+            rest = links_ohne(danach.substr(verbindung.size()), blanks);
+            return typ;
         }
+    // Any other lower-case word after a kind word starts a phrase
+    // ("Seminar für Kommunikation"): no lecture starts with "für", so the
+    // title stays whole.
+    if (!abgesetzt && !danach.empty() && ist_buchstabe(danach.front()) && klein(danach.front()) == danach.front()) {
+        rest = t;
+        return typ;
+    }
     rest = danach;
     return typ;
 }
