@@ -6,6 +6,7 @@
 #include "dokument/leserprozess.h"
 
 #include "feindliche_kalender.h"
+#include "importbeispiel.h"
 
 #include <QDir>
 #include <QFile>
@@ -327,15 +328,24 @@ void TestLeser::feindlich()
 void TestLeser::wieImProzess_data()
 {
     QTest::addColumn<QString>("datei");
+    QTest::addColumn<bool>("mitTerminen");  // it is sure to bring dated sittings
     const QDir ordner(QStringLiteral(HORALO_TESTDATA "/kalender"));
     for (const QString& name : ordner.entryList({QStringLiteral("*.ics")}, QDir::Files))
-        QTest::newRow(qPrintable(name)) << ordner.filePath(name);
+        QTest::newRow(qPrintable(name)) << ordner.filePath(name) << false;
     QVERIFY(!ordner.entryList({QStringLiteral("*.ics")}).isEmpty());
+    // A feed with an exam: a dated sitting.
+    static QTemporaryDir eigener;
+    const QString kurse = eigener.filePath(QStringLiteral("kurse.ics"));
+    QFile f(kurse);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(importbeispiel::fixture) == importbeispiel::fixture.size());
+    f.close();
+    QTest::newRow("a feed with an exam") << kurse << true;
 }
 
 void TestLeser::wieImProzess()
 {
     QFETCH(QString, datei);
+    QFETCH(bool, mitTerminen);
     const kalendereinlesung hier = kalender_hier_einlesen(datei);
     const kalendereinlesung dort = kalender_einlesen(datei);
     QCOMPARE(dort.fehler, hier.fehler);
@@ -360,6 +370,21 @@ void TestLeser::wieImProzess()
         QCOMPARE(bool(p.Bis), bool(q.Bis));
         QVERIFY(!p.Bis || *p.Bis == *q.Bis);
         QVERIFY(p.Ausfall == q.Ausfall);
+    }
+    QVERIFY(!mitTerminen || !a.termine.empty());
+    QCOMPARE(a.termine.size(), b.termine.size());
+    for (std::size_t i = 0; i < a.termine.size(); ++i) {
+        const termintype& p = a.termine[i].termin;
+        const termintype& q = b.termine[i].termin;
+        QVERIFY(p.Datum == q.Datum);
+        QCOMPARE(p.Tag, q.Tag);
+        QCOMPARE(p.Beginn, q.Beginn);
+        QCOMPARE(p.Dauer, q.Dauer);
+        QCOMPARE(p.Vorlesung, q.Vorlesung);
+        QCOMPARE(p.Typ, q.Typ);
+        QCOMPARE(p.Hoersaal, q.Hoersaal);
+        QCOMPARE(p.Farbe, q.Farbe);
+        QCOMPARE(a.termine[i].grund, b.termine[i].grund);
     }
     QCOMPARE(a.ausgelassen.size(), b.ausgelassen.size());
     for (std::size_t i = 0; i < a.ausgelassen.size(); ++i) {
