@@ -372,6 +372,9 @@ void TestBefehlszeile::umwandeln_data()
     QTest::newRow("two timetable files")
         << QStringList{"--export", "$D/alt.ps", "$D/plan.ini", "$D/voll.ini"} << 2
         << aufruf("Nur eine Stundenplandatei, nicht 2.") << "alt.ps" << "alte Ausgabe";
+    QTest::newRow("two calendars")
+        << QStringList{"--export", "$D/neu.ini", "$D/kurse.ics", "$D/mehr.ics"} << 2
+        << aufruf("Nur ein Kalender, nicht 2.") << "neu.ini" << "-";
     QTest::newRow("--export without its value") << QStringList{"$D/plan.ini", "--export"} << 2
                                                 << aufruf("Nach '--export' fehlt der Wert.") << "alt.ps"
                                                 << "alte Ausgabe";

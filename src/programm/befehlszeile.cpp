@@ -157,6 +157,14 @@ befehlsausgang aufruffehler(const QString& text)
             fehlerzeile(text) + QStringLiteral("„horalo --help“ zeigt die Optionen.\n")};
 }
 
+// More than one input: calendars are named as such, not as timetable files.
+QString nur_eine_meldung(const QStringList& dateien)
+{
+    const bool kalender = std::all_of(dateien.begin(), dateien.end(), ist_kalenderdatei);
+    return (kalender ? QStringLiteral("Nur ein Kalender, nicht %1.") : QStringLiteral("Nur eine Stundenplandatei, nicht %1."))
+        .arg(dateien.size());
+}
+
 bool ist_bild(const exportform& form)
 {
     return form.art == exportart::png || form.art == exportart::svg;
@@ -646,7 +654,7 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
     if (dateien.isEmpty())
         return aufruffehler(QStringLiteral("Welche Stundenplandatei? DATEI fehlt."));
     if (dateien.size() > 1)
-        return aufruffehler(QStringLiteral("Nur eine Stundenplandatei, nicht %1.").arg(dateien.size()));
+        return aufruffehler(nur_eine_meldung(dateien));
     const QString& datei = dateien.first();
     const exportform* form = exportform_fuer_datei(ausgabe);
     if (!form) {
@@ -765,7 +773,7 @@ fensterstart fenster_argumente(const QStringList& argumente)
     const QStringList dateien = parser.positionalArguments();
     if (dateien.size() > 1) {
         return {std::nullopt,
-                aufruffehler(QStringLiteral("Nur eine Stundenplandatei, nicht %1.").arg(dateien.size())).fehler};
+                aufruffehler(nur_eine_meldung(dateien)).fehler};
     }
     if (dateien.isEmpty())
         return {};
