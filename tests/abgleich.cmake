@@ -24,7 +24,8 @@ set_tests_properties(test_abgleich_befehl PROPERTIES
 # after each save with the keyring's password (in its own session bus).
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 add_executable(test_abgleich_fenster test_abgleich_fenster.cpp)
-target_link_libraries(test_abgleich_fenster PRIVATE horalo_ui horalo_core Qt6::Widgets Qt6::Test horalo_warnungen)
+add_dependencies(test_abgleich_fenster horalo_leser_neben_tests)
+target_link_libraries(test_abgleich_fenster PRIVATE horalo_ui horalo_abgleich horalo_core Qt6::Widgets Qt6::Test horalo_warnungen)
 target_compile_definitions(test_abgleich_fenster PRIVATE HORALO_TESTDATA="${HORALO_TESTDATA}"
   HORALO_PYTHON="/usr/bin/python3"
   HORALO_KALENDERLESER="${CMAKE_CURRENT_SOURCE_DIR}/kalender_lesen.py"

@@ -1,8 +1,6 @@
 #include "fenster/abgleichbefehle.h"
 
 #include "abgleich/abgleichwahl.h"
-#include "abgleich/kalendersuche.h"
-#include "abgleich/passwort.h"
 #include "abgleich/zustand.h"
 #include "dokument/exporte.h"
 #include "dokument/kalendermerken.h"
@@ -36,6 +34,12 @@ void Abgleichbefehle::synchronisieren()
                         {}, QStringLiteral("abgleichOhneDatei")});
         return;
     }
+    QString fehlt;
+    abgleichmodul* modul = abgleichmodul_laden(&fehlt);
+    if (!modul) {
+        fragen_.melden({QMessageBox::Warning, fehlt, {}, QStringLiteral("abgleichFehler")});
+        return;
+    }
     const QString datei = plan_.datei();
     if (!dialog_)
         dialog_ = new Abgleichdialog(plan_.titel(), fenster_);
@@ -44,7 +48,7 @@ void Abgleichbefehle::synchronisieren()
     dialog_->passwortSetzen(QString());
     if (!gemerkt.benutzer.isEmpty() && gemerkt.server.isValid()) {
         QPointer<Abgleichdialog> d = dialog_;
-        passwort_lesen(passwort_schluessel(gemerkt.server, gemerkt.benutzer), this,
+        modul->passwort_lesen(modul->passwort_schluessel(gemerkt.server, gemerkt.benutzer), this,
                        [d](const gelesenes_passwort& g) {
                            if (d && g.passwort)
                                d->passwortVorschlagen(*g.passwort);
@@ -63,7 +67,7 @@ void Abgleichbefehle::synchronisieren()
     erinnerung_merken(dialog_->erinnerung());
     const QString passwort = dialog_->passwort();
     hinweis_.clear();
-    passwort_speichern(passwort_schluessel(wahl.server, wahl.benutzer), passwort, this,
+    modul->passwort_speichern(modul->passwort_schluessel(wahl.server, wahl.benutzer), passwort, this,
                        [this](bool gespeichert, const QString& meldung) {
                            if (!gespeichert)
                                hinweis_ = QStringLiteral("Das Passwort ist nicht im Schlüsselbund (%1): "
@@ -78,16 +82,16 @@ void Abgleichbefehle::synchronisieren()
         return;
     }
     // A new calendar first, named after the timetable.
-    anlage_ = std::make_unique<kalendersuche>(wahl.server, wahl.benutzer, passwort, http);
-    connect(anlage_.get(), &kalendersuche::gefunden, this, [this] { anlage_->anlegen(plan_.titel()); });
-    connect(anlage_.get(), &kalendersuche::angelegt, this,
+    anlage_ = std::make_unique<kalendersuchlauf>(*modul, wahl.server, wahl.benutzer, passwort, http);
+    connect(anlage_.get(), &kalendersuchlauf::gefunden, this, [this] { anlage_->anlegen(plan_.titel()); });
+    connect(anlage_.get(), &kalendersuchlauf::angelegt, this,
             [this, wahl, datei, passwort, http](const gefundener_kalender& k) mutable {
                 wahl.kalender = k.adresse;
                 abgleichwahl_merken(datei, wahl);
                 anlage_.release()->deleteLater();
                 starten(k.adresse, wahl.benutzer, passwort, http);
             });
-    connect(anlage_.get(), &kalendersuche::fehlgeschlagen, this, [this](abgleichfehler f, const QString& m) {
+    connect(anlage_.get(), &kalendersuchlauf::fehlgeschlagen, this, [this](abgleichfehler f, const QString& m) {
         anlage_.release()->deleteLater();
         abgleichergebnis e;
         e.fehler = f;
@@ -104,7 +108,14 @@ void Abgleichbefehle::nachDemSpeichern(const QString& datei)
     const abgleichwahl w = gemerkte_abgleichwahl(datei);
     if (!w.nach_speichern || w.kalender.isEmpty())
         return;
-    passwort_lesen(passwort_schluessel(w.server, w.benutzer), this, [this, w](const gelesenes_passwort& g) {
+    QString fehlt;
+    abgleichmodul* modul = abgleichmodul_laden(&fehlt);
+    if (!modul) {
+        fragen_.melden({QMessageBox::Warning, QStringLiteral("Der Kalender wurde nicht synchronisiert. ") + fehlt, {},
+                        QStringLiteral("abgleichFehler")});
+        return;
+    }
+    modul->passwort_lesen(modul->passwort_schluessel(w.server, w.benutzer), this, [this, w](const gelesenes_passwort& g) {
         if (!g.passwort) {
             fragen_.melden({QMessageBox::Warning,
                             QStringLiteral("Der Kalender wurde nicht synchronisiert: Der Schlüsselbund hat kein "
@@ -142,10 +153,12 @@ void Abgleichbefehle::starten(const QUrl& kalender, const QString& benutzer, con
     a.benutzer = benutzer;
     a.passwort = passwort;
     a.zustand = zustandsdatei(plan_.datei(), kalender);
-    a.soll = ressourcen_aus(datei, plan_.tabelle());
+    // Only reached with the module loaded (synchronisieren, nachDemSpeichern).
+    abgleichmodul& modul = *abgleichmodul_laden();
+    a.soll = modul.ressourcen_aus(datei, plan_.tabelle());
     a.http_erlaubt = http_erlaubt || !unverschluesselt(kalender);
     kalendername_ = kalender.toDisplayString();
-    abgleich_ = std::make_unique<kalenderabgleich>(std::move(a));
+    abgleich_ = std::make_unique<abgleichlauf>(modul, std::move(a));
 
     fortschritt_ = new QProgressDialog(QStringLiteral("Der Kalender wird abgeglichen …"), QStringLiteral("Abbrechen"),
                                        0, 0, fenster_);
@@ -156,14 +169,14 @@ void Abgleichbefehle::starten(const QUrl& kalender, const QString& benutzer, con
     fortschritt_->setAutoClose(false);
     fortschritt_->setAutoReset(false);
     connect(fortschritt_, &QProgressDialog::canceled, this, &Abgleichbefehle::abbrechen);
-    connect(abgleich_.get(), &kalenderabgleich::fortschritt, fortschritt_, [this](int erledigt, int gesamt) {
+    connect(abgleich_.get(), &abgleichlauf::fortschritt, fortschritt_, [this](int erledigt, int gesamt) {
         if (!fortschritt_)
             return;
         fortschritt_->setMaximum(gesamt);
         fortschritt_->setValue(erledigt);
     });
-    connect(abgleich_.get(), &kalenderabgleich::rueckfrage, this, &Abgleichbefehle::rueckfrage);
-    connect(abgleich_.get(), &kalenderabgleich::fertig, this, &Abgleichbefehle::beendet);
+    connect(abgleich_.get(), &abgleichlauf::rueckfrage, this, &Abgleichbefehle::rueckfrage);
+    connect(abgleich_.get(), &abgleichlauf::fertig, this, &Abgleichbefehle::beendet);
     fortschritt_->show();
     abgleich_->starten();
 }

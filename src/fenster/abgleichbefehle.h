@@ -3,7 +3,7 @@
 // the background with progress and cancel, the question when an event was
 // changed on the server, and the sync after each save where it is chosen.
 
-#include "abgleich/abgleich.h"
+#include "abgleich/zugang.h"
 
 #include <QObject>
 #include <QPointer>
@@ -19,7 +19,6 @@ namespace horalo {
 class Abgleichdialog;
 class Fragen;
 class Stundenplan;
-class kalendersuche;
 
 class Abgleichbefehle : public QObject {
     Q_OBJECT
@@ -50,8 +49,8 @@ private:
     Fragen& fragen_;
     QWidget* fenster_;
     Abgleichdialog* dialog_ = nullptr;
-    std::unique_ptr<kalenderabgleich> abgleich_;
-    std::unique_ptr<kalendersuche> anlage_;
+    std::unique_ptr<abgleichlauf> abgleich_;
+    std::unique_ptr<kalendersuchlauf> anlage_;
     QPointer<QProgressDialog> fortschritt_;
     QString kalendername_;
     QString hinweis_;  // said with the result (the keyring could not keep the password)

@@ -169,12 +169,19 @@ void Abgleichdialog::suchen()
         emit gesucht(false);
         return;
     }
-    hinweis_->setText(QStringLiteral("Suche die Kalender auf „%1“ …").arg(servername(s)));
+    QString fehlt;
+    abgleichmodul* modul = abgleichmodul_laden(&fehlt);
+    if (!modul) {
+        hinweis_->setText(fehlt);
+        emit gesucht(false);
+        return;
+    }
+    hinweis_->setText(QStringLiteral("Suche die Kalender auf „%1“ …").arg(modul->servername(s)));
     suchen_->setEnabled(false);
-    suche_ = std::make_unique<kalendersuche>(s, benutzer_->text(), passwort_->text(),
-                                             !unverschluesselt(s) || http_->isChecked());
-    connect(suche_.get(), &kalendersuche::gefunden, this, &Abgleichdialog::gefunden);
-    connect(suche_.get(), &kalendersuche::fehlgeschlagen, this, [this](abgleichfehler, const QString& meldung) {
+    suche_ = std::make_unique<kalendersuchlauf>(*modul, s, benutzer_->text(), passwort_->text(),
+                                                !unverschluesselt(s) || http_->isChecked());
+    connect(suche_.get(), &kalendersuchlauf::gefunden, this, &Abgleichdialog::gefunden);
+    connect(suche_.get(), &kalendersuchlauf::fehlgeschlagen, this, [this](abgleichfehler, const QString& meldung) {
         hinweis_->setText(meldung);
         pruefen();
         emit gesucht(false);

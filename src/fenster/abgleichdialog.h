@@ -4,7 +4,7 @@
 // timetable), the reminder, and whether each save syncs.
 
 #include "abgleich/abgleichwahl.h"
-#include "abgleich/kalendersuche.h"
+#include "abgleich/zugang.h"
 
 #include <QDialog>
 #include <QUrl>
@@ -73,7 +73,7 @@ private:
     QCheckBox* nachSpeichern_ = nullptr;
     QLabel* hinweis_ = nullptr;
     QPushButton* ok_ = nullptr;
-    std::unique_ptr<kalendersuche> suche_;
+    std::unique_ptr<kalendersuchlauf> suche_;
 };
 
 // Plain HTTP: anything but https.

@@ -1,9 +1,8 @@
 #include "dokument/stundenplan.h"
 #include "programm/befehlszeile.h"
 
-#include "abgleich/abgleich.h"
 #include "abgleich/abgleichwahl.h"
-#include "abgleich/passwort.h"
+#include "abgleich/zugang.h"
 #include "abgleich/zustand.h"
 #include "dokument/exporte.h"
 #include "dokument/kalendermerken.h"
@@ -335,12 +334,12 @@ std::optional<QString> passwort_von_stdin()
 }
 
 // The keyring's password, waited for.
-gelesenes_passwort passwort_aus_schluesselbund(const QString& schluessel)
+gelesenes_passwort passwort_aus_schluesselbund(abgleichmodul& modul, const QString& schluessel)
 {
     gelesenes_passwort ergebnis;
     QEventLoop schleife;
     QObject kontext;
-    passwort_lesen(schluessel, &kontext, [&](const gelesenes_passwort& g) {
+    modul.passwort_lesen(schluessel, &kontext, [&](const gelesenes_passwort& g) {
         ergebnis = g;
         schleife.quit();
     });
@@ -407,12 +406,17 @@ befehlsausgang abgleich_befehl(const QCommandLineParser& parser, const optionen&
         kalender = gemerkt.kalender;
         benutzer = gemerkt.benutzer;
     }
+    QString fehlt;
+    abgleichmodul* modul = abgleichmodul_laden(&fehlt);
+    if (!modul)
+        return {befehl_dateifehler, QString(), fehlerzeile(fehlt)};
+
     // No one to warn: plain HTTP only where it never leaves the machine.
-    if (kalender.scheme() == QLatin1String("http") && !ist_loopback(kalender)) {
+    if (kalender.scheme() == QLatin1String("http") && !modul->ist_loopback(kalender)) {
         return {befehl_dateifehler, QString(),
                 fehlerzeile(QStringLiteral("„%1“ ist nicht verschlüsselt (http://): Passwort und Kalender "
                                            "gingen lesbar über das Netz. Bitte https:// verwenden.")
-                                .arg(servername(kalender)))};
+                                .arg(modul->servername(kalender)))};
     }
 
     QString passwort;
@@ -422,11 +426,11 @@ befehlsausgang abgleich_befehl(const QCommandLineParser& parser, const optionen&
             return aufruffehler(QStringLiteral("--passwort-stdin: Die Standardeingabe hat keine Zeile."));
         passwort = *gelesen;
     } else {
-        const gelesenes_passwort g = passwort_aus_schluesselbund(passwort_schluessel(kalender, benutzer));
+        const gelesenes_passwort g = passwort_aus_schluesselbund(*modul, modul->passwort_schluessel(kalender, benutzer));
         if (!g.passwort) {
             const QString grund = g.schluesselbund
                                       ? QStringLiteral("Der Schlüsselbund hat keines für „%1“ auf „%2“.")
-                                            .arg(benutzer, servername(kalender))
+                                            .arg(benutzer, modul->servername(kalender))
                                       : QStringLiteral("Der Schlüsselbund ist nicht erreichbar (%1).").arg(g.meldung);
             return {befehl_dateifehler, QString(),
                     fehlerzeile(QStringLiteral("Kein Passwort: %1 --passwort-stdin liest es aus der "
@@ -458,9 +462,9 @@ befehlsausgang abgleich_befehl(const QCommandLineParser& parser, const optionen&
     auftrag.benutzer = benutzer;
     auftrag.passwort = passwort;
     auftrag.zustand = zustandsdatei(datei, kalender);
-    auftrag.soll = ressourcen_aus(export_, plan.tabelle());
+    auftrag.soll = modul->ressourcen_aus(export_, plan.tabelle());
     auftrag.http_erlaubt = true;  // loopback, checked above
-    const abgleichergebnis e = abgleichen_und_warten(std::move(auftrag));
+    const abgleichergebnis e = modul->abgleichen_und_warten(std::move(auftrag));
     if (e.fehler != abgleichfehler::keiner) {
         aus.status = befehl_dateifehler;
         aus.fehler += fehlerzeile(e.meldung);

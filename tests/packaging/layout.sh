@@ -44,6 +44,7 @@ pruefe_baum() {
     "$prefix/share/man/man1/horalo.1.gz"
     "$prefix/bin/horalo"
     "$prefix/libexec/horalo/horalo-kalenderleser"
+    "$prefix/libexec/horalo/horalo-abgleich.so"
   )
   local s
   for s in "${icon_sizes[@]}"; do
@@ -64,6 +65,15 @@ pruefe_baum() {
   # The program finds its calendar reader relative to itself.
   if [ ! -x "$p/libexec/horalo/horalo-kalenderleser" ]; then
     melde "$prefix/libexec/horalo/horalo-kalenderleser is not executable"
+  fi
+  # And its sync module there too, which it loads on the first sync: the
+  # program itself must not need Qt Network or the keyring to start.
+  if [ -f "$p/libexec/horalo/horalo-abgleich.so" ] &&
+    ! objdump -T "$p/libexec/horalo/horalo-abgleich.so" | grep -qw horalo_abgleichmodul_1; then
+    melde "$prefix/libexec/horalo/horalo-abgleich.so does not export its entry"
+  fi
+  if [ -f "$p/bin/horalo" ] && objdump -p "$p/bin/horalo" | grep -E 'NEEDED.*(Network|keychain)'; then
+    melde "$prefix/bin/horalo needs the sync's libraries at start"
   fi
 
   # Each PNG must really have the size its folder promises, or the theme
