@@ -76,6 +76,7 @@ private slots:
     void passwortImSchluesselbund();
     void gewaehlterKalenderUndSchluesselbund();
     void ohneSchluesselbund();
+    void ohneAbgleichmodul();
 
 private:
     ausgang horalo(const QStringList& argumente, const QByteArray& eingabe = {},
@@ -414,6 +415,40 @@ void TestAbgleichBefehl::ohneSchluesselbund()
     QVERIFY2(a.fehler.contains(QStringLiteral("Kein Passwort: Der Schlüsselbund ist nicht erreichbar")),
              qPrintable(a.fehler));
     QVERIFY2(a.fehler.contains(QStringLiteral("--passwort-stdin")), qPrintable(a.fehler));
+}
+
+// A copy of the program without its sync module beside it or where the
+// installation puts it: a German message, nothing sent, the timetable kept.
+void TestAbgleichBefehl::ohneAbgleichmodul()
+{
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString kopie = ordner.filePath(QStringLiteral("bin/horalo"));
+    QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral("bin")));
+    QVERIFY(QFile::copy(QStringLiteral(HORALO_PROGRAMM), kopie));
+    QProcess p;
+    p.setProcessEnvironment([] {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        return env;
+    }());
+    p.start(kopie, stdinAufruf());
+    QVERIFY(p.waitForStarted(-1));
+    p.write(anna.passwort.toUtf8() + '\n');
+    p.closeWriteChannel();
+    QVERIFY(p.waitForFinished(-1));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    const QString fehler = QString::fromLocal8Bit(p.readAllStandardError());
+    const QString modul = QDir::cleanPath(ordner.filePath(QStringLiteral("libexec/horalo/horalo-abgleich.so")));
+    QVERIFY2(fehler.contains(QStringLiteral("Der Kalenderabgleich ist nicht verfügbar: Sein Modul „%1“ fehlt")
+                                 .arg(modul)),
+             qPrintable(fehler));
+    QCOMPARE(server->lesen(kalender).size(), 0);
+    QFile f(plan);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray::fromStdString(plan_schreiben("Wintersemester", grundplan())));
 }
 
 QTEST_GUILESS_MAIN(TestAbgleichBefehl)
