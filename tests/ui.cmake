@@ -1,5 +1,6 @@
 # Window tests (offscreen) and the smoke test of the real program under Xvfb.
-find_package(Qt6 REQUIRED COMPONENTS Widgets)
+# Qt SVG reads back the SVG pictures the program writes.
+find_package(Qt6 REQUIRED COMPONENTS Widgets Svg)
 
 horalo_test(test_fenster test_fenster.cpp LIBS horalo_ui Qt6::Widgets)
 horalo_test(test_terminfenster test_terminfenster.cpp LIBS horalo_ui Qt6::Widgets)
@@ -19,13 +20,13 @@ set_tests_properties(smoke_xvfb PROPERTIES TIMEOUT 120
 
 # The week page's commands; the PDF checks need poppler-utils.
 find_package(Qt6 REQUIRED COMPONENTS PrintSupport)
-horalo_test(test_seitenbefehle test_seitenbefehle.cpp LIBS horalo_ui Qt6::Widgets Qt6::PrintSupport)
+horalo_test(test_seitenbefehle test_seitenbefehle.cpp LIBS horalo_ui Qt6::Widgets Qt6::PrintSupport Qt6::Svg)
 # The unsaved-changes mark, the questions before closing, opening and
 # replacing, and files from outside the dialogs.
 horalo_test(test_rueckfragen test_rueckfragen.cpp LIBS horalo_ui Qt6::Widgets)
 
 # The real program on the command line, run with no display at all.
-horalo_test(test_befehlszeile test_befehlszeile.cpp LIBS horalo_ui Qt6::Widgets)
+horalo_test(test_befehlszeile test_befehlszeile.cpp LIBS horalo_ui Qt6::Widgets Qt6::Svg)
 # Its calendars are read back with the independent reader as well.
 target_compile_definitions(test_befehlszeile PRIVATE HORALO_PROGRAMM="$<TARGET_FILE:horalo>"
   HORALO_PYTHON="/usr/bin/python3" HORALO_KALENDERLESER="${CMAKE_CURRENT_SOURCE_DIR}/kalender_lesen.py")

@@ -1,26 +1,13 @@
 #include "abgleich/zugang.h"
 
-#include <QCoreApplication>
+#include "dokument/modulpfad.h"
+
 #include <QDir>
-#include <QFileInfo>
 #include <QLibrary>
 
 namespace horalo {
 
 namespace {
-
-constexpr char modulname[] = "horalo-abgleich.so";
-
-// Beside the program (the build tree, the tests), else where the
-// installation puts it relative to the program's folder.
-QString modulpfad()
-{
-    const QString hier = QCoreApplication::applicationDirPath();
-    const QString daneben = hier + QLatin1Char('/') + QLatin1String(modulname);
-    if (QFileInfo::exists(daneben))
-        return daneben;
-    return QDir::cleanPath(hier + QStringLiteral("/" HORALO_MODUL_RELATIV "/") + QLatin1String(modulname));
-}
 
 struct geladen {
     QLibrary* bibliothek = nullptr;  // never unloaded: its code runs until the program ends
@@ -31,7 +18,7 @@ struct geladen {
 geladen laden()
 {
     geladen g;
-    const QString pfad = modulpfad();
+    const QString pfad = modulpfad(QStringLiteral("horalo-abgleich.so"));
     g.bibliothek = new QLibrary(pfad);
     const auto eingang = reinterpret_cast<abgleichmodul_eingang_t>(g.bibliothek->resolve(abgleichmodul_eingang));
     if (eingang)

@@ -74,7 +74,7 @@ std::optional<QString> exportziel_waehlen(Fragen& fragen, const Stundenplan& pla
 }
 
 bool export_schreiben(Fragen& fragen, Stundenplan& plan, const QString& name,
-                      const std::string& bytes)
+                      const std::string& bytes, const QString& warum)
 {
     // An empty document is none (a PDF that could not be made): the old file
     // stays, as for any other failed export.
@@ -82,7 +82,10 @@ bool export_schreiben(Fragen& fragen, Stundenplan& plan, const QString& name,
         plan.exportiert(name);
         return true;
     }
-    fragen.fehler(QStringLiteral("Datei %1 kann nicht erstellt werden.").arg(QDir::toNativeSeparators(name)));
+    QString text = QStringLiteral("Datei %1 kann nicht erstellt werden.").arg(QDir::toNativeSeparators(name));
+    if (bytes.empty() && !warum.isEmpty())
+        text += QLatin1Char('\n') + warum;
+    fragen.fehler(text);
     return false;
 }
 

@@ -47,6 +47,7 @@ std::optional<QString> exportziel_waehlen(Fragen& fragen, const Stundenplan& pla
 // Writes an export safely and remembers it as the document's last export
 // target; on failure the German message, and false.
 bool export_schreiben(Fragen& fragen, Stundenplan& plan, const QString& name,
-                      const std::string& bytes);
+                      const std::string& bytes,
+                      const QString& warum = QString());
 
 }  // namespace horalo

@@ -145,7 +145,8 @@ void Seitenbefehle::bildExportieren()
     bild.pixel = wahl.pixel();
     bild.dunkel = wahl.dunkel();
     const exportform* form = exportform_fuer_datei(*name);
-    export_schreiben(fragen_, plan_, *name, (form ? *form : png).bytes(plan_.tabelle(), plan_.titel(), bild).bytes);
+    const exportergebnis e = (form ? *form : png).bytes(plan_.tabelle(), plan_.titel(), bild);
+    export_schreiben(fragen_, plan_, *name, e.bytes, e.bericht);
 }
 
 void Seitenbefehle::wochenansichtZeigen()

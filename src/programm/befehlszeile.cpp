@@ -733,6 +733,8 @@ befehlsausgang befehlszeile_ausfuehren(const QStringList& argumente)
         aus.status = befehl_dateifehler;
         aus.fehler += fehlerzeile(
             QStringLiteral("Datei %1 kann nicht erstellt werden.").arg(datei_text(ausgabe)));
+        if (bytes.empty() && !bericht.isEmpty())
+            aus.fehler += fehlerzeile(bericht);
         return aus;
     }
     if (!bericht.isEmpty())

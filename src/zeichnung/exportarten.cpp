@@ -34,7 +34,9 @@ exportergebnis png(const plantabelle& t, const QString& titel, const exportwahl&
 
 exportergebnis svg(const plantabelle& t, const QString& titel, const exportwahl& wahl)
 {
-    return {bild_export(t, titel, wahl.pixel, wahl.dunkel, bildformat::svg), {}};
+    std::string bytes = bild_export(t, titel, wahl.pixel, wahl.dunkel, bildformat::svg);
+    QString warum = bytes.empty() ? svg_fehlt() : QString();
+    return {std::move(bytes), std::move(warum)};
 }
 
 exportergebnis kalender(const plantabelle& t, const QString& titel, const exportwahl& wahl)

@@ -31,7 +31,8 @@ struct exportwahl {
 };
 
 // An export's bytes (empty when none could be made) and what the user is to
-// be told about it, the calendar's report of entries left out.
+// be told about it, the calendar's report of entries left out, or why none
+// could be made.
 struct exportergebnis {
     std::string bytes;
     QString bericht;

@@ -1,21 +1,24 @@
 #include "zeichnung/wochenausgabe.h"
 
 #include "dokument/kodierung.h"
+#include "dokument/modulpfad.h"
 #include "dokument/zeitstempel.h"
 #include "export/psdokument.h"
 #include "model/zeile.h"
+#include "zeichnung/svgmodul.h"
 
 #include <horalo/version.h>
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QSvgGenerator>
+#include <QLibrary>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +26,28 @@
 namespace horalo {
 
 namespace {
+
+struct svg_geladen {
+    QLibrary* bibliothek = nullptr;  // never unloaded
+    svg_schreiber_t schreiben = nullptr;
+    QString fehler;
+};
+
+const svg_geladen& svg_schreiber()
+{
+    static const svg_geladen g = [] {
+        svg_geladen s;
+        const QString pfad = modulpfad(QStringLiteral("horalo-svg.so"));
+        s.bibliothek = new QLibrary(pfad);
+        s.schreiben = reinterpret_cast<svg_schreiber_t>(s.bibliothek->resolve(svg_schreiber_eingang));
+        if (!s.schreiben)
+            s.fehler = QStringLiteral("SVG-Bilder sind nicht verfügbar: Das Modul „%1“ fehlt oder lässt sich nicht "
+                                      "laden. Bitte Horalo neu installieren.")
+                           .arg(QDir::toNativeSeparators(pfad));
+        return s;
+    }();
+    return g;
+}
 
 QFont helvetica(double punkte, bool fett = false)
 {
@@ -247,11 +272,6 @@ std::string bild_export(const plantabelle& t, const QString& titel, QSize pixel,
     QBuffer puffer;
     puffer.open(QIODevice::WriteOnly);
     if (format == bildformat::svg) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&puffer);
-        svg.setSize(pixel);
-        svg.setViewBox(QRect(QPoint(0, 0), pixel));
-        svg.setResolution(96);
         // Qt writes both into the file as they are: escaped here, and
         // without the control characters XML cannot hold.
         const auto fuer_xml = [](QString text) {
@@ -260,13 +280,9 @@ std::string bild_export(const plantabelle& t, const QString& titel, QSize pixel,
                     c = QLatin1Char(' ');
             return text.toHtmlEscaped();
         };
-        svg.setTitle(fuer_xml(titel));
-        svg.setDescription(fuer_xml(vermerk));
-        QPainter p;
-        if (!p.begin(&svg))
-            return {};
-        w.malen(p);
-        if (!p.end())
+        const svg_schreiber_t schreiben = svg_schreiber().schreiben;
+        if (!schreiben || !schreiben(&puffer, pixel, fuer_xml(titel), fuer_xml(vermerk),
+                                     [&w](QPainter& p) { w.malen(p); }))
             return {};
         // Qt writes the size in millimetres, which readers turn into pixels
         // at 90 or 96 dpi: the picture's own pixels instead.
@@ -296,6 +312,11 @@ std::string bild_export(const plantabelle& t, const QString& titel, QSize pixel,
     if (!bild.save(&puffer, "PNG"))
         return {};
     return als_bytes(puffer.data());
+}
+
+QString svg_fehlt()
+{
+    return svg_schreiber().fehler;
 }
 
 }  // namespace horalo

@@ -88,4 +88,7 @@ Wochenzeichnung bild_zeichnung(const plantabelle& t, const QString& titel, const
 // nothing could be made.
 std::string bild_export(const plantabelle& t, const QString& titel, QSize pixel, bool dunkel, bildformat format);
 
+// Why no SVG can be made (its module missing), in German; empty when it can.
+QString svg_fehlt();
+
 }  // namespace horalo

@@ -45,6 +45,7 @@ pruefe_baum() {
     "$prefix/bin/horalo"
     "$prefix/libexec/horalo/horalo-kalenderleser"
     "$prefix/libexec/horalo/horalo-abgleich.so"
+    "$prefix/libexec/horalo/horalo-svg.so"
   )
   local s
   for s in "${icon_sizes[@]}"; do
@@ -66,14 +67,18 @@ pruefe_baum() {
   if [ ! -x "$p/libexec/horalo/horalo-kalenderleser" ]; then
     melde "$prefix/libexec/horalo/horalo-kalenderleser is not executable"
   fi
-  # And its sync module there too, which it loads on the first sync: the
-  # program itself must not need Qt Network or the keyring to start.
+  # And its modules there too, loaded on the first sync and the first SVG:
+  # the program itself must not need Qt Network, the keyring or Qt SVG to start.
   if [ -f "$p/libexec/horalo/horalo-abgleich.so" ] &&
     ! objdump -T "$p/libexec/horalo/horalo-abgleich.so" | grep -qw horalo_abgleichmodul_1; then
     melde "$prefix/libexec/horalo/horalo-abgleich.so does not export its entry"
   fi
-  if [ -f "$p/bin/horalo" ] && objdump -p "$p/bin/horalo" | grep -E 'NEEDED.*(Network|keychain)'; then
-    melde "$prefix/bin/horalo needs the sync's libraries at start"
+  if [ -f "$p/libexec/horalo/horalo-svg.so" ] &&
+    ! objdump -T "$p/libexec/horalo/horalo-svg.so" | grep -qw horalo_svg_schreiben_1; then
+    melde "$prefix/libexec/horalo/horalo-svg.so does not export its entry"
+  fi
+  if [ -f "$p/bin/horalo" ] && objdump -p "$p/bin/horalo" | grep -E 'NEEDED.*(Network|keychain|Svg)'; then
+    melde "$prefix/bin/horalo needs the sync's or the SVG writer's libraries at start"
   fi
 
   # Each PNG must really have the size its folder promises, or the theme
