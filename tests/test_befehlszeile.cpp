@@ -110,6 +110,7 @@ private slots:
     void kalenderEinlesen();
     void eigenerKalenderZurueck();
     void leserStuerztAb();
+    void ohneSvgModul();
     void feindlich_data();
     void feindlich();
     void hilfeUndVersion_data();
@@ -796,6 +797,36 @@ void TestBefehlszeile::leserStuerztAb()
              QStringLiteral("horalo: Der Kalender konnte nicht gelesen werden: das Lesen ist abgestürzt "
                             "(Signal 11).\n"));
     QCOMPARE(bestand(verzeichnis->path()), vorher);
+}
+
+// A copy of the program without its SVG module: the SVG export says why it
+// cannot be made, status 1, nothing written; a PNG is made as before.
+void TestBefehlszeile::ohneSvgModul()
+{
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString programm = ordner.filePath(QStringLiteral("bin/horalo"));
+    QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral("bin")));
+    QVERIFY(QFile::copy(QStringLiteral(HORALO_PROGRAMM), programm));
+    const QMap<QString, QByteArray> vorher = bestand(verzeichnis->path());
+    QProcess p;
+    p.start(programm, {QStringLiteral("--export"), pfad("bild.svg"), pfad("plan.ini")});
+    QVERIFY(p.waitForFinished(fenstertest::ohneFrist));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    const QString modul = QDir::cleanPath(ordner.filePath(QStringLiteral("libexec/horalo/horalo-svg.so")));
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             QStringLiteral("horalo: Datei %1 kann nicht erstellt werden.\n"
+                            "horalo: SVG-Bilder sind nicht verfügbar: Das Modul „%2“ fehlt oder lässt sich nicht "
+                            "laden. Bitte Horalo neu installieren.\n")
+                 .arg(QDir::toNativeSeparators(pfad("bild.svg")), modul));
+    QCOMPARE(bestand(verzeichnis->path()), vorher);
+
+    QProcess png;
+    png.start(programm, {QStringLiteral("--export"), pfad("bild.png"), pfad("plan.ini")});
+    QVERIFY(png.waitForFinished(fenstertest::ohneFrist));
+    QCOMPARE(png.exitCode(), 0);
+    QVERIFY(lesen(pfad("bild.png")).startsWith("\x89PNG"));
 }
 
 // Every hostile file on the command line, in Berlin: what it brings is
