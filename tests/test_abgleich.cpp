@@ -169,6 +169,8 @@ private slots:
     void fehler();
     void selbstSigniertesZertifikat();
     void kalenderFindenUndAnlegen();
+    void fingerabdruck_data();
+    void fingerabdruck();
 
 private:
     // The server holds exactly the export's events (and `fremde` others),
@@ -627,6 +629,41 @@ void TestAbgleich::kalenderFindenUndAnlegen()
     falsch.suchen();
     QVERIFY(falschGescheitert.wait(ohneFrist));
     QCOMPARE(falschGescheitert.first().first().value<abgleichfehler>(), abgleichfehler::anmeldung);
+}
+
+// What tells whether an event must be sent again: only its DTSTAMP lines
+// (rewritten by every export) are left out, wherever they stand.
+void TestAbgleich::fingerabdruck_data()
+{
+    QTest::addColumn<QByteArray>("a");
+    QTest::addColumn<QByteArray>("b");
+    QTest::addColumn<bool>("gleich");
+
+    const QByteArray kopf = "BEGIN:VEVENT\r\nUID:x\r\n";
+    QTest::newRow("other DTSTAMP") << kopf + "DTSTAMP:20260101T000000Z\r\nLOCATION:A\r\nEND:VEVENT\r\n"
+                                   << kopf + "DTSTAMP:20270202T101010Z\r\nLOCATION:A\r\nEND:VEVENT\r\n" << true;
+    QTest::newRow("DTSTAMP with a parameter, last line unended")
+        << kopf + "DTSTAMP;VALUE=DATE-TIME:20260101T000000Z" << kopf + "DTSTAMP;VALUE=DATE-TIME:20270101T000000Z"
+        << true;
+    QTest::newRow("other room") << kopf + "LOCATION:A\r\nEND:VEVENT\r\n" << kopf + "LOCATION:B\r\nEND:VEVENT\r\n"
+                                << false;
+    QTest::newRow("other last line, unended") << kopf + "END:VEVENT" << kopf + "END:VEVENX" << false;
+    QTest::newRow("a line fewer") << kopf + "LOCATION:A\r\nEND:VEVENT\r\n" << kopf + "END:VEVENT\r\n" << false;
+    QTest::newRow("a line without DTSTAMP's colon") << kopf + "DTSTAMPX:1\r\n" << kopf + "DTSTAMPX:2\r\n" << false;
+    QTest::newRow("lines swapped") << kopf + "LOCATION:A\r\nSUMMARY:S\r\n" << kopf + "SUMMARY:S\r\nLOCATION:A\r\n"
+                                   << false;
+    QTest::newRow("final newline") << kopf + "END:VEVENT" << kopf + "END:VEVENT\n" << false;
+}
+
+void TestAbgleich::fingerabdruck()
+{
+    QFETCH(QByteArray, a);
+    QFETCH(QByteArray, b);
+    QFETCH(bool, gleich);
+    const QByteArray fa = abgleich_fingerabdruck(a);
+    QCOMPARE(fa.size(), 64);
+    QCOMPARE(fa == abgleich_fingerabdruck(b), gleich);
+    QCOMPARE(abgleich_fingerabdruck(a), fa);
 }
 
 QTEST_GUILESS_MAIN(TestAbgleich)

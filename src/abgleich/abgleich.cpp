@@ -90,10 +90,25 @@ const QByteArray auflisten_koerper =
 
 QByteArray abgleich_fingerabdruck(const QByteArray& daten)
 {
+    // Each line with its newline (the last one given one), DTSTAMP left out;
+    // read in place, as it runs for every event of every sync.
     QCryptographicHash h(QCryptographicHash::Sha256);
-    for (const QByteArray& zeile : daten.split('\n'))
-        if (!zeile.startsWith("DTSTAMP:") && !zeile.startsWith("DTSTAMP;"))
-            h.addData(zeile + '\n');
+    qsizetype anfang = 0;
+    for (;;) {
+        const qsizetype ende = daten.indexOf('\n', anfang);
+        const QByteArrayView zeile(daten.constData() + anfang, (ende < 0 ? daten.size() : ende) - anfang);
+        if (!zeile.startsWith("DTSTAMP:") && !zeile.startsWith("DTSTAMP;")) {
+            if (ende < 0) {
+                h.addData(zeile);
+                h.addData("\n");
+            } else {
+                h.addData(QByteArrayView(zeile.data(), zeile.size() + 1));
+            }
+        }
+        if (ende < 0)
+            break;
+        anfang = ende + 1;
+    }
     return h.result().toHex();
 }
 
