@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 using namespace horalo;
@@ -77,18 +78,15 @@ void ausgeben(const char* name, std::vector<double> werte)
     std::printf("%s %.1f %.1f\n", name, werte[werte.size() / 2], werte.front());
 }
 
-}  // namespace
-
-int main(int argc, char* argv[])
+// Both measurements against a server of its own with `einstellung`, `runden`
+// first syncs each followed by five syncs after one change.
+void messen(const caldavtest::servereinstellung& einstellung, int runden, const plantabelle& t,
+            const char* nachsilbe)
 {
-    QCoreApplication app(argc, argv);
-    const int runden = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-    caldavtest::radicale server;
+    caldavtest::radicale server(einstellung);
     if (!server.starten())
-        return 1;
+        qFatal("radicale did not start");
     QTemporaryDir ordner;
-    const plantabelle t = mit_terminen(500);
-    std::fprintf(stderr, "%d entries, %zu dated sittings\n", t.anzahl, t.termine.size());
     std::vector<double> erste, eine;
     std::int64_t jetzt = 1790000000;
     for (int r = 0; r < runden; ++r) {
@@ -101,7 +99,26 @@ int main(int argc, char* argv[])
             eine.push_back(abgleichen(server, kalender, neu, zustand, jetzt += 60));
         }
     }
-    ausgeben("abgleich_erster", erste);
-    ausgeben("abgleich_eine_aenderung", eine);
+    ausgeben((std::string("abgleich_erster") + nachsilbe).c_str(), erste);
+    ausgeben((std::string("abgleich_eine_aenderung") + nachsilbe).c_str(), eine);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int runden = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const plantabelle t = mit_terminen(500);
+    std::fprintf(stderr, "%d entries, %zu dated sittings\n", t.anzahl, t.termine.size());
+    // Radicale as it comes: each write synced to disk, bcrypt passwords.
+    messen({}, runden, t, "");
+    // Radicale set up for speed: writes left to the kernel's write-back,
+    // passwords as MD5 (apr1), which costs a tenth of bcrypt per request.
+    caldavtest::servereinstellung schnell;
+    schnell.fsync = false;
+    schnell.bcrypt = false;
+    messen(schnell, runden, t, "_schnell");
     return 0;
 }

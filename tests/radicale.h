@@ -53,15 +53,22 @@ inline QByteArray ausfuehren(const QString& programm, const QStringList& argumen
     return p.readAllStandardOutput();
 }
 
+// How the server keeps its data and checks passwords. The default is
+// Radicale's own: every write synced to disk, passwords as bcrypt.
+struct servereinstellung {
+    bool fsync = true;            // [storage] _filesystem_fsync, an option Radicale keeps internal
+    bool bcrypt = true;           // else htpasswd's MD5 (apr1), a tenth of bcrypt's cost per request
+};
+
 class radicale {
 public:
-    radicale()
+    explicit radicale(servereinstellung einstellung = {}) : einstellung_(einstellung)
     {
         if (!ordner_.isValid())
             qFatal("no temporary folder");
         // Passwords go to htpasswd on standard input, never as arguments.
         for (const benutzer* b : {&anna, &bert}) {
-            QStringList arg = {QStringLiteral("-i"), QStringLiteral("-B")};
+            QStringList arg = {QStringLiteral("-i"), einstellung_.bcrypt ? QStringLiteral("-B") : QStringLiteral("-m")};
             if (b == &anna)
                 arg << QStringLiteral("-c");
             arg << ordner_.filePath(QStringLiteral("benutzer")) << b->name;
@@ -89,8 +96,8 @@ public:
         if (tls_)
             text += "ssl = True\ncertificate = " + zertifikat.toUtf8() + "\nkey = " + schluessel.toUtf8() + "\n";
         text += "[auth]\ntype = htpasswd\nhtpasswd_filename = " + ordner_.filePath(QStringLiteral("benutzer")).toUtf8() +
-                "\nhtpasswd_encryption = bcrypt\n"
-                "[storage]\nfilesystem_folder = " + ordner_.filePath(QStringLiteral("daten")).toUtf8() +
+                "\nhtpasswd_encryption = " + QByteArray(einstellung_.bcrypt ? "bcrypt" : "md5") +
+                "\n[storage]\nfilesystem_folder = " + ordner_.filePath(QStringLiteral("daten")).toUtf8() +
                 "\n[logging]\nlevel = info\n";
         cfg.write(text);
         cfg.close();
@@ -100,8 +107,25 @@ public:
         const QString logname = ordner_.filePath(QStringLiteral("log-%1").arg(++starts_));
         prozess_->setProcessChannelMode(QProcess::MergedChannels);
         prozess_->setStandardOutputFile(logname);
-        prozess_->start(QStringLiteral(HORALO_PYTHON),
-                        {QStringLiteral("-m"), QStringLiteral("radicale"), QStringLiteral("--config"), cfg.fileName()});
+        QStringList argumente = {QStringLiteral("-m"), QStringLiteral("radicale")};
+        if (!einstellung_.fsync) {
+            // Radicale 3.1 takes this option from no config file or command
+            // line, only from code, as its own tests set it.
+            argumente = {QStringLiteral("-c"), QStringLiteral(
+                "import sys\n"
+                "from radicale import config\n"
+                "laden = config.load\n"
+                "def ohne_fsync(*a, **k):\n"
+                "    c = laden(*a, **k)\n"
+                "    c.update({'storage': {'_filesystem_fsync': 'False'}}, 'bench', privileged=True)\n"
+                "    return c\n"
+                "config.load = ohne_fsync\n"
+                "sys.argv[0] = 'radicale'\n"
+                "import runpy\n"
+                "runpy.run_module('radicale', run_name='__main__')\n")};
+        }
+        argumente << QStringLiteral("--config") << cfg.fileName();
+        prozess_->start(QStringLiteral(HORALO_PYTHON), argumente);
         if (!prozess_->waitForStarted(-1))
             return false;
         // Ready once it says where it listens.
@@ -177,6 +201,7 @@ private:
                           b.passwort.toUtf8() + '\n');
     }
 
+    servereinstellung einstellung_;
     QTemporaryDir ordner_;
     std::unique_ptr<QProcess> prozess_;
     int port_ = 0;
