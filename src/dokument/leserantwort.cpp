@@ -3,6 +3,7 @@
 #include <QList>
 
 #include "model/datum.h"
+#include "model/plan.h"
 
 #include <string>
 #include <string_view>
@@ -63,19 +64,47 @@ std::optional<datum> datum_aus(const QByteArray& text)
     return aus_tagnummer(*n);
 }
 
-bool wochentag_kuerzel(const std::string& tag)
-{
-    for (const char* k : {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"})
-        if (tag == k)
-            return true;
-    return false;
-}
-
 std::optional<std::string> text(const QByteArray& t)
 {
     if (t.size() > texthoechstlaenge)
         return std::nullopt;
     return t.toStdString();
+}
+
+// The fields an entry and a dated sitting share, from Beginn to Farbe, stand
+// in the same order on both kinds of line.
+void gemeinsame_felder(QByteArray& aus, const plantype& p)
+{
+    feld(aus, p.Beginn);
+    feld(aus, p.Dauer);
+    feld(aus, p.Vorlesung);
+    feld(aus, p.Typ);
+    feld(aus, p.Hoersaal);
+    feld(aus, p.Trennzeichen);
+    feld(aus, p.Farbe);
+}
+
+// Reads them back from f[ab] on; false where one is not what the writer
+// writes.
+bool gemeinsame_felder_lesen(const QList<QByteArray>& f, qsizetype ab, plantype& p)
+{
+    const auto beginn = zahl(f[ab], 0, 1439);
+    const auto dauer = zahl(f[ab + 1], 1, 1440);
+    const auto vorlesung = text(f[ab + 2]);
+    const auto typ = text(f[ab + 3]);
+    const auto saal = text(f[ab + 4]);
+    const auto trenner = text(f[ab + 5]);
+    const auto farbe = zahl(f[ab + 6], 0, 0xFFFFFF);
+    if (!beginn || !dauer || !vorlesung || !typ || !saal || !trenner || !farbe)
+        return false;
+    p.Beginn = static_cast<std::int32_t>(*beginn);
+    p.Dauer = static_cast<std::int32_t>(*dauer);
+    p.Vorlesung = *vorlesung;
+    p.Typ = *typ;
+    p.Hoersaal = *saal;
+    p.Trennzeichen = *trenner;
+    p.Farbe = static_cast<std::int32_t>(*farbe);
+    return true;
 }
 
 }  // namespace
@@ -102,13 +131,7 @@ QByteArray antwort_schreiben(const kalendereinlesung& gelesen)
         const plantype& p = e.eintrag;
         aus += "eintrag";
         feld(aus, p.Tag);
-        feld(aus, p.Beginn);
-        feld(aus, p.Dauer);
-        feld(aus, p.Vorlesung);
-        feld(aus, p.Typ);
-        feld(aus, p.Hoersaal);
-        feld(aus, p.Trennzeichen);
-        feld(aus, p.Farbe);
+        gemeinsame_felder(aus, p);
         feld(aus, static_cast<long long>(p.Woche));
         feld(aus, e.termine);
         feld(aus, p.Ab ? datumtext(*p.Ab) : std::string());
@@ -123,13 +146,7 @@ QByteArray antwort_schreiben(const kalendereinlesung& gelesen)
         const termintype& s = t.termin;
         aus += "termin";
         feld(aus, datumtext(s.Datum));
-        feld(aus, s.Beginn);
-        feld(aus, s.Dauer);
-        feld(aus, s.Vorlesung);
-        feld(aus, s.Typ);
-        feld(aus, s.Hoersaal);
-        feld(aus, s.Trennzeichen);
-        feld(aus, s.Farbe);
+        gemeinsame_felder(aus, s);
         feld(aus, t.grund);
         aus += '\n';
     }
@@ -180,26 +197,12 @@ std::optional<kalendereinlesung> antwort_lesen(const QByteArray& antwort)
             importeintrag e;
             plantype& p = e.eintrag;
             const auto tag = text(f[1]);
-            const auto beginn = zahl(f[2], 0, 1439);
-            const auto dauer = zahl(f[3], 1, 1440);
-            const auto vorlesung = text(f[4]);
-            const auto typ = text(f[5]);
-            const auto saal = text(f[6]);
-            const auto trenner = text(f[7]);
-            const auto farbe = zahl(f[8], 0, 0xFFFFFF);
             const auto woche = zahl(f[9], 0, 2);
             const auto termine = zahl(f[10], 1, 1000000);
-            if (!tag || !wochentag_kuerzel(*tag) || !beginn || !dauer || !vorlesung || !typ || !saal ||
-                !trenner || !farbe || !woche || !termine)
+            // Only the seven days themselves: every other text reads as "Mo".
+            if (!tag || tagname(*tag) != *tag || !gemeinsame_felder_lesen(f, 2, p) || !woche || !termine)
                 return std::nullopt;
             p.Tag = *tag;
-            p.Beginn = static_cast<std::int32_t>(*beginn);
-            p.Dauer = static_cast<std::int32_t>(*dauer);
-            p.Vorlesung = *vorlesung;
-            p.Typ = *typ;
-            p.Hoersaal = *saal;
-            p.Trennzeichen = *trenner;
-            p.Farbe = static_cast<std::int32_t>(*farbe);
             p.Woche = static_cast<wochenart>(*woche);
             e.termine = static_cast<int>(*termine);
             if (!f[11].isEmpty() && !(p.Ab = datum_aus(f[11])))
@@ -222,26 +225,11 @@ std::optional<kalendereinlesung> antwort_lesen(const QByteArray& antwort)
             importtermin t;
             termintype& s = t.termin;
             const auto tag = datum_aus(f[1]);
-            const auto beginn = zahl(f[2], 0, 1439);
-            const auto dauer = zahl(f[3], 1, 1440);
-            const auto vorlesung = text(f[4]);
-            const auto typ = text(f[5]);
-            const auto saal = text(f[6]);
-            const auto trenner = text(f[7]);
-            const auto farbe = zahl(f[8], 0, 0xFFFFFF);
             const auto grund = text(f[9]);
-            if (!tag || !beginn || !dauer || !vorlesung || !typ || !saal || !trenner || !farbe || !grund)
+            if (!tag || !gemeinsame_felder_lesen(f, 2, s) || !grund)
                 return std::nullopt;
             s.Datum = *tag;
-            static constexpr const char* tage[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
-            s.Tag = tage[wochentag(*tag)];
-            s.Beginn = static_cast<std::int32_t>(*beginn);
-            s.Dauer = static_cast<std::int32_t>(*dauer);
-            s.Vorlesung = *vorlesung;
-            s.Typ = *typ;
-            s.Hoersaal = *saal;
-            s.Trennzeichen = *trenner;
-            s.Farbe = static_cast<std::int32_t>(*farbe);
+            s.Tag = tagkuerzel(wochentag(*tag));
             t.grund = *grund;
             r.termine.push_back(std::move(t));
         } else if (art == "ausgelassen" && f.size() == 4 && r.ausgelassen.size() < hoechstens_genannt) {

@@ -19,12 +19,6 @@ namespace horalo {
 
 namespace {
 
-std::string_view tagkuerzel(int wochentag)
-{
-    static constexpr std::string_view tage[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
-    return tage[wochentag];
-}
-
 struct gruppe {
     int art = 0;
     int wochentag = 0;

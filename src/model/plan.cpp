@@ -26,6 +26,11 @@ std::string_view tagname(std::string_view tag)
     return tage[tagindex(tag)];
 }
 
+std::string_view tagkuerzel(int tag)
+{
+    return tage[tag >= 0 && tag < tage_der_woche ? tag : 0];
+}
+
 std::string_view tagesname(int tag)
 {
     return tagesnamen[tag >= 0 && tag < tage_der_woche ? tag : 0];

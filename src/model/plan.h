@@ -82,6 +82,10 @@ int tagindex(std::string_view tag);
 // days reads as "Mo", the day under which it sorts.
 std::string_view tagname(std::string_view tag);
 
+// The abbreviation "Mo" .. "So" for a day number 0 .. 6 (as tagindex gives
+// it); another number reads as Monday.
+std::string_view tagkuerzel(int tag);
+
 // The day's full name, "Montag" .. "Sonntag", for a day number 0 .. 6 (as
 // tagindex gives it); headings and what a screen reader says use it.
 std::string_view tagesname(int tag);

@@ -182,8 +182,7 @@ void Wochenzeichnung::setzen(const plantabelle& t, const kalenderwoche& w, const
             e = t.termine[std::size_t(k.termin)];
         else
             continue;
-        static constexpr const char* kuerzel[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
-        e.Tag = kuerzel[wochentag(k.tag)];
+        e.Tag = tagkuerzel(wochentag(k.tag));
         const std::optional<int> i = einfuegen(tabelle_, e);
         if (!i)
             break;
