@@ -15,7 +15,8 @@ set_tests_properties(packaging_desktop_entry packaging_metainfo packaging_instal
 
 add_test(NAME packaging_window_icon
   COMMAND bash ${horalo_pkgtests}/fenster.sh $<TARGET_FILE:horalo> ${horalo_dist}/de.horalo.Horalo.desktop)
-set_tests_properties(packaging_window_icon PROPERTIES LABELS packaging TIMEOUT 120)
+set_tests_properties(packaging_window_icon PROPERTIES LABELS packaging TIMEOUT 120
+  RESOURCE_LOCK horalo_xserver)
 
 # A package from a sanitizer build is no package anyone ships.
 if(NOT HORALO_SANITIZE)

@@ -8,14 +8,17 @@ horalo_test(test_terminfenster test_terminfenster.cpp LIBS horalo_ui Qt6::Widget
 # (scripts/install-deps test).
 add_test(NAME test_fenster_wm COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/fenster_wm.sh
   $<TARGET_FILE:test_fenster> kleinsteGroesse)
-set_tests_properties(test_fenster_wm PROPERTIES TIMEOUT 300
+# xvfb-run -a picks its display by looking for a free number, which two
+# servers started at once can both take: every test of a real X server holds
+# one lock, so parallel runs never meet on one display.
+set_tests_properties(test_fenster_wm PROPERTIES TIMEOUT 300 RESOURCE_LOCK horalo_xserver
   ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/einstellungen/test_fenster_wm")
 
 # Needs xvfb-run, xdotool, python3, dbus-run-session, the AT-SPI bus and
 # python3-pyatspi (scripts/install-deps); fails, rather than skips, when they
 # are missing. The timetable it opens goes into settings of its own.
 add_test(NAME smoke_xvfb COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/smoke_xvfb.sh $<TARGET_FILE:horalo> ${PROJECT_VERSION})
-set_tests_properties(smoke_xvfb PROPERTIES TIMEOUT 120
+set_tests_properties(smoke_xvfb PROPERTIES TIMEOUT 120 RESOURCE_LOCK horalo_xserver
   ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/einstellungen/smoke_xvfb")
 
 # The week page's commands; the PDF checks need poppler-utils.
@@ -58,7 +61,7 @@ foreach(bildschirm 1366x768 1600x1000)
   endif()
   add_test(NAME test_fensterplatz_wm_${bildschirm} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/fenster_wm.sh
     $<TARGET_FILE:test_fensterplatz> echteFenster ersterAnblick platzGemerkt)
-  set_tests_properties(test_fensterplatz_wm_${bildschirm} PROPERTIES TIMEOUT 300 ENVIRONMENT
+  set_tests_properties(test_fensterplatz_wm_${bildschirm} PROPERTIES TIMEOUT 300 RESOURCE_LOCK horalo_xserver ENVIRONMENT
     "HORALO_BILDSCHIRM=${bildschirm};QT_SCALE_FACTOR=${skala};XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/einstellungen/test_fensterplatz_wm_${bildschirm}")
 endforeach()
 # The entry form by keyboard and screen reader.
