@@ -565,6 +565,15 @@ protected:
             qFatal("no menu item %s", name);
         return a;
     }
+    // A control of the window by its object name.
+    template <class T = QWidget>
+    T* kind(const char* name) const
+    {
+        T* w = fenster->findChild<T*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
     // Through the script when the window has one, else through its real
     // dialogs.
     Ausgang ausfuehren(const char* befehl, const QString& datei, bool erzwingen = false,

@@ -33,14 +33,6 @@ private slots:
     void fokusrahmen();
 
 private:
-    template <class T = QWidget>
-    T* kind(const char* name) const
-    {
-        T* w = fenster->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
     QStringList zeilen() const { return anblick().zeilen; }
     void tippen(QWidget* ziel, int taste)
     {

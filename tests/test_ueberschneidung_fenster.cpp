@@ -24,14 +24,6 @@ private slots:
     void hinweis();
 
 private:
-    template <class T = QWidget>
-    T* kind(const char* name) const
-    {
-        T* w = fenster->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
     QVariant daten(int zeile, int rolle) const
     {
         const auto* liste = kind<QListView>("eintragListe");
